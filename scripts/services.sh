@@ -1,0 +1,33 @@
+# Sourced by the scripts that run programs: starts what a desktop session
+# would offer (an X server when there is none, a silent sound server) and
+# stops it again when the calling script ends.
+
+service_pids=()
+stop_services() {
+  for pid in "${service_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "${started_pulse:-}" ] && pulseaudio --kill 2>/dev/null || true
+  [ -n "${xdg_dir:-}" ] && rm -rf "$xdg_dir"
+}
+trap stop_services EXIT
+
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+  xdg_dir=$(mktemp -d /tmp/quill-xdg.XXXXXX)
+  chmod 700 "$xdg_dir"
+  export XDG_RUNTIME_DIR=$xdg_dir
+fi
+
+if [ -z "${DISPLAY:-}" ]; then
+  display=:$((90 + RANDOM % 400))
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  service_pids+=($!)
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+
+if ! pactl info >/dev/null 2>&1; then
+  pulseaudio --daemonize=yes -n --exit-idle-time=-1 --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=quill_null" >/dev/null 2>&1 && started_pulse=1
+  # A silent stream keeps the null sink running, so sounds play in real time.
+  pacat --playback --raw --rate=44100 --channels=2 --format=s16le --latency-msec=50 /dev/zero &
+  service_pids+=($!)
+fi

@@ -1,0 +1,84 @@
+#include "startup.h"
+
+#include "designer/main_form.h"
+#include "path_functions.h"
+#include "player/auto_run_form.h"
+#include "storage/page_list.h"
+#include "templates/convert_form.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QScreen>
+
+namespace {
+
+void startDesigner(TRunningApp& app, const QStringList& parameters)
+{
+    QApplication::setApplicationName(QStringLiteral("Quillmere"));
+    app.mainForm = std::make_unique<TMainForm>();
+    if (hasSwitch(parameters, ConversionSwitch)) {
+        app.role = TRunRole::Converter;
+        app.convertForm = std::make_unique<TConvertForm>();
+    }
+}
+
+void centreOnDesktop(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+}
+
+void startPlayer(TRunningApp& app, const QStringList& parameters)
+{
+    app.pageWindow = std::make_unique<TAutoRunForm>();
+    centreOnDesktop(*app.pageWindow);
+    const QString iconPath = app.baseFolder + QStringLiteral("autorun.ico");
+    if (QFileInfo::exists(iconPath))
+        app.pageWindow->setWindowIcon(QIcon(iconPath));
+    app.pages = std::make_unique<TPageList>();
+    if (!QFileInfo::exists(app.projectFilePath))
+        return;
+    if (hasSwitch(parameters, TestRunSwitch))
+        app.pageWindow->setWindowTitle(app.pageWindow->windowTitle() + QStringLiteral(" [Running]"));
+}
+
+} // namespace
+
+TRunningApp::TRunningApp() = default;
+TRunningApp::~TRunningApp() = default;
+
+QWidget* TRunningApp::mainWindow() const
+{
+    if (mainForm)
+        return mainForm.get();
+    return pageWindow.get();
+}
+
+void TRunningApp::showWindows() const
+{
+    if (convertForm) {
+        convertForm->show();
+        return;
+    }
+    if (QWidget* window = mainWindow())
+        window->show();
+}
+
+std::unique_ptr<TRunningApp> startUp(const QString& executablePath, const QStringList& parameters)
+{
+    auto app = std::make_unique<TRunningApp>();
+    app->executableFileName = fileNameOfPath(executablePath);
+    app->role = chooseRole(app->executableFileName, parameters);
+    if (app->role == TRunRole::Designer || app->role == TRunRole::Converter) {
+        startDesigner(*app, parameters);
+    } else if (app->role == TRunRole::Player) {
+        app->baseFolder = folderOfPath(executablePath);
+        app->projectFilePath = app->baseFolder + QStringLiteral("AutoRunSrc/AutoRunSrc.bin");
+        startPlayer(*app, parameters);
+    }
+    return app;
+}

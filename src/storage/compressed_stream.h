@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QBuffer;
+class QIODevice;
+
+// What a decompression met on its way, for callers that want more than the
+// Boolean (the command-line tool reports it; the readers ignore it).
+struct TDecompressReport {
+    bool complete = true;        // false: the container stopped before its terminator
+    QString problem;             // why it stopped, empty when complete
+    qint64 problemOffset = -1;   // byte offset in the container where it stopped
+    qint64 damagedChunkOffset = -1; // first deflated chunk that did not inflate cleanly
+    QString damage;              // zlib's word on that chunk
+};
+
+// The chunked container of every stored file: the plain bytes cut into pieces
+// of at most ChunkSize bytes, each one a zlib stream of its own or, where the
+// zlib stream does not fit into ChunkSize bytes, kept plain. Each chunk is
+// preceded by its signed little-endian 32-bit length (negative for plain
+// chunks); a zero length ends the container.
+class TCompressCtrl {
+public:
+    static constexpr int ChunkSize = 16384;
+
+    // Both operations read the whole source from its first byte, clear the
+    // destination first and leave it positioned at 0, whatever the result.
+    // They return false only when the data could not be carried through.
+    bool CompressStream(QIODevice& source, QBuffer& destination);
+    bool DecompressStream(QIODevice& source, QBuffer& destination);
+
+    // As DecompressStream, and tells where and why the data was short or
+    // damaged. A damaged deflated chunk still counts as success, as its
+    // output (possibly none) is kept and reading goes on.
+    bool DecompressStream(QIODevice& source, QBuffer& destination, TDecompressReport& report);
+};

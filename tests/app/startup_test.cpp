@@ -1,0 +1,84 @@
+#include "app/startup.h"
+
+#include "player/auto_run_form.h"
+#include "storage/page_list.h"
+#include "templates/convert_form.h"
+#include "designer/main_form.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlayerStartUp : public ::testing::Test {
+protected:
+    QTemporaryDir disc;
+    QString playerPath() const { return disc.filePath("autorun"); }
+    void addProjectFile() const
+    {
+        ASSERT_TRUE(QDir(disc.path()).mkpath("AutoRunSrc"));
+        QFile project(disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
+        ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+        project.write(QByteArray(4, '\0'));
+    }
+};
+
+TEST_F(PlayerStartUp, WithoutAProjectShowsTheEmptyPageWindow)
+{
+    const auto app = startUp(playerPath(), {"7065mkpeek5607"});
+    EXPECT_EQ(app->role, TRunRole::Player);
+    ASSERT_TRUE(app->pageWindow);
+    EXPECT_EQ(app->mainWindow(), app->pageWindow.get());
+    EXPECT_EQ(app->pageWindow->windowTitle(), "AutoRunForm");
+    EXPECT_EQ(app->pageWindow->size(), QSize(628, 418));
+    EXPECT_EQ(app->baseFolder, disc.path() + "/");
+    EXPECT_EQ(app->projectFilePath, disc.path() + "/AutoRunSrc/AutoRunSrc.bin");
+    ASSERT_TRUE(app->pages);
+    EXPECT_EQ(app->pages->count(), 0);
+    EXPECT_FALSE(app->mainForm);
+}
+
+TEST_F(PlayerStartUp, TestRunSwitchMarksTheCaptionWhenAProjectExists)
+{
+    addProjectFile();
+    EXPECT_EQ(startUp(playerPath(), {"7065MKPEEK5607"})->pageWindow->windowTitle(),
+              "AutoRunForm [Running]");
+    EXPECT_EQ(startUp(playerPath(), {"/7065mkpeek5607"})->pageWindow->windowTitle(),
+              "AutoRunForm");
+}
+
+TEST_F(PlayerStartUp, TakesTheIconBesideIt)
+{
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(disc.filePath("autorun.ico")));
+    const auto app = startUp(playerPath(), {});
+    EXPECT_FALSE(app->pageWindow->windowIcon().isNull());
+}
+
+TEST(DesignerStartUp, DesignerAndConverterOpenTheirWindows)
+{
+    const auto designer = startUp("/opt/q/Quillmere", {"7065mkpeek5607"});
+    EXPECT_EQ(designer->role, TRunRole::Designer);
+    EXPECT_EQ(designer->mainWindow(), designer->mainForm.get());
+    EXPECT_FALSE(designer->convertForm);
+    EXPECT_FALSE(designer->pageWindow);
+
+    const auto converter = startUp("/opt/q/QUILLMERE.exe", {"prepareprepareprepare6413"});
+    EXPECT_EQ(converter->role, TRunRole::Converter);
+    ASSERT_TRUE(converter->convertForm);
+    EXPECT_EQ(converter->convertForm->windowTitle(), "Convert Template");
+    EXPECT_EQ(converter->mainWindow(), converter->mainForm.get());
+}
+
+TEST(OtherNames, CreateNothing)
+{
+    const auto app = startUp("/opt/q/autorun1", {});
+    EXPECT_EQ(app->role, TRunRole::None);
+    EXPECT_EQ(app->mainWindow(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "storage/compressed_stream.h"
+#include "support/container_oracle.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using oracle::Chunk;
+using oracle::expectedContainer;
+using oracle::lengthBytes;
+using oracle::randomBytes;
+using oracle::textBytes;
+
+QByteArray compress(const QByteArray& data)
+{
+    QByteArray input = data;
+    QBuffer source(&input);
+    source.open(QIODevice::ReadOnly);
+    QBuffer destination;
+    EXPECT_TRUE(TCompressCtrl().CompressStream(source, destination));
+    EXPECT_EQ(destination.pos(), 0);
+    return destination.data();
+}
+
+struct Decompressed {
+    bool result;
+    QByteArray bytes;
+    qint64 position;
+    TDecompressReport report;
+};
+
+Decompressed decompress(const QByteArray& container)
+{
+    QByteArray input = container;
+    QBuffer source(&input);
+    source.open(QIODevice::ReadOnly);
+    QBuffer destination;
+    destination.open(QIODevice::ReadWrite);
+    destination.write("left over from before");
+    Decompressed out{};
+    out.result = TCompressCtrl().DecompressStream(source, destination, out.report);
+    out.bytes = destination.data();
+    out.position = destination.pos();
+    return out;
+}
+
+qint32 lengthAt(const QByteArray& container, qsizetype offset)
+{
+    return qFromLittleEndian<qint32>(container.constData() + offset);
+}
+
+struct RoundTripCase {
+    const char* name;
+    QByteArray data;
+};
+
+class ContainerRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ContainerRoundTrip, PacksByteExactlyAndRestoresTheInput)
+{
+    const QByteArray& data = GetParam().data;
+    const QByteArray container = compress(data);
+    EXPECT_EQ(container, expectedContainer(data));
+    const Decompressed restored = decompress(container);
+    EXPECT_TRUE(restored.result);
+    EXPECT_TRUE(restored.report.complete);
+    EXPECT_LT(restored.report.damagedChunkOffset, 0);
+    EXPECT_EQ(restored.position, 0);
+    EXPECT_EQ(restored.bytes, data);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ContainerRoundTrip,
+    ::testing::Values(RoundTripCase{"empty", {}}, RoundTripCase{"one_byte", "x"},
+                      RoundTripCase{"random_100", randomBytes(100)},
+                      RoundTripCase{"repeated_16384", QByteArray(Chunk, 'a')},
+                      RoundTripCase{"repeated_16385", QByteArray(Chunk + 1, 'a')},
+                      RoundTripCase{"random_16384", randomBytes(Chunk)},
+                      RoundTripCase{"random_then_text", randomBytes(3 * Chunk + 5) + textBytes(9000)},
+                      RoundTripCase{"text_2MiB", textBytes(2 << 20)}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(CompressStream, ChunkLayoutFollowsTheRoomRule)
+{
+    EXPECT_EQ(compress({}), QByteArray(4, '\0'));
+
+    const QByteArray repeated = compress(QByteArray(Chunk, 'a'));
+    const qint32 first = lengthAt(repeated, 0);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(repeated.size(), 4 + first + 4);
+
+    const QByteArray twoChunks = compress(QByteArray(Chunk + 1, 'a'));
+    const qint32 secondOffset = 4 + lengthAt(twoChunks, 0);
+    const qint32 second = lengthAt(twoChunks, secondOffset);
+    ASSERT_GT(second, 0);
+    const QByteArray secondAlone = twoChunks.mid(secondOffset, 4 + second) + lengthBytes(0);
+    EXPECT_EQ(decompress(secondAlone).bytes, QByteArray(1, 'a'));
+
+    const QByteArray incompressible = compress(randomBytes(Chunk));
+    EXPECT_EQ(lengthAt(incompressible, 0), -Chunk);
+    EXPECT_EQ(incompressible.mid(4, Chunk), randomBytes(Chunk));
+
+    // Stored deflated whenever it fits, even when that is larger than plain.
+    const qint32 small = lengthAt(compress(randomBytes(100)), 0);
+    EXPECT_GT(small, 100);
+    EXPECT_LE(small, 120);
+}
+
+TEST(CompressStream, ReadsTheSourceFromItsStartAndClearsTheDestination)
+{
+    QByteArray input = textBytes(5000);
+    QBuffer source(&input);
+    source.open(QIODevice::ReadOnly);
+    source.seek(input.size());
+    QBuffer destination;
+    destination.open(QIODevice::ReadWrite);
+    destination.write(QByteArray(100000, 'z'));
+    ASSERT_TRUE(TCompressCtrl().CompressStream(source, destination));
+    EXPECT_EQ(destination.pos(), 0);
+    EXPECT_EQ(destination.data(), expectedContainer(input));
+}
+
+TEST(DecompressStream, ReadsTheSourceFromItsStart)
+{
+    QByteArray container = compress("hello");
+    QBuffer source(&container);
+    source.open(QIODevice::ReadOnly);
+    source.seek(container.size());
+    QBuffer destination;
+    ASSERT_TRUE(TCompressCtrl().DecompressStream(source, destination));
+    EXPECT_EQ(destination.data(), "hello");
+}
+
+struct BrokenCase {
+    const char* name;
+    QByteArray container;
+    QByteArray keptBytes;
+    qint64 problemOffset;
+};
+
+class BrokenContainer : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenContainer, FailsKeepingEarlierChunksAtPositionZero)
+{
+    const BrokenCase& broken = GetParam();
+    const Decompressed out = decompress(broken.container);
+    EXPECT_FALSE(out.result);
+    EXPECT_FALSE(out.report.complete);
+    EXPECT_FALSE(out.report.problem.isEmpty());
+    EXPECT_EQ(out.report.problemOffset, broken.problemOffset);
+    EXPECT_EQ(out.bytes, broken.keptBytes);
+    EXPECT_EQ(out.position, 0);
+}
+
+const QByteArray firstPiece = textBytes(Chunk);
+const QByteArray firstChunk = compress(firstPiece).chopped(4);
+const QByteArray secondChunk = compress(randomBytes(Chunk)).chopped(4);
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, BrokenContainer,
+    ::testing::Values(
+        BrokenCase{"cut_inside_last_chunk", firstChunk + secondChunk.left(300), firstPiece,
+                   firstChunk.size()},
+        BrokenCase{"no_terminator", firstChunk, firstPiece, firstChunk.size()},
+        BrokenCase{"cut_inside_length", firstChunk + QByteArray(2, '\0'), firstPiece,
+                   firstChunk.size()},
+        BrokenCase{"plain_length_too_large",
+                   firstChunk + lengthBytes(-(Chunk + 1)) + QByteArray(Chunk + 1, 'p') +
+                       lengthBytes(0),
+                   firstPiece, firstChunk.size()},
+        BrokenCase{"deflated_length_too_large",
+                   lengthBytes(Chunk + 1) + QByteArray(Chunk + 1, 'p') + lengthBytes(0), {}, 0}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(DecompressStream, DamagedDeflatedChunkKeepsGoingAndSucceeds)
+{
+    QByteArray damaged = compress("first chunk text").chopped(4);
+    damaged[6] = char(damaged[6] ^ 0x5A);
+    const QByteArray container = damaged + lengthBytes(-5) + "plain" + lengthBytes(0);
+    const Decompressed out = decompress(container);
+    EXPECT_TRUE(out.result);
+    EXPECT_TRUE(out.report.complete);
+    EXPECT_EQ(out.report.damagedChunkOffset, 0);
+    EXPECT_FALSE(out.report.damage.isEmpty());
+    EXPECT_TRUE(out.bytes.endsWith("plain"));
+    EXPECT_EQ(out.position, 0);
+}
+
+TEST(DecompressStream, NothingAfterTheTerminatorIsRead)
+{
+    const QByteArray container = compress("kept") + "trailing junk";
+    const Decompressed out = decompress(container);
+    EXPECT_TRUE(out.result);
+    EXPECT_EQ(out.bytes, "kept");
+}
+
+} // namespace
