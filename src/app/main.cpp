@@ -14,8 +14,7 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     setExecutablePath(path);
-    const std::unique_ptr<TRunningApp> running =
-        startUp(path, QApplication::arguments().mid(1));
+    const std::unique_ptr<TRunningApp> running = startUp(path, QApplication::arguments().mid(1));
     if (!running->mainWindow())
         return 0;
     running->showWindows();

@@ -47,8 +47,9 @@ void setExecutablePath(const QString& path)
 QString executableFolder()
 {
     const QString& path = recordedExecutablePath();
-    const QString folder = path.isEmpty() ? QCoreApplication::applicationDirPath()
-                                          : folderOfPath(path);
-    return folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')) ? folder.chopped(1)
-                                                                                  : folder;
+    const QString folder =
+        path.isEmpty() ? QCoreApplication::applicationDirPath() : folderOfPath(path);
+    return folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+               ? folder.chopped(1)
+               : folder;
 }

@@ -43,7 +43,8 @@ void startPlayer(TRunningApp& app, const QStringList& parameters)
     if (!QFileInfo::exists(app.projectFilePath))
         return;
     if (hasSwitch(parameters, TestRunSwitch))
-        app.pageWindow->setWindowTitle(app.pageWindow->windowTitle() + QStringLiteral(" [Running]"));
+        app.pageWindow->setWindowTitle(app.pageWindow->windowTitle() +
+                                       QStringLiteral(" [Running]"));
 }
 
 } // namespace

@@ -1,16 +1,16 @@
 #include "container_commands.h"
+#include "dfm_command.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 
 int usage(QTextStream& errors)
 {
-    errors << "usage: quillmere-cli pack IN OUT    pack a file into the container form\n"
-              "       quillmere-cli unpack IN OUT  unpack a container into its plain bytes"
+    errors << "usage: quillmere-cli pack IN OUT        pack a file into the container form\n"
+              "       quillmere-cli unpack IN OUT      unpack a container into its plain bytes\n"
+              "       quillmere-cli dfm FILE [--check] list a component and write it back out"
            << Qt::endl;
     return 2;
 }
@@ -19,12 +19,22 @@ int usage(QTextStream& errors)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // Components are widgets, but this tool never shows one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
     QTextStream errors(stderr);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() == 3 && arguments[0] == QLatin1String("pack"))
+    QStringList arguments = QApplication::arguments().mid(1);
+    const QString command = arguments.value(0);
+    if (arguments.size() == 3 && command == QLatin1String("pack"))
         return packFile(arguments[1], arguments[2], errors);
-    if (arguments.size() == 3 && arguments[0] == QLatin1String("unpack"))
+    if (arguments.size() == 3 && command == QLatin1String("unpack"))
         return unpackFile(arguments[1], arguments[2], errors);
+    if (command == QLatin1String("dfm")) {
+        const bool check = arguments.removeAll(QStringLiteral("--check")) > 0;
+        if (arguments.size() == 2)
+            return dfmCommand(arguments[1], check, out, errors);
+    }
     return usage(errors);
 }

@@ -19,8 +19,7 @@ bool openInput(QFile& input, QTextStream& errors)
 int writeOutput(const QString& outputPath, const QByteArray& bytes, QTextStream& errors)
 {
     QSaveFile output(outputPath);
-    if (output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() &&
-        output.commit())
+    if (output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.commit())
         return 0;
     errors << outputPath << ": cannot be written: " << output.errorString() << Qt::endl;
     return 1;
@@ -50,8 +49,8 @@ int unpackFile(const QString& inputPath, const QString& outputPath, QTextStream&
     TDecompressReport report;
     TCompressCtrl().DecompressStream(input, unpacked, report);
     if (!report.complete) {
-        errors << inputPath << ": " << report.problem << " at byte offset "
-               << report.problemOffset << Qt::endl;
+        errors << inputPath << ": " << report.problem << " at byte offset " << report.problemOffset
+               << Qt::endl;
         return 1;
     }
     if (report.damagedChunkOffset >= 0) {

@@ -137,10 +137,9 @@ bool TCompressCtrl::DecompressStream(QIODevice& source, QBuffer& destination,
             // overrun the chunk buffer, so the container is refused here.
             const qint64 size = std::abs(static_cast<qint64>(length));
             if (size > ChunkSize)
-                return failAt(report, chunkOffset,
-                              QStringLiteral("chunk length %1 exceeds %2 bytes")
-                                  .arg(length)
-                                  .arg(ChunkSize));
+                return failAt(
+                    report, chunkOffset,
+                    QStringLiteral("chunk length %1 exceeds %2 bytes").arg(length).arg(ChunkSize));
             const qint64 got = source.read(input.data(), size);
             if (got != size)
                 return failAt(report, chunkOffset,

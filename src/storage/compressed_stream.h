@@ -8,11 +8,11 @@ class QIODevice;
 // What a decompression met on its way, for callers that want more than the
 // Boolean (the command-line tool reports it; the readers ignore it).
 struct TDecompressReport {
-    bool complete = true;        // false: the container stopped before its terminator
-    QString problem;             // why it stopped, empty when complete
-    qint64 problemOffset = -1;   // byte offset in the container where it stopped
+    bool complete = true;           // false: the container stopped before its terminator
+    QString problem;                // why it stopped, empty when complete
+    qint64 problemOffset = -1;      // byte offset in the container where it stopped
     qint64 damagedChunkOffset = -1; // first deflated chunk that did not inflate cleanly
-    QString damage;              // zlib's word on that chunk
+    QString damage;                 // zlib's word on that chunk
 };
 
 // The chunked container of every stored file: the plain bytes cut into pieces

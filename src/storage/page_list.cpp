@@ -72,8 +72,7 @@ mt_AutoList* TPageList::findPending(const QString& pageName, const QString& tabN
     return nullptr;
 }
 
-std::unique_ptr<mt_AutoList> TPageList::takePending(const QString& pageName,
-                                                    const QString& tabName)
+std::unique_ptr<mt_AutoList> TPageList::takePending(const QString& pageName, const QString& tabName)
 {
     const auto found = std::find_if(m_pending.begin(), m_pending.end(), [&](const auto& entry) {
         return entry->PageName == pageName && entry->TabName == tabName;

@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
+#include "designer/main_form.h"
 #include "player/auto_run_form.h"
 #include "storage/page_list.h"
 #include "templates/convert_form.h"
-#include "designer/main_form.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +46,7 @@ TEST_F(PlayerStartUp, TestRunSwitchMarksTheCaptionWhenAProjectExists)
     addProjectFile();
     EXPECT_EQ(startUp(playerPath(), {"7065MKPEEK5607"})->pageWindow->windowTitle(),
               "AutoRunForm [Running]");
-    EXPECT_EQ(startUp(playerPath(), {"/7065mkpeek5607"})->pageWindow->windowTitle(),
-              "AutoRunForm");
+    EXPECT_EQ(startUp(playerPath(), {"/7065mkpeek5607"})->pageWindow->windowTitle(), "AutoRunForm");
 }
 
 TEST_F(PlayerStartUp, TakesTheIconBesideIt)

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"repeated_16384", QByteArray(Chunk, 'a')},
                       RoundTripCase{"repeated_16385", QByteArray(Chunk + 1, 'a')},
                       RoundTripCase{"random_16384", randomBytes(Chunk)},
-                      RoundTripCase{"random_then_text", randomBytes(3 * Chunk + 5) + textBytes(9000)},
+                      RoundTripCase{"random_then_text",
+                                    randomBytes(3 * Chunk + 5) + textBytes(9000)},
                       RoundTripCase{"text_2MiB", textBytes(2 << 20)}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
@@ -161,18 +162,20 @@ const QByteArray secondChunk = compress(randomBytes(Chunk)).chopped(4);
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, BrokenContainer,
-    ::testing::Values(
-        BrokenCase{"cut_inside_last_chunk", firstChunk + secondChunk.left(300), firstPiece,
-                   firstChunk.size()},
-        BrokenCase{"no_terminator", firstChunk, firstPiece, firstChunk.size()},
-        BrokenCase{"cut_inside_length", firstChunk + QByteArray(2, '\0'), firstPiece,
-                   firstChunk.size()},
-        BrokenCase{"plain_length_too_large",
-                   firstChunk + lengthBytes(-(Chunk + 1)) + QByteArray(Chunk + 1, 'p') +
-                       lengthBytes(0),
-                   firstPiece, firstChunk.size()},
-        BrokenCase{"deflated_length_too_large",
-                   lengthBytes(Chunk + 1) + QByteArray(Chunk + 1, 'p') + lengthBytes(0), {}, 0}),
+    ::testing::Values(BrokenCase{"cut_inside_last_chunk", firstChunk + secondChunk.left(300),
+                                 firstPiece, firstChunk.size()},
+                      BrokenCase{"no_terminator", firstChunk, firstPiece, firstChunk.size()},
+                      BrokenCase{"cut_inside_length", firstChunk + QByteArray(2, '\0'), firstPiece,
+                                 firstChunk.size()},
+                      BrokenCase{"plain_length_too_large",
+                                 firstChunk + lengthBytes(-(Chunk + 1)) +
+                                     QByteArray(Chunk + 1, 'p') + lengthBytes(0),
+                                 firstPiece, firstChunk.size()},
+                      BrokenCase{"deflated_length_too_large",
+                                 lengthBytes(Chunk + 1) + QByteArray(Chunk + 1, 'p') +
+                                     lengthBytes(0),
+                                 {},
+                                 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DecompressStream, DamagedDeflatedChunkKeepsGoingAndSucceeds)

@@ -4,6 +4,10 @@
 
 int main(int argc, char** argv)
 {
+    // Listing the tests happens outside ctest's environment settings, and
+    // must not need a display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

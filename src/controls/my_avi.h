@@ -1,0 +1,44 @@
+#pragma once
+
+#include "object_settings.h"
+
+#include <QWidget>
+
+// The clips built into the platform's animation control.
+enum TCommonAVI {
+    aviNone,
+    aviFindFolder,
+    aviFindFile,
+    aviFindComputer,
+    aviCopyFiles,
+    aviCopyFile,
+    aviRecycleFile,
+    aviEmptyRecycle,
+    aviDeleteFile
+};
+
+// An animation control that plays a silent video clip.
+class TMyAviG : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMyAviG(QWidget* parent = nullptr);
+
+    // Brings the widget in line with the settings after they were read.
+    virtual void Loaded();
+
+    bool Active = false;
+    bool AutoSize = true;
+    bool Center = true;
+    TColor Color = clBtnFace;
+    int CommonAVI = aviNone; // TCommonAVI
+    QString FileName;
+    int Repetitions = 0; // 0: without end
+    int StartFrame = 1;
+    int StopFrame = 0; // 0: the last frame
+    bool Transparent = true;
+    bool ShowHint = false;
+    QString Files; // the clip, as the project stores it
+    QString CursorFile;
+    QString CommentName;
+    TKeptProperties kept;
+};

@@ -1,0 +1,6 @@
+#include "my_image.h"
+
+TMyImage::TMyImage(QWidget* parent)
+    : TImage(parent)
+{
+}

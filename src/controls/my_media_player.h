@@ -1,0 +1,24 @@
+#pragma once
+
+#include "media_panel.h"
+
+// The state of the media device.
+enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen };
+
+// A panel that plays a media file.
+class TMyMediaPlayer : public TMediaPanel {
+    Q_OBJECT
+public:
+    explicit TMyMediaPlayer(QWidget* parent = nullptr);
+
+    void Loaded() override;
+
+    QString FileName;   // the file the device has open
+    QString Files;      // the media file as stored
+    int TrackBarW = 60; // width of the position bar
+    bool AutoPlay = false;
+    bool AutoRewind = true;
+    bool Notify = false;
+    bool MPlaying = false;
+    TMPModes Mode = mpNotReady;
+};

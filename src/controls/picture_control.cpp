@@ -1,0 +1,11 @@
+#include "picture_control.h"
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void TImage::Loaded()
+{
+    update();
+}

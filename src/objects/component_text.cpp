@@ -1,0 +1,37 @@
+#include "component_text.h"
+
+#include "class_registry.h"
+#include "dfm_text_reader.h"
+#include "dfm_text_writer.h"
+
+QByteArray writeComponentText(QWidget& component)
+{
+    const TClassInfo* info = TClassRegistry::instance().of(component);
+    if (!info)
+        throw TDfmError(0, QStringLiteral("class %1 cannot be written as component text")
+                               .arg(QLatin1String(component.metaObject()->className())));
+    TDfmObject object;
+    object.name = component.objectName();
+    object.className = info->className;
+    object.properties = storedProperties(*info->table, info->target(&component));
+    return writeDfmText(object);
+}
+
+std::unique_ptr<QWidget> readComponentText(const QByteArray& text)
+{
+    const TDfmObject object = readDfmText(text);
+    const TClassInfo* info = TClassRegistry::instance().find(object.className);
+    if (!info)
+        throw TDfmError(object.line, QStringLiteral("class %1 is not known").arg(object.className));
+    if (!object.children.empty())
+        throw TDfmError(
+            object.children.front().line,
+            QStringLiteral("an object inside %1 is not supported").arg(object.className));
+    std::unique_ptr<QWidget> component(info->create());
+    component->setObjectName(object.name);
+    void* target = info->target(component.get());
+    for (const TDfmProperty& property : object.properties)
+        assignProperty(*info->table, target, property, info->className);
+    info->loaded(component.get());
+    return component;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <memory>
+
+// Writes a component of a registered class as component text: its name and
+// class on the first line, then the properties its storing rules select.
+QByteArray writeComponentText(QWidget& component);
+
+// Reads component text into a new component of the class it names, not yet
+// parented. Throws TDfmError naming the line on any fault; nothing half-read
+// is ever returned.
+std::unique_ptr<QWidget> readComponentText(const QByteArray& text);

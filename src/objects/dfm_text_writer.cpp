@@ -1,0 +1,154 @@
+#include "dfm_text_writer.h"
+
+#include "platform/byte_string.h"
+
+namespace {
+
+constexpr int LineLength = 64;
+constexpr int BytesPerLine = 32;
+
+class TextEncoder {
+public:
+    QByteArray take() { return std::move(m_out); }
+
+    void writeObject(const TDfmObject& object)
+    {
+        m_out += "object ";
+        if (!object.name.isEmpty())
+            m_out += object.name.toLatin1() + ": ";
+        m_out += object.className.toLatin1();
+        ++m_level;
+        for (const TDfmProperty& property : object.properties) {
+            newLine();
+            m_out += property.path.toLatin1() + " = ";
+            writeValue(property.value);
+        }
+        for (const TDfmObject& child : object.children) {
+            newLine();
+            writeObject(child);
+        }
+        --m_level;
+        newLine();
+        m_out += "end";
+    }
+
+private:
+    QByteArray m_out;
+    int m_level = 0;
+
+    void newLine()
+    {
+        m_out += "\r\n";
+        m_out += QByteArray(m_level * 2, ' ');
+    }
+
+    void writeValue(const TDfmValue& value)
+    {
+        switch (value.kind) {
+        case TDfmValue::Kind::Integer:
+            m_out += QByteArray::number(value.integer);
+            break;
+        case TDfmValue::Kind::Identifier:
+            m_out += value.text.toLatin1();
+            break;
+        case TDfmValue::Kind::String:
+            writeString(toStoredBytes(value.text));
+            break;
+        case TDfmValue::Kind::Set:
+            m_out += '[' + value.items.join(QStringLiteral(", ")).toLatin1() + ']';
+            break;
+        case TDfmValue::Kind::Binary:
+            writeBinary(value.bytes);
+            break;
+        case TDfmValue::Kind::List:
+            writeList(value.items);
+            break;
+        }
+    }
+
+    // Splits the string into quoted runs and #nn codes, at most 64 bytes a
+    // line, never inside a multi-byte character.
+    void writeString(const QByteArray& s)
+    {
+        if (s.isEmpty()) {
+            m_out += "''";
+            return;
+        }
+        ++m_level;
+        if (s.size() > LineLength)
+            newLine();
+        qsizetype i = 0;
+        qsizetype lineStart = 0;
+        while (i < s.size()) {
+            bool lineBreak = false;
+            if (isQuotable(s[i])) {
+                const qsizetype runStart = i;
+                while (i < s.size() && isQuotable(s[i]) && i - lineStart < LineLength)
+                    ++i;
+                if (i - lineStart >= LineLength) {
+                    lineBreak = true;
+                    i = characterStart(s, i, runStart);
+                }
+                m_out += '\'' + s.mid(runStart, i - runStart) + '\'';
+            } else {
+                m_out += '#' + QByteArray::number(static_cast<uchar>(s[i]));
+                ++i;
+                lineBreak = i - lineStart >= LineLength;
+            }
+            if (lineBreak && i < s.size()) {
+                m_out += " +";
+                newLine();
+                lineStart = i;
+            }
+        }
+        --m_level;
+    }
+
+    static bool isQuotable(char c) { return static_cast<uchar>(c) >= ' ' && c != '\''; }
+
+    // Moves a cut back to the first byte of the UTF-8 character it would
+    // split, unless the run holds nothing before that character.
+    static qsizetype characterStart(const QByteArray& s, qsizetype cut, qsizetype runStart)
+    {
+        qsizetype start = cut;
+        while (start < s.size() && start > runStart &&
+               (static_cast<uchar>(s[start]) & 0xC0) == 0x80)
+            --start;
+        return start > runStart ? start : cut;
+    }
+
+    void writeBinary(const QByteArray& bytes)
+    {
+        m_out += '{';
+        ++m_level;
+        const bool multiLine = bytes.size() >= BytesPerLine;
+        for (qsizetype at = 0; at < bytes.size(); at += BytesPerLine) {
+            if (multiLine)
+                newLine();
+            m_out += bytes.mid(at, BytesPerLine).toHex().toUpper();
+        }
+        --m_level;
+        m_out += '}';
+    }
+
+    void writeList(const QStringList& strings)
+    {
+        m_out += '(';
+        ++m_level;
+        for (const QString& text : strings) {
+            newLine();
+            writeString(toStoredBytes(text));
+        }
+        --m_level;
+        m_out += ')';
+    }
+};
+
+} // namespace
+
+QByteArray writeDfmText(const TDfmObject& object)
+{
+    TextEncoder encoder;
+    encoder.writeObject(object);
+    return encoder.take() + "\r\n";
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "property_codec.h"
+#include "property_table.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <stdexcept>
+#include <type_traits>
+
+// When a property is written.
+template <class V> using TStoreRule = std::function<bool(const V&)>;
+
+template <class V> TStoreRule<V> storedAlways()
+{
+    return {};
+}
+
+template <class V> TStoreRule<V> storedUnless(V declaredDefault)
+{
+    return [declaredDefault](const V& value) { return !(value == declaredDefault); };
+}
+
+// Accepted from files, never written (a font's Size travels as its Height).
+template <class V> TStoreRule<V> storedNever()
+{
+    return [](const V&) { return false; };
+}
+
+inline TStoreRule<QString> storedWhenNotEmpty()
+{
+    return [](const QString& value) { return !value.isEmpty(); };
+}
+
+// The properties a class (or a settings group) offers, by name, from which
+// its table is assembled in write order. T is the type the entries act on.
+template <class T> class TPropCatalogue {
+public:
+    template <class V>
+    TPropCatalogue& accessor(const QString& name, std::function<V(const T&)> get,
+                             std::function<void(T&, const V&)> set, TCodec<V> codec,
+                             TStoreRule<V> store = {})
+    {
+        TProp prop;
+        prop.name = name;
+        prop.current = [get, codec](const void* p) { return codec.toDfm(get(*cast(p))); };
+        if (store)
+            prop.isStored = [get, store](const void* p) { return store(get(*cast(p))); };
+        prop.assign = [set, codec](void* p, const TDfmValue& value) {
+            set(*cast(p), codec.fromDfm(value));
+        };
+        m_entries.push_back(std::move(prop));
+        return *this;
+    }
+
+    template <class V>
+    TPropCatalogue& field(const QString& name, V T::*member, TCodec<V> codec,
+                          TStoreRule<V> store = {})
+    {
+        return accessor<V>(
+            name, [member](const T& t) { return t.*member; },
+            [member](T& t, const V& v) { t.*member = v; }, std::move(codec), std::move(store));
+    }
+
+    // A value the program keeps for the files' sake, in T's TKeptProperties
+    // member `kept`, written when it differs from its declared default.
+    // `key` names it in the bag when the property sits in a nested group.
+    template <class V>
+    TPropCatalogue& kept(const QString& name, TCodec<V> codec, V declaredDefault,
+                         const QString& key = {})
+    {
+        const QString bagKey = key.isEmpty() ? name : key;
+        return accessor<V>(
+            name,
+            [bagKey, declaredDefault](const T& t) {
+                const QVariant value = t.kept.value(bagKey);
+                return value.isValid() ? value.template value<V>() : declaredDefault;
+            },
+            [bagKey](T& t, const V& v) { t.kept.insert(bagKey, QVariant::fromValue(v)); },
+            std::move(codec), storedUnless(declaredDefault));
+    }
+
+    // An object held by T (a font, a pen, a picture, a settings group) whose
+    // own table writes its properties under "name.".
+    template <class N>
+    TPropCatalogue& nested(const QString& name, std::function<N&(T&)> get, const TPropTable& table,
+                           std::function<bool(const T&)> stored = {})
+    {
+        TProp prop;
+        prop.name = name;
+        prop.nested = &table;
+        prop.child = [get](void* p) -> void* { return &get(*cast(p)); };
+        if (stored)
+            prop.isStored = [stored](const void* p) { return stored(*cast(p)); };
+        m_entries.push_back(std::move(prop));
+        return *this;
+    }
+
+    template <class N>
+    TPropCatalogue& nestedField(const QString& name, N T::*member, const TPropTable& table,
+                                std::function<bool(const T&)> stored = {})
+    {
+        return nested<N>(
+            name, [member](T& t) -> N& { return t.*member; }, table, std::move(stored));
+    }
+
+    // Offers the entries of a group held in T as if they were T's own.
+    template <class G> TPropCatalogue& include(const TPropCatalogue<G>& group, G T::*member)
+    {
+        for (const TProp& inner : group.entries())
+            m_entries.push_back(
+                reroute(inner, [member](void* p) -> void* { return &(cast(p)->*member); }));
+        return *this;
+    }
+
+    // Offers the entries of a catalogue of one of T's bases.
+    template <class B> TPropCatalogue& inherit(const TPropCatalogue<B>& base)
+    {
+        static_assert(std::is_base_of_v<B, T>);
+        for (const TProp& inner : base.entries())
+            m_entries.push_back(
+                reroute(inner, [](void* p) -> void* { return static_cast<B*>(cast(p)); }));
+        return *this;
+    }
+
+    const std::vector<TProp>& entries() const { return m_entries; }
+
+    // The table in the order of a comma-separated name list; where the
+    // catalogue offers a name twice, the later entry wins. A name the
+    // catalogue lacks is a programming error, reported at once.
+    TPropTable build(const QString& order) const
+    {
+        TPropTable table;
+        for (const QString& raw : order.split(u',')) {
+            const QString name = raw.trimmed();
+            const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(),
+                                            [&](const TProp& e) { return e.name == name; });
+            if (found == m_entries.rend())
+                throw std::logic_error("property table names an unknown property: " +
+                                       name.toStdString());
+            table.add(*found);
+        }
+        return table;
+    }
+
+private:
+    std::vector<TProp> m_entries;
+
+    static T* cast(void* p) { return static_cast<T*>(p); }
+    static const T* cast(const void* p) { return static_cast<const T*>(p); }
+
+    static TProp reroute(const TProp& inner, std::function<void*(void*)> toInner)
+    {
+        TProp prop = inner;
+        const auto innerOf = [toInner](const void* p) -> const void* {
+            return toInner(const_cast<void*>(p));
+        };
+        if (inner.current)
+            prop.current = [inner, innerOf](const void* p) { return inner.current(innerOf(p)); };
+        if (inner.isStored)
+            prop.isStored = [inner, innerOf](const void* p) { return inner.isStored(innerOf(p)); };
+        if (inner.assign)
+            prop.assign = [inner, toInner](void* p, const TDfmValue& v) {
+                inner.assign(toInner(p), v);
+            };
+        if (inner.child)
+            prop.child = [inner, toInner](void* p) { return inner.child(toInner(p)); };
+        return prop;
+    }
+};

@@ -1,0 +1,68 @@
+#include "property_table.h"
+
+namespace {
+
+void collect(const TPropTable& table, const void* target, const QString& prefix, bool storedOnly,
+             std::vector<TDfmProperty>& out)
+{
+    for (const TProp& prop : table.props()) {
+        if (storedOnly && prop.isStored && !prop.isStored(target))
+            continue;
+        if (prop.nested) {
+            const void* child = prop.child(const_cast<void*>(target));
+            collect(*prop.nested, child, prefix + prop.name + u'.', storedOnly, out);
+            continue;
+        }
+        out.push_back({prefix + prop.name, prop.current(target), 0});
+    }
+}
+
+} // namespace
+
+const TProp* TPropTable::find(const QString& name) const
+{
+    for (const TProp& prop : m_props)
+        if (prop.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &prop;
+    return nullptr;
+}
+
+std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* target)
+{
+    std::vector<TDfmProperty> out;
+    collect(table, target, {}, true, out);
+    return out;
+}
+
+std::vector<TDfmProperty> propertySnapshot(const TPropTable& table, const void* target)
+{
+    std::vector<TDfmProperty> out;
+    collect(table, target, {}, false, out);
+    return out;
+}
+
+void assignProperty(const TPropTable& table, void* target, const TDfmProperty& property,
+                    const QString& className)
+{
+    const QStringList names = property.path.split(u'.');
+    const TPropTable* current = &table;
+    void* object = target;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const TProp* prop = current->find(names[i]);
+        const bool last = i + 1 == names.size();
+        if (!prop || (prop->nested != nullptr) == last)
+            throw TDfmError(property.line,
+                            QStringLiteral("%1 has no property %2").arg(className, property.path));
+        if (last) {
+            try {
+                prop->assign(object, property.value);
+            } catch (const TDfmError& error) {
+                throw TDfmError(property.line,
+                                QStringLiteral("%1: %2").arg(property.path, error.message()));
+            }
+            return;
+        }
+        object = prop->child(object);
+        current = prop->nested;
+    }
+}

@@ -1,0 +1,26 @@
+#include "value_name_table.h"
+
+QString textOfValue(const ValueNameTable& table, int value)
+{
+    for (const ValueName& row : table.rows)
+        if (row.value == value)
+            return QString::fromLatin1(row.text);
+    return QString::fromLatin1(table.textForOtherValue);
+}
+
+int valueOfText(const ValueNameTable& table, const QString& text)
+{
+    for (const ValueName& row : table.rows)
+        if (text == QLatin1String(row.text))
+            return row.value;
+    return table.valueForOtherText;
+}
+
+QStringList stringListOf(std::span<const char* const> texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const char* text : texts)
+        list.append(QString::fromLatin1(text));
+    return list;
+}
