@@ -1,3 +1,4 @@
+#include "registry_snapshot.h"
 #include "objects/class_registry.h"
 #include "objects/component_text.h"
 #include "objects/dfm_value.h"
@@ -18,12 +19,6 @@ QByteArray readFixture(const QString& path)
     return file.readAll();
 }
 
-std::vector<TDfmProperty> snapshotOf(QWidget& component)
-{
-    const TClassInfo* info = TClassRegistry::instance().of(component);
-    return propertySnapshot(*info->table, info->target(&component));
-}
-
 class ComponentFixture : public ::testing::TestWithParam<QString> {};
 
 // Every fixture is written as the writer writes it: reading and writing it
@@ -41,8 +36,8 @@ TEST_P(ComponentFixture, ReadsAndWritesBackByteForByte)
     EXPECT_EQ(written.toStdString(), text.toStdString());
     const std::unique_ptr<QWidget> again = readComponentText(written);
     EXPECT_EQ(again->objectName(), component->objectName());
-    const auto first = snapshotOf(*component);
-    const auto second = snapshotOf(*again);
+    const auto first = tableSnapshot(*component);
+    const auto second = tableSnapshot(*again);
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].path, second[i].path);

@@ -1,3 +1,4 @@
+#include "registry_snapshot.h"
 #include "objects/class_registry.h"
 #include "objects/component_text.h"
 #include "objects/edit_object.h"
@@ -20,50 +21,11 @@ const QStringList streamedClasses{"TMButton", "TMImageButton", "TMImage",       
 const QStringList groupKinds{"TMButton",      "TMImageButton", "TMImage", "TMEdit",
                              "TMRadioButton", "TMCheckBox",    "TMBevel"};
 
-std::unique_ptr<QWidget> create(const QString& className)
-{
-    const TClassInfo* info = TClassRegistry::instance().find(className);
-    if (!info)
-        throw std::invalid_argument("not registered: " + className.toStdString());
-    return std::unique_ptr<QWidget>(info->create());
-}
-
-std::vector<TDfmProperty> snapshotOf(QWidget& component)
-{
-    const TClassInfo* info = TClassRegistry::instance().of(component);
-    if (!info)
-        throw std::invalid_argument(std::string("not registered: ") +
-                                    component.metaObject()->className());
-    return propertySnapshot(*info->table, info->target(&component));
-}
-
-std::string describe(const TDfmValue& value)
-{
-    switch (value.kind) {
-    case TDfmValue::Kind::Integer:
-        return std::to_string(value.integer);
-    case TDfmValue::Kind::Identifier:
-        return value.text.toStdString();
-    case TDfmValue::Kind::String:
-        return "'" + value.text.toStdString() + "'";
-    case TDfmValue::Kind::Set:
-        return "[" + value.items.join(", ").toStdString() + "]";
-    case TDfmValue::Kind::Binary:
-        return "{" + value.bytes.toHex().toUpper().toStdString() + "}";
-    case TDfmValue::Kind::List:
-        return "(" + value.items.join(" ").toStdString() + ")";
-    }
-    return {};
-}
-
 // The value a fresh object of the class has at the property path.
 std::optional<TDfmValue> defaultValue(const QString& className, const QString& path)
 {
-    const std::unique_ptr<QWidget> component = create(className);
-    for (const TDfmProperty& property : snapshotOf(*component))
-        if (property.path == path)
-            return property.value;
-    return std::nullopt;
+    const std::unique_ptr<QWidget> component = createRegistered(className);
+    return valueAt(*component, path);
 }
 
 void expectDefault(const QString& className, const QString& path, const TDfmValue& expected)
@@ -213,12 +175,12 @@ TEST(StreamedKinds, EmptiedPresetTextsStayEmpty)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.className) + "." + row.path);
-        const std::unique_ptr<QWidget> component = create(row.className);
+        const std::unique_ptr<QWidget> component = createRegistered(row.className);
         const TClassInfo* info = TClassRegistry::instance().of(*component);
         assignProperty(*info->table, info->target(component.get()),
                        {row.path, TDfmValue::fromString({}), 0}, info->className);
         const std::unique_ptr<QWidget> back = readComponentText(writeComponentText(*component));
-        const auto properties = snapshotOf(*back);
+        const auto properties = tableSnapshot(*back);
         const auto found = std::find_if(properties.begin(), properties.end(),
                                         [&](const TDfmProperty& p) { return p.path == row.path; });
         ASSERT_NE(found, properties.end());
@@ -231,11 +193,11 @@ class StreamedClass : public ::testing::TestWithParam<QString> {};
 // What the writer leaves out must be what the reader's fresh object has.
 TEST_P(StreamedClass, FreshObjectReadsBackEqual)
 {
-    const std::unique_ptr<QWidget> fresh = create(GetParam());
+    const std::unique_ptr<QWidget> fresh = createRegistered(GetParam());
     const std::unique_ptr<QWidget> back = readComponentText(writeComponentText(*fresh));
     EXPECT_STREQ(back->metaObject()->className(), fresh->metaObject()->className());
-    const auto before = snapshotOf(*fresh);
-    const auto after = snapshotOf(*back);
+    const auto before = tableSnapshot(*fresh);
+    const auto after = tableSnapshot(*back);
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(before[i].value == after[i].value)
