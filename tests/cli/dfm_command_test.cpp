@@ -1,0 +1,63 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DfmRun {
+    int exitCode;
+    QString out;
+    QString errors;
+};
+
+DfmRun runDfm(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILL_BIN_DIR "/quillmere-cli"), QStringList{"dfm"} + arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString labelFixture = QStringLiteral(QUILL_FIXTURES "/components/label.dfm");
+
+TEST(DfmCommand, ListsTheComponentAndWritesItBackUnchanged)
+{
+    const DfmRun run = runDfm({labelFixture, "--check"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.out.startsWith("class: TMLabel\nname: CaptionLabel\n"));
+    EXPECT_TRUE(run.out.contains("  Font.Style: [fsBold, fsUnderline]\n"));
+    EXPECT_TRUE(run.out.contains("object CaptionLabel: TMLabel\r\n"));
+}
+
+TEST(DfmCommand, ReadsPackedComponentsAndReportsDifferencesAndErrors)
+{
+    QTemporaryDir folder;
+    QProcess pack;
+    pack.start(QStringLiteral(QUILL_BIN_DIR "/quillmere-cli"),
+               {"pack", labelFixture, folder.filePath("label.bin")});
+    ASSERT_TRUE(pack.waitForFinished(60000));
+    EXPECT_EQ(runDfm({folder.filePath("label.bin"), "--check"}).exitCode, 0);
+
+    QFile loose(folder.filePath("loose.dfm"));
+    ASSERT_TRUE(loose.open(QIODevice::WriteOnly));
+    loose.write("object L: TMLabel\n  Left = 3\nend\n");
+    loose.close();
+    EXPECT_EQ(runDfm({loose.fileName()}).exitCode, 0);
+    const DfmRun differs = runDfm({loose.fileName(), "--check"});
+    EXPECT_NE(differs.exitCode, 0);
+    EXPECT_TRUE(differs.errors.contains("differs from the input from line 1"));
+
+    QFile bad(folder.filePath("bad.dfm"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("object L: TMLabel\r\n  Left = 'x'\r\nend\r\n");
+    bad.close();
+    const DfmRun refused = runDfm({bad.fileName()});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.errors.contains("line 2: Left: a string was given"))
+        << refused.errors.toStdString();
+}
+
+} // namespace
