@@ -3,6 +3,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QDebug>
 
 int main(int argc, char** argv)
 {
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<TRunningApp> running = startUp(path, QApplication::arguments().mid(1));
     if (!running->mainWindow())
         return 0;
+    if (!running->projectError.isEmpty())
+        qWarning().noquote() << running->projectError;
     running->showWindows();
     return QApplication::exec();
 }

@@ -2,7 +2,11 @@
 
 #include "designer/main_form.h"
 #include "path_functions.h"
+#include "controls/custom_hint_label.h"
 #include "player/auto_run_form.h"
+#include "player/player_project.h"
+#include "project/project_error.h"
+#include "platform/stored_path.h"
 #include "storage/page_list.h"
 #include "templates/convert_form.h"
 
@@ -40,8 +44,16 @@ void startPlayer(TRunningApp& app, const QStringList& parameters)
     if (QFileInfo::exists(iconPath))
         app.pageWindow->setWindowIcon(QIcon(iconPath));
     app.pages = std::make_unique<TPageList>();
+    app.hintSettings = std::make_unique<TCustomHintLabel>();
     if (!QFileInfo::exists(app.projectFilePath))
         return;
+    app.playerProject = std::make_unique<TPlayerProject>(*app.pages, *app.pageWindow,
+                                                         *app.hintSettings, app.baseFolder);
+    try {
+        app.playerProject->read(app.projectFilePath);
+    } catch (const TProjectError& error) {
+        app.projectError = error.message();
+    }
     if (hasSwitch(parameters, TestRunSwitch))
         app.pageWindow->setWindowTitle(app.pageWindow->windowTitle() +
                                        QStringLiteral(" [Running]"));
@@ -62,7 +74,9 @@ QWidget* TRunningApp::mainWindow() const
 void TRunningApp::showWindows() const
 {
     if (convertForm) {
-        convertForm->show();
+        QObject::connect(convertForm.get(), &TConvertForm::unattendedRunFinished, qApp,
+                         &QCoreApplication::quit, Qt::QueuedConnection);
+        convertForm->convertUnattended(executableFolder());
         return;
     }
     if (QWidget* window = mainWindow())
@@ -78,7 +92,8 @@ std::unique_ptr<TRunningApp> startUp(const QString& executablePath, const QStrin
         startDesigner(*app, parameters);
     } else if (app->role == TRunRole::Player) {
         app->baseFolder = folderOfPath(executablePath);
-        app->projectFilePath = app->baseFolder + QStringLiteral("AutoRunSrc/AutoRunSrc.bin");
+        app->projectFilePath =
+            resolveStoredPath(app->baseFolder, QStringLiteral("\\AutoRunSrc\\AutoRunSrc.bin"));
         startPlayer(*app, parameters);
     }
     return app;

@@ -11,7 +11,9 @@ class QWidget;
 class TAutoRunForm;
 class TConvertForm;
 class TMainForm;
+class TCustomHintLabel;
 class TPageList;
+class TPlayerProject;
 
 // The windows and state one role brings up at start. Members are destroyed in
 // reverse order, so the windows go before the pages they show.
@@ -25,9 +27,12 @@ struct TRunningApp {
     QString projectFilePath; // player: the project file beside the executable
 
     std::unique_ptr<TPageList> pages;
+    std::unique_ptr<TCustomHintLabel> hintSettings;
     std::unique_ptr<TMainForm> mainForm;
     std::unique_ptr<TConvertForm> convertForm;
     std::unique_ptr<TAutoRunForm> pageWindow;
+    std::unique_ptr<TPlayerProject> playerProject;
+    QString projectError; // why the player's project could not be read
 
     // The application's main window: the process ends when it closes. Null
     // when the executable's name names no role.

@@ -1,4 +1,5 @@
 #include "container_commands.h"
+#include "convert_command.h"
 #include "dfm_command.h"
 
 #include <QApplication>
@@ -10,7 +11,10 @@ int usage(QTextStream& errors)
 {
     errors << "usage: quillmere-cli pack IN OUT        pack a file into the container form\n"
               "       quillmere-cli unpack IN OUT      unpack a container into its plain bytes\n"
-              "       quillmere-cli dfm FILE [--check] list a component and write it back out"
+              "       quillmere-cli dfm FILE [--check] list a component and write it back out\n"
+              "       quillmere-cli convert --to-text|--to-temp FOLDER\n"
+              "                                        expand or pack the templates and examples\n"
+              "                                        of a designer folder"
            << Qt::endl;
     return 2;
 }
@@ -35,6 +39,10 @@ int main(int argc, char** argv)
         const bool check = arguments.removeAll(QStringLiteral("--check")) > 0;
         if (arguments.size() == 2)
             return dfmCommand(arguments[1], check, out, errors);
+    }
+    if (arguments.size() == 3 && command == QLatin1String("convert")) {
+        if (const auto direction = conversionDirectionOption(arguments[1]))
+            return convertCommand(*direction, arguments[2], out, errors);
     }
     return usage(errors);
 }

@@ -4,7 +4,9 @@
 #include "dfm_text_reader.h"
 #include "dfm_text_writer.h"
 
-QByteArray writeComponentText(QWidget& component)
+namespace {
+
+TDfmObject componentObject(QWidget& component)
 {
     const TClassInfo* info = TClassRegistry::instance().of(component);
     if (!info)
@@ -14,6 +16,20 @@ QByteArray writeComponentText(QWidget& component)
     object.name = component.objectName();
     object.className = info->className;
     object.properties = storedProperties(*info->table, info->target(&component));
+    return object;
+}
+
+} // namespace
+
+QByteArray writeComponentText(QWidget& component)
+{
+    return writeDfmText(componentObject(component));
+}
+
+QByteArray writeUnnamedComponentText(QWidget& component)
+{
+    TDfmObject object = componentObject(component);
+    object.name.clear();
     return writeDfmText(object);
 }
 

@@ -8,6 +8,8 @@
 // Writes a component of a registered class as component text: its name and
 // class on the first line, then the properties its storing rules select.
 QByteArray writeComponentText(QWidget& component);
+// The same with a first line that names only the class.
+QByteArray writeUnnamedComponentText(QWidget& component);
 
 // Reads component text into a new component of the class it names, not yet
 // parented. Throws TDfmError naming the line on any fault; nothing half-read

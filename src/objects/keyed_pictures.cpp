@@ -1,0 +1,73 @@
+#include "keyed_pictures.h"
+
+#include "dfm_value.h"
+#include "object_blocks.h"
+#include "platform/stored_path.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<const char*, const char*>, 6> extensions{{
+    {"TBitmap", ".bmp"},
+    {"TJPEGImage", ".jpeg"},
+    {"TIcon", ".ico"},
+    {"TGIFImage", ".gif"},
+    {"TMetafile", ".wmf"},
+    {"TPNGObject", ".png"},
+}};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw TDfmError(0, QStringLiteral("the picture file '%1' cannot be written: %2")
+                               .arg(path, file.errorString()));
+}
+
+} // namespace
+
+std::optional<QString> pictureExtension(const QString& className)
+{
+    for (const auto& [graphicClass, extension] : extensions)
+        if (className == QLatin1String(graphicClass))
+            return QString::fromLatin1(extension);
+    return std::nullopt;
+}
+
+std::optional<QString> saveExternalPicture(const QString& className, const QByteArray& bytes,
+                                           const TPicturePlace& place)
+{
+    const std::optional<QString> extension = pictureExtension(className);
+    if (!extension)
+        return std::nullopt;
+    const QString storedPath = place.storedFolder + place.stem + *extension;
+    writeFile(resolveStoredPath(place.folder, storedPath), bytes);
+    return storedPath;
+}
+
+TPicture loadExternalPicture(const QString& folder, const QString& storedPath)
+{
+    const QString path = resolveStoredPath(folder, storedPath);
+    if (!QFileInfo(path).isFile())
+        return {};
+    return TPicture::fromFile(path, nullptr).value_or(TPicture());
+}
+
+TPicturePlace picturePlace(const TBlockWriteSettings& settings, const QString& name,
+                           const TPictureKey& key)
+{
+    const QString images = QStringLiteral("\\AutoRunSrc\\Images\\");
+    if (settings.templateFolder.isEmpty())
+        return {settings.baseFolder, images, settings.prefix + name + key.suffix};
+    if (key.besideTemplate)
+        return {settings.templateFolder, QStringLiteral("\\Images\\"),
+                settings.prefix + name + key.suffix};
+    return {settings.baseFolder, images, name};
+}

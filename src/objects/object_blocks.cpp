@@ -1,0 +1,307 @@
+#include "object_blocks.h"
+
+#include "component_text.h"
+#include "controls/anti_aliased_label.h"
+#include "controls/my_ascroll_text.h"
+#include "controls/my_atext.h"
+#include "controls/my_avi.h"
+#include "controls/my_bevel.h"
+#include "controls/my_button.h"
+#include "controls/my_check_box.h"
+#include "controls/my_edit.h"
+#include "controls/my_html.h"
+#include "controls/my_image.h"
+#include "controls/my_image_button.h"
+#include "controls/my_label.h"
+#include "controls/my_media_player.h"
+#include "controls/my_memo.h"
+#include "controls/my_pflash.h"
+#include "controls/my_phtml.h"
+#include "controls/my_radio_button.h"
+#include "controls/my_rich_text_box.h"
+#include "controls/my_shockwave_flash.h"
+#include "controls/picture_control.h"
+#include "keyed_blocks.h"
+#include "platform/string_list_text.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+const QString backImageName = QStringLiteral("BackImage");
+const QString pageIconImageName = QStringLiteral("PageIconImage");
+
+// Calls f with the widget as the first of the classes it is, if any.
+template <class... Classes, class F> bool visitAs(QWidget& widget, F&& f)
+{
+    const auto tryClass = [&]<class C>() {
+        C* object = qobject_cast<C*>(&widget);
+        if (object)
+            f(*object);
+        return object != nullptr;
+    };
+    return (tryClass.template operator()<Classes>() || ...);
+}
+
+// The kinds whose caption (for Text: whole text) is written as a blank when
+// it is empty after trimming, since the platform's streaming would leave an
+// empty caption out and a reader would take the class's preset instead.
+template <class F> bool visitCaptioned(QWidget& widget, F&& f)
+{
+    return visitAs<TMyLabel, TMyButton, TMyImageButton, TAntiAliasedLabel, TMyEdit, TMyAText,
+                   TMyRadioButton, TMyCheckBox>(widget, std::forward<F>(f));
+}
+
+template <class T>
+concept SelfCaptioned = requires(T& t)
+{
+    t.setCaption(t.Caption());
+};
+
+QString captionOf(SelfCaptioned auto& control)
+{
+    return control.Caption();
+}
+void setCaptionOf(SelfCaptioned auto& control, const QString& caption)
+{
+    control.setCaption(caption);
+}
+QString captionOf(TMyImageButton& button)
+{
+    return button.Caption;
+}
+void setCaptionOf(TMyImageButton& button, const QString& caption)
+{
+    button.Caption = caption;
+}
+QString captionOf(TMyEdit& edit)
+{
+    return edit.text();
+}
+void setCaptionOf(TMyEdit& edit, const QString& caption)
+{
+    edit.setText(caption);
+}
+QString captionOf(TMyAText& text)
+{
+    return text.plainText();
+}
+void setCaptionOf(TMyAText& text, const QString& caption)
+{
+    text.Text.Lines = caption.isEmpty() ? QStringList() : QStringList{caption};
+}
+
+// Component text as a block: without the line end after its "end".
+QString componentBlock(QWidget& control)
+{
+    QString text = QString::fromUtf8(writeComponentText(control));
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    return text;
+}
+
+// A caption that is empty after trimming goes out as one blank and comes
+// back empty, which the object is given at once.
+QString captionedBlock(QWidget& control)
+{
+    QString block;
+    visitCaptioned(control, [&](auto& object) {
+        if (!captionOf(object).trimmed().isEmpty()) {
+            block = componentBlock(control);
+            return;
+        }
+        setCaptionOf(object, QStringLiteral(" "));
+        const auto emptied = qScopeGuard([&] { setCaptionOf(object, QString()); });
+        block = componentBlock(control);
+    });
+    return block;
+}
+
+std::vector<TObjectBlock> frameBlocks(const QStringList& lines)
+{
+    std::vector<TObjectBlock> blocks;
+    qsizetype objectAt = -1;
+    qsizetype endAt = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String("object")))
+            objectAt = i;
+        if (lines[i].startsWith(QLatin1String("end")))
+            endAt = i;
+        if (objectAt < 0 || objectAt >= endAt)
+            continue;
+        TObjectBlock block;
+        block.number = int(blocks.size()) + 1;
+        for (qsizetype j = objectAt; j <= endAt; ++j)
+            block.lines.push_back({lines[j], int(j) + 1});
+        blocks.push_back(std::move(block));
+        objectAt = endAt = -1;
+    }
+    return blocks;
+}
+
+// Stored event assignments ("OnClick = Button1Click") name handlers that do
+// not exist here.
+void dropEventLines(TObjectBlock& block)
+{
+    std::erase_if(block.lines, [](const TBlockLine& line) {
+        qsizetype start = 0;
+        while (start < line.text.size() && line.text[start] <= u' ')
+            ++start;
+        return QStringView(line.text).mid(start).startsWith(u"On");
+    });
+}
+
+std::unique_ptr<QWidget> readComponentBlock(const TObjectBlock& block)
+{
+    QStringList lines;
+    for (const TBlockLine& line : block.lines)
+        lines.append(line.text);
+    try {
+        return readComponentText(joinLines(lines).toUtf8());
+    } catch (const TDfmError& error) {
+        const int at = error.line() >= 1 && size_t(error.line()) <= block.lines.size()
+                           ? block.lines[size_t(error.line()) - 1].number
+                           : block.lines.front().number;
+        throw block.error(at, error.message());
+    }
+}
+
+// Undoes the blank of writing, and saves the text that hovering restores.
+void repair(QWidget& object)
+{
+    visitCaptioned(object, [](auto& captioned) {
+        if (captionOf(captioned).trimmed().isEmpty())
+            setCaptionOf(captioned, QString());
+        if constexpr (requires { captioned.CaptionBack; })
+            captioned.CaptionBack = captionOf(captioned);
+        if constexpr (requires { captioned.TextBack; })
+            captioned.TextBack = captionOf(captioned);
+    });
+    visitAs<TMyMemo>(object, [](TMyMemo& memo) { memo.TextBack = memo.Lines.join(u'\n'); });
+    visitAs<TMyAScrollText>(object, [](TMyAScrollText& text) { text.TextBack = text.plainText(); });
+}
+
+// Pages before version 7 wrote "None" for no comment viewer and kept no
+// comment name of its own.
+void upgrade(QWidget& object)
+{
+    visitAs<TMyLabel, TMyButton, TMyImageButton, TMyImage, TMediaPanel, TMyRichTextBox,
+            TMyAScrollText, TAntiAliasedLabel, TMyEdit, TMyMemo, TMyAText, TMyRadioButton,
+            TMyCheckBox, TMyBevel, TMyAviG, TMyPHtmlG, TMyPFlash, TMyHtmlG,
+            TMyShockwaveFlash>(object, [](auto& o) {
+        if constexpr (requires { o.comments; }) {
+            for (QString* viewer : {&o.comments.CommentViewer, &o.comments.GraphicCommentViewer})
+                if (*viewer == QLatin1String("None"))
+                    viewer->clear();
+        }
+        o.CommentName = o.objectName();
+    });
+}
+
+// Hands the page's two picture controls to the sink; true when the
+// component was one of them.
+bool handOverPageImage(QWidget& component, TObjectReadSink& sink)
+{
+    const QString name = component.objectName();
+    if (name != backImageName && name != pageIconImageName)
+        return false;
+    if (auto* image = qobject_cast<TImage*>(&component)) {
+        if (name == backImageName)
+            sink.backImageRead(*image);
+        else if (!image->Picture.isEmpty())
+            sink.pageIconRead(image->Picture);
+    }
+    return true;
+}
+
+QWidget* placeOnPage(std::unique_ptr<QWidget> object, QWidget& page)
+{
+    QWidget* child = object.release();
+    child->setParent(&page);
+    child->show();
+    return child;
+}
+
+} // namespace
+
+QString objectBlockText(QWidget& control, const TBlockWriteSettings& settings)
+{
+    const QString name = control.objectName();
+    if (name == backImageName || name == pageIconImageName)
+        return componentBlock(control);
+    const TObjectKind kind = kindOf(control);
+    switch (kind) {
+    case kindNone:
+        return {};
+    case kindPicture:
+        return settings.objectTemplate ? componentBlock(control) : QString();
+    case kindImage:
+    case kindAvi:
+    case kindBevel:
+        return componentBlock(control);
+    default:
+        break;
+    }
+    if (isKeyedKind(kind))
+        return writeKeyedBlock(control, kind, settings);
+    return settings.objectTemplate ? componentBlock(control) : captionedBlock(control);
+}
+
+QString pageObjectsText(QWidget& page, const TBlockWriteSettings& settings)
+{
+    QStringList blocks;
+    for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString block = objectBlockText(*child, settings);
+        if (!block.isEmpty())
+            blocks.append(block);
+    }
+    return joinLines(blocks);
+}
+
+void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSettings& settings,
+                     TObjectReadSink& sink)
+{
+    const bool designer = settings.reader == TBlockReader::Designer;
+    for (TObjectBlock& block : frameBlocks(lines)) {
+        if (!designer)
+            dropEventLines(block);
+        const QString className = block.className();
+        if (designer && className == QLatin1String("TMHtml"))
+            continue;
+        std::unique_ptr<QWidget> object;
+        if (const TKeyedReader read = keyedReaderOf(className, Qt::CaseSensitive)) {
+            object = read(block, {settings, std::nullopt});
+        } else {
+            dropEventLines(block);
+            object = readComponentBlock(block);
+            if (handOverPageImage(*object, sink))
+                continue;
+        }
+        repair(*object);
+        if (settings.upgrade)
+            upgrade(*object);
+        sink.objectRead(*placeOnPage(std::move(object), page));
+    }
+}
+
+QWidget* readDroppedObject(const QStringList& lines, QWidget& page, QPoint at,
+                           const TBlockReadSettings& settings)
+{
+    TObjectBlock block;
+    block.number = 1;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        block.lines.push_back({lines[i], int(i) + 1});
+    dropEventLines(block);
+    if (block.lines.empty())
+        throw TDfmError(0, QStringLiteral("an object template without lines"));
+    std::unique_ptr<QWidget> object;
+    if (const TKeyedReader read = keyedReaderOf(block.className(), Qt::CaseInsensitive)) {
+        object = read(block, {settings, at});
+    } else {
+        object = readComponentBlock(block);
+        object->setObjectName(QString());
+        object->move(at);
+    }
+    repair(*object);
+    return placeOnPage(std::move(object), page);
+}

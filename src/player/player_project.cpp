@@ -1,0 +1,130 @@
+#include "player_project.h"
+
+#include "auto_run_form.h"
+#include "controls/custom_hint_label.h"
+#include "controls/picture_control.h"
+#include "project/hint_settings.h"
+#include "project/page_block_keys.h"
+#include "project/project_error.h"
+#include "project/project_files.h"
+#include "project/project_reader.h"
+#include "project/staged_objects.h"
+#include "storage/page_kind.h"
+#include "storage/page_list.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+void readObjects(const QByteArray& objectData, const QString& version, const QString& baseFolder,
+                 const QString& where, TStagedObjects& staged)
+{
+    TBlockReadSettings settings;
+    settings.reader = TBlockReader::Player;
+    settings.pictureFolder = baseFolder;
+    settings.realEmbeddedControls = true;
+    settings.upgrade = version != QLatin1String("7");
+    readStagedObjects(unpackLines(objectData), settings, where, staged);
+}
+
+void moveStagedTo(TStagedObjects& staged, TAutoRunForm& window)
+{
+    staged.moveObjectsTo(window);
+    if (staged.backImage) {
+        const TImage& image = *staged.backImage;
+        window.backImage = {image.Picture, image.AutoSize, image.Stretch, image.Center, image.size()};
+    }
+    if (staged.icon)
+        window.setWindowIcon(QIcon(QPixmap::fromImage(staged.icon->image())));
+}
+
+std::unique_ptr<mt_AutoList> pendingEntryOf(const TReadPage& page)
+{
+    auto entry = std::make_unique<mt_AutoList>();
+    entry->blockLines = page.blockLines;
+    entry->objectData = page.objectData;
+    entry->PageName = page.record.PageName;
+    entry->TabName = page.record.TabName;
+    entry->Width = page.frame.Width;
+    entry->Height = page.frame.Height;
+    entry->Caption = page.frame.Caption;
+    return entry;
+}
+
+} // namespace
+
+TPlayerProject::TPlayerProject(TPageList& pages, TAutoRunForm& mainWindow,
+                               TCustomHintLabel& hintSettings, const QString& baseFolder)
+    : m_pages(pages)
+    , m_mainWindow(mainWindow)
+    , m_hintSettings(hintSettings)
+    , m_baseFolder(baseFolder)
+{
+}
+
+TPlayerProject::~TPlayerProject() = default;
+
+void TPlayerProject::read(const QString& projectFile)
+{
+    TProjectContent content = readProjectFile(projectFile, m_baseFolder);
+    const auto main = std::find_if(content.pages.begin(), content.pages.end(), [](const auto& p) {
+        return pageKindOf(p.record.TabName) == TPageKind::Main;
+    });
+    const TReadPage* mainPage = main != content.pages.end() ? &*main : nullptr;
+    TStagedObjects staged;
+    if (mainPage)
+        readObjects(mainPage->objectData, mainPage->storedVersion, m_baseFolder,
+                    QStringLiteral("%1, objects").arg(mainPage->record.TabName), staged);
+
+    if (content.hintSettings) {
+        copyHintSettings(*content.hintSettings, m_hintSettings);
+        QApplication::setApplicationName(m_hintSettings.Caption());
+    }
+    for (TReadPage& page : content.pages) {
+        const bool isMain = &page == mainPage;
+        if (!isMain)
+            page.record.Version.clear();
+        if (isSubPage(page.record.TabName))
+            m_pages.subPageNames += page.record.PageName;
+        A_CForm& record = m_pages.append(page.record);
+        if (isMain) {
+            record.Window = &m_mainWindow;
+            m_mainWindow.applyPage(record, page.frame);
+            m_mainWindow.setObjectName(QStringLiteral("AutoRunForm"));
+            moveStagedTo(staged, m_mainWindow);
+        } else {
+            m_pages.addPending(pendingEntryOf(page));
+        }
+    }
+}
+
+TAutoRunForm* TPlayerProject::materialise(const QString& pageName, const QString& tabName)
+{
+    A_CForm* record = m_pages.findByNames(pageName, tabName);
+    if (!record)
+        return nullptr;
+    if (record->Window)
+        return qobject_cast<TAutoRunForm*>(record->Window.data());
+    mt_AutoList* entry = m_pages.findPending(pageName, tabName);
+    if (!entry)
+        return nullptr;
+    // The record of a page other than the main page keeps no version, but
+    // whether its objects need the upgrade is the stored block's to say.
+    A_CForm stored = newReaderPage();
+    TPageFrame unused;
+    applyPageKeys(keyValuesOf(entry->blockLines), stored, unused, tabName);
+    TStagedObjects staged;
+    readObjects(entry->objectData, stored.Version, m_baseFolder,
+                QStringLiteral("%1, objects").arg(tabName), staged);
+
+    auto window = std::make_unique<TAutoRunForm>();
+    window->setObjectName(tabName);
+    window->applyPage(*record, {entry->Caption, entry->Width, entry->Height, record->BackColor,
+                                record->TransparentColor, record->TransparentColorValue});
+    moveStagedTo(staged, *window);
+    record->Window = window.get();
+    m_pages.takePending(pageName, tabName);
+    m_windows.push_back(std::move(window));
+    return m_windows.back().get();
+}

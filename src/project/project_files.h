@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Where a base folder keeps its project, and the packed form of its files.
+
+inline QString projectFolderName()
+{
+    return QStringLiteral("AutoRunSrc");
+}
+
+inline QString projectFileName()
+{
+    return QStringLiteral("AutoRunSrc.bin");
+}
+
+// The lines of a packed file; an unreadable or damaged file gives what
+// could be unpacked. Nothing when the file does not exist.
+std::optional<QStringList> readPackedLines(const QString& path);
+QStringList unpackLines(const QByteArray& packed);
+QByteArray packLines(const QStringList& lines);

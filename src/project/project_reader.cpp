@@ -1,0 +1,76 @@
+#include "project_reader.h"
+
+#include "controls/custom_hint_label.h"
+#include "objects/component_text.h"
+#include "objects/dfm_value.h"
+#include "page_block_keys.h"
+#include "platform/byte_string.h"
+#include "platform/stored_path.h"
+#include "project_error.h"
+#include "project_files.h"
+#include "project_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+TProjectContent::TProjectContent() = default;
+TProjectContent::TProjectContent(TProjectContent&&) noexcept = default;
+TProjectContent::~TProjectContent() = default;
+
+namespace {
+
+std::unique_ptr<TCustomHintLabel> readHintSettings(const QStringList& header, const QString& file)
+{
+    const QByteArray text = toStoredBytes(withoutEventLines(header).join(QStringLiteral("\r\n")));
+    try {
+        std::unique_ptr<QWidget> read = readComponentText(text);
+        if (auto* settings = qobject_cast<TCustomHintLabel*>(read.get())) {
+            read.release();
+            return std::unique_ptr<TCustomHintLabel>(settings);
+        }
+        return nullptr;
+    } catch (const TDfmError& error) {
+        throw TProjectError(QStringLiteral("%1: project settings, %2").arg(file, error.describe()));
+    }
+}
+
+QByteArray objectFileOf(const QString& baseFolder, const QString& tabName)
+{
+    if (tabName.isEmpty())
+        return {};
+    QFile file(resolveStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+TReadPage readPageBlock(const QStringList& block, const QString& where)
+{
+    TReadPage page;
+    page.record = newReaderPage();
+    page.blockLines = block;
+    applyPageKeys(keyValuesOf(block), page.record, page.frame, where);
+    page.storedVersion = page.record.Version;
+    return page;
+}
+
+TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder)
+{
+    const QString name = QFileInfo(projectFile).fileName();
+    const std::optional<QStringList> lines = readPackedLines(projectFile);
+    if (!lines)
+        throw TProjectError(QStringLiteral("%1: the project file cannot be read").arg(projectFile));
+    const TProjectText text = splitProjectText(*lines);
+    TProjectContent content;
+    if (text.header)
+        content.hintSettings = readHintSettings(*text.header, name);
+    int number = 0;
+    for (const QStringList& block : text.pageBlocks) {
+        TReadPage page = readPageBlock(block, QStringLiteral("%1: page %2").arg(name).arg(++number));
+        page.objectData = objectFileOf(baseFolder, page.record.TabName);
+        content.pages.push_back(std::move(page));
+    }
+    return content;
+}

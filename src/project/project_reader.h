@@ -1,0 +1,40 @@
+#pragma once
+
+#include "page_frame.h"
+#include "storage/page_record.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class TCustomHintLabel;
+
+// One page block as read, with the page's object file still packed.
+struct TReadPage {
+    A_CForm record; // the readers' defaults, then the stored keys
+    TPageFrame frame;
+    QStringList blockLines; // markers included
+    QByteArray objectData;  // empty when the page has no object file
+    QString storedVersion;  // the block's QuillmereVer, "0" when missing
+};
+
+struct TProjectContent {
+    std::unique_ptr<TCustomHintLabel> hintSettings; // null without a header
+    std::vector<TReadPage> pages;
+
+    TProjectContent();
+    TProjectContent(TProjectContent&&) noexcept;
+    ~TProjectContent();
+};
+
+// Reads the project file of a base folder and the object files of its
+// pages. Every key and the hint settings are checked here, so a malformed
+// project is refused (TProjectError naming the file, page and key) before
+// anything of it is applied. A missing file is refused the same way.
+TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder);
+
+// The page part of the above, for texts that come from elsewhere (page
+// templates). `where` names the source in messages.
+TReadPage readPageBlock(const QStringList& block, const QString& where);

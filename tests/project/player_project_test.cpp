@@ -1,0 +1,109 @@
+#include "project_fixture.h"
+
+#include "controls/custom_hint_label.h"
+#include "controls/my_label.h"
+#include "controls/my_memo.h"
+#include "controls/my_slide_show.h"
+#include "player/auto_run_form.h"
+#include "player/player_project.h"
+#include "project/project_error.h"
+#include "storage/page_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PlayerSession {
+    TPageList pages;
+    TAutoRunForm window;
+    TCustomHintLabel hintSettings;
+    TPlayerProject project;
+
+    explicit PlayerSession(const QString& baseFolder)
+        : project(pages, window, hintSettings, baseFolder)
+    {
+    }
+};
+
+TEST(PlayerProject, ReadsTheMainPageAndKeepsTheOthersPending)
+{
+    const TPackedFixture fixture("basic");
+    PlayerSession session(fixture.baseFolder());
+    session.project.read(fixture.projectFile());
+
+    EXPECT_EQ(session.hintSettings.Caption(), "Sample Disc");
+    EXPECT_EQ(session.hintSettings.HintColor, clInfoBk);
+    ASSERT_EQ(session.pages.count(), 3);
+    EXPECT_EQ(session.pages.subPageNames, QStringList({"Help"}));
+    EXPECT_EQ(session.pages.pendingCount(), 2);
+
+    A_CForm& main = session.pages.at(0);
+    EXPECT_EQ(main.Window, &session.window);
+    EXPECT_EQ(main.Version, "7");
+    EXPECT_EQ(main.StartAction, "Play Sound");
+    EXPECT_EQ(session.pages.at(1).Version, "");
+    EXPECT_EQ(session.window.windowTitle(), "Sample Disc");
+    EXPECT_EQ(session.window.size(), QSize(500, 300));
+    EXPECT_EQ(session.window.objectName(), "AutoRunForm");
+    EXPECT_EQ(session.window.page.Files, "\\Media\\intro.wav");
+
+    const auto* label = session.window.findChild<TMyLabel*>("HelpLabel");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Caption(), "Help");
+    EXPECT_EQ(label->CommentName, "HelpText"); // a version 7 page is not upgraded
+    const auto* memo = session.window.findChild<TMyMemo*>("Notes");
+    ASSERT_TRUE(memo);
+    EXPECT_TRUE(session.window.findChild<TMySlideShow*>("Show1"));
+}
+
+TEST(PlayerProject, MaterialisesAPageOnceAndUpgradesItsOlderObjects)
+{
+    const TPackedFixture fixture("basic");
+    PlayerSession session(fixture.baseFolder());
+    session.project.read(fixture.projectFile());
+
+    TAutoRunForm* help = session.project.materialise("Help", "SubPage0");
+    ASSERT_TRUE(help);
+    EXPECT_EQ(session.project.materialise("Help", "SubPage0"), help);
+    EXPECT_EQ(session.pages.pendingCount(), 1);
+    EXPECT_EQ(session.pages.at(1).Window, help);
+    EXPECT_EQ(help->windowTitle(), "Help page");
+    EXPECT_EQ(help->size(), QSize(400, 250));
+    EXPECT_EQ(help->page.BackColor, 0x00E0F0FF);
+    const auto* label = help->findChild<TMyLabel*>("OldLabel");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->comments.CommentViewer.isEmpty());
+    EXPECT_EQ(label->CommentName, "OldLabel");
+
+    TAutoRunForm* exitPage = session.project.materialise("Exit Page", "ExitPage");
+    ASSERT_TRUE(exitPage);
+    EXPECT_TRUE(exitPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_EQ(session.project.materialise("Nothing", "SubPage9"), nullptr);
+}
+
+TEST(PlayerProject, AMalformedProjectChangesNothing)
+{
+    const TPackedFixture fixture("basic");
+    // Break one key of the last page block.
+    QStringList lines = *readPackedLines(fixture.projectFile());
+    const qsizetype at = lines.lastIndexOf(" Width = 300");
+    ASSERT_GE(at, 0);
+    lines[at] = " Width = 3OO";
+    QFile file(fixture.projectFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(packLines(lines));
+    file.close();
+
+    PlayerSession session(fixture.baseFolder());
+    try {
+        session.project.read(fixture.projectFile());
+        ADD_FAILURE() << "no error";
+    } catch (const TProjectError& error) {
+        EXPECT_EQ(error.message(), "AutoRunSrc.bin: page 3, key Width: '3OO' is not a number");
+    }
+    EXPECT_EQ(session.pages.count(), 0);
+    EXPECT_EQ(session.window.windowTitle(), "AutoRunForm");
+    EXPECT_TRUE(session.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "project_fixture.h"
+
+#include "controls/custom_hint_label.h"
+#include "controls/my_label.h"
+#include "player/auto_run_form.h"
+#include "player/player_project.h"
+#include "project/project_error.h"
+#include "project/project_writer.h"
+#include "storage/page_list.h"
+
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads a base folder as the player does and shows every page.
+struct ReadProject {
+    TPageList pages;
+    TAutoRunForm window;
+    TCustomHintLabel hintSettings;
+    TPlayerProject project;
+
+    explicit ReadProject(const QString& baseFolder)
+        : project(pages, window, hintSettings, baseFolder)
+    {
+        project.read(baseFolder + "/AutoRunSrc/AutoRunSrc.bin");
+        for (int i = 0; i < pages.count(); ++i)
+            project.materialise(pages.at(i).PageName, pages.at(i).TabName);
+    }
+
+    void writeTo(const QString& baseFolder)
+    {
+        std::vector<TPageToWrite> toWrite;
+        for (int i = 0; i < pages.count(); ++i) {
+            auto* page = qobject_cast<TAutoRunForm*>(pages.at(i).Window.data());
+            toWrite.push_back({&pages.at(i),
+                               {page->windowTitle(), page->width(), page->height(),
+                                page->page.BackColor, page->page.TransparentColor,
+                                page->page.TransparentColorValue},
+                               page});
+        }
+        writeProject(baseFolder, hintSettings, toWrite);
+    }
+};
+
+QMap<QString, QByteArray> filesUnder(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files.insert(QDir(folder).relativeFilePath(path), file.readAll());
+    }
+    return files;
+}
+
+TEST(ProjectWriter, WriteReadWriteGivesTheSameFiles)
+{
+    const TPackedFixture fixture("basic");
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ReadProject(fixture.baseFolder()).writeTo(first.path());
+    ReadProject(first.path()).writeTo(second.path());
+    const auto firstFiles = filesUnder(first.path());
+    EXPECT_EQ(firstFiles.keys(), QStringList({"AutoRunSrc/AutoRunSrc.bin", "AutoRunSrc/ExitPage",
+                                              "AutoRunSrc/MainPage", "AutoRunSrc/SubPage0"}));
+    EXPECT_EQ(firstFiles, filesUnder(second.path()));
+    const QStringList lines = *readPackedLines(first.filePath("AutoRunSrc/AutoRunSrc.bin"));
+    EXPECT_EQ(lines.first(), headerStartMarker());
+    EXPECT_EQ(lines[1], "object TCustomHintLabel");
+    EXPECT_EQ(lines.count(" QuillmereVer = 7"), 3);
+}
+
+TEST(ProjectWriter, StaleFilesGoOnlyAfterTheNewOnesAreWritten)
+{
+    const TPackedFixture fixture("basic");
+    QTemporaryDir base;
+    ReadProject read(fixture.baseFolder());
+    read.writeTo(base.path());
+    QFile stale(base.filePath("AutoRunSrc/SubPage7"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    read.writeTo(base.path());
+    EXPECT_FALSE(QFile::exists(stale.fileName()));
+
+    // A page whose object file cannot be written fails the save, and the
+    // project on disc stays the one written before.
+    const auto before = filesUnder(base.path());
+    read.pages.at(1).TabName = "missing-folder/SubPage0";
+    EXPECT_THROW(read.writeTo(base.path()), TProjectError);
+    EXPECT_EQ(filesUnder(base.path()), before);
+    ReadProject again(base.path());
+    EXPECT_EQ(again.pages.count(), 3);
+}
+
+} // namespace
