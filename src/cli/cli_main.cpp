@@ -1,6 +1,7 @@
 #include "container_commands.h"
 #include "convert_command.h"
 #include "dfm_command.h"
+#include "dump_command.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -14,7 +15,8 @@ int usage(QTextStream& errors)
               "       quillmere-cli dfm FILE [--check] list a component and write it back out\n"
               "       quillmere-cli convert --to-text|--to-temp FOLDER\n"
               "                                        expand or pack the templates and examples\n"
-              "                                        of a designer folder"
+              "                                        of a designer folder\n"
+              "       quillmere-cli dump FOLDER        print a base folder's project as the player reads it"
            << Qt::endl;
     return 2;
 }
@@ -44,5 +46,7 @@ int main(int argc, char** argv)
         if (const auto direction = conversionDirectionOption(arguments[1]))
             return convertCommand(*direction, arguments[2], out, errors);
     }
+    if (arguments.size() == 2 && command == QLatin1String("dump"))
+        return dumpCommand(arguments[1], out, errors);
     return usage(errors);
 }

@@ -87,7 +87,6 @@ int dumpCommand(const QString& baseFolder, QTextStream& out, QTextStream& errors
     try {
         project.read(projectFile);
         out << "hint settings\n";
-        out << "  Enabled: " << (hintSettings.isEnabled() ? "True" : "False") << '\n';
         dumpProperties(hintSettings, QStringLiteral("  "), out);
         for (int i = 0; i < pages.count(); ++i) {
             A_CForm& page = pages.at(i);

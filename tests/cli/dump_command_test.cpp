@@ -1,0 +1,71 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliResult {
+    int exitCode;
+    QString out;
+    QString errors;
+};
+
+CliResult runCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILL_BIN_DIR "/quillmere-cli"), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The plain-text fixture project, packed into a base folder by the tool.
+void packFixture(const QString& baseFolder)
+{
+    const QDir source(QStringLiteral(QUILL_FIXTURES "/projects/basic/AutoRunSrc"));
+    QDir().mkpath(baseFolder + "/AutoRunSrc");
+    for (const QString& name : source.entryList(QDir::Files))
+        ASSERT_EQ(runCli({"pack", source.filePath(name), baseFolder + "/AutoRunSrc/" + name})
+                      .exitCode,
+                  0);
+}
+
+TEST(DumpCommand, PrintsSettingsPagesAndObjects)
+{
+    QTemporaryDir base;
+    packFixture(base.path());
+    const CliResult result = runCli({"dump", base.path()});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.out.startsWith("hint settings\n"));
+    EXPECT_TRUE(result.out.contains("  Caption: \"Sample Disc\"\n"));
+    EXPECT_TRUE(result.out.contains("page MainPage\n  PageName = Main Page\n"));
+    EXPECT_TRUE(result.out.contains("  object HelpLabel: TMLabel\n"));
+    EXPECT_TRUE(result.out.contains("page SubPage0\n"));
+    EXPECT_TRUE(result.out.contains("  object OldLabel: TMLabel\n"));
+    EXPECT_EQ(runCli({"dump", base.path()}).out, result.out);
+}
+
+TEST(DumpCommand, UnreadableProjectsFailWithAReason)
+{
+    QTemporaryDir base;
+    const CliResult missing = runCli({"dump", base.path()});
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_TRUE(missing.errors.contains("there is no project file"));
+
+    QDir().mkpath(base.filePath("AutoRunSrc"));
+    QFile plain(base.filePath("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("\xAA\x55\r\n Width = wide\r\n\x55\xAA\r\n");
+    plain.close();
+    ASSERT_EQ(runCli({"pack", plain.fileName(), base.filePath("AutoRunSrc/AutoRunSrc.bin")}).exitCode,
+              0);
+    const CliResult malformed = runCli({"dump", base.path()});
+    EXPECT_NE(malformed.exitCode, 0);
+    EXPECT_TRUE(malformed.errors.contains("page 1, key Width: 'wide' is not a number"))
+        << malformed.errors.toStdString();
+}
+
+} // namespace
