@@ -38,7 +38,8 @@ Timing measure(int pageCount)
     std::vector<std::unique_ptr<TAutoRunForm>> windows;
     std::vector<TPageToWrite> toWrite;
     for (int p = 0; p < pageCount; ++p) {
-        const QString tab = p == 0 ? QStringLiteral("MainPage") : QStringLiteral("SubPage%1").arg(p);
+        const QString tab =
+            p == 0 ? QStringLiteral("MainPage") : QStringLiteral("SubPage%1").arg(p);
         A_CForm& page = pages.append(newDesignerPage(tab, tab));
         windows.push_back(std::make_unique<TAutoRunForm>());
         for (int o = 0; o < ObjectsPerPage; ++o) {

@@ -1,12 +1,12 @@
 #include "startup.h"
 
+#include "controls/custom_hint_label.h"
 #include "designer/main_form.h"
 #include "path_functions.h"
-#include "controls/custom_hint_label.h"
+#include "platform/stored_path.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
 #include "project/project_error.h"
-#include "platform/stored_path.h"
 #include "storage/page_list.h"
 #include "templates/convert_form.h"
 

@@ -16,7 +16,8 @@ int usage(QTextStream& errors)
               "       quillmere-cli convert --to-text|--to-temp FOLDER\n"
               "                                        expand or pack the templates and examples\n"
               "                                        of a designer folder\n"
-              "       quillmere-cli dump FOLDER        print a base folder's project as the player reads it"
+              "       quillmere-cli dump FOLDER        print a base folder's project as the player "
+              "reads it"
            << Qt::endl;
     return 2;
 }

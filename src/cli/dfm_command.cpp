@@ -1,5 +1,7 @@
 #include "dfm_command.h"
 
+#include "value_display.h"
+
 #include "objects/class_registry.h"
 #include "objects/component_text.h"
 #include "storage/compressed_stream.h"
@@ -37,35 +39,12 @@ std::optional<QByteArray> componentTextOf(const QString& path, QTextStream& erro
     return unpacked.data();
 }
 
-QString shownValue(const TDfmValue& value)
-{
-    switch (value.kind) {
-    case TDfmValue::Kind::Integer:
-        return QString::number(value.integer);
-    case TDfmValue::Kind::Identifier:
-        return value.text;
-    case TDfmValue::Kind::String: {
-        QString shown = value.text;
-        shown.replace(QStringLiteral("\r"), QStringLiteral("\\r"));
-        shown.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
-        return QStringLiteral("\"%1\"").arg(shown);
-    }
-    case TDfmValue::Kind::Set:
-        return u'[' + value.items.join(u", ") + u']';
-    case TDfmValue::Kind::Binary:
-        return QStringLiteral("<%1 bytes>").arg(value.bytes.size());
-    case TDfmValue::Kind::List:
-        return QStringLiteral("<%1 lines>").arg(value.items.size());
-    }
-    return {};
-}
-
 void listComponent(QWidget& component, QTextStream& out)
 {
     const TClassInfo* info = TClassRegistry::instance().of(component);
     out << "class: " << info->className << "\nname: " << component.objectName() << '\n';
     for (const TDfmProperty& property : storedProperties(*info->table, info->target(&component)))
-        out << "  " << property.path << ": " << shownValue(property.value) << '\n';
+        out << "  " << property.path << ": " << displayedValue(property.value) << '\n';
 }
 
 int firstDifferingLine(const QByteArray& a, const QByteArray& b)

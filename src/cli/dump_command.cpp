@@ -1,10 +1,12 @@
 #include "dump_command.h"
 
+#include "value_display.h"
+
 #include "controls/custom_hint_label.h"
 #include "objects/class_registry.h"
+#include "platform/stored_path.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
-#include "platform/stored_path.h"
 #include "project/page_block_keys.h"
 #include "project/project_error.h"
 #include "storage/page_list.h"
@@ -12,31 +14,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString shownValue(const TDfmValue& value)
-{
-    switch (value.kind) {
-    case TDfmValue::Kind::Integer:
-        return QString::number(value.integer);
-    case TDfmValue::Kind::Identifier:
-        return value.text;
-    case TDfmValue::Kind::String: {
-        QString shown = value.text;
-        shown.replace(QStringLiteral("\r"), QStringLiteral("\\r"));
-        shown.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
-        return QStringLiteral("\"%1\"").arg(shown);
-    }
-    case TDfmValue::Kind::Set:
-        return u'[' + value.items.join(u", ") + u']';
-    case TDfmValue::Kind::Binary:
-        return QStringLiteral("<%1 bytes, %2>")
-            .arg(value.bytes.size())
-            .arg(QString::fromLatin1(value.bytes.toHex().left(16)));
-    case TDfmValue::Kind::List:
-        return u'(' + value.items.join(QStringLiteral(" | ")) + u')';
-    }
-    return {};
-}
 
 void dumpProperties(QWidget& component, const QString& indent, QTextStream& out)
 {
@@ -46,13 +23,13 @@ void dumpProperties(QWidget& component, const QString& indent, QTextStream& out)
         return;
     }
     for (const TDfmProperty& property : storedProperties(*info->table, info->target(&component)))
-        out << indent << property.path << ": " << shownValue(property.value) << '\n';
+        out << indent << property.path << ": " << displayedValue(property.value) << '\n';
 }
 
 void dumpPage(const A_CForm& page, TAutoRunForm& window, QTextStream& out)
 {
-    const TPageFrame frame{window.windowTitle(), window.width(), window.height(),
-                           page.BackColor, page.TransparentColor, page.TransparentColorValue};
+    const TPageFrame frame{window.windowTitle(), window.width(),        window.height(),
+                           page.BackColor,       page.TransparentColor, page.TransparentColorValue};
     out << "page " << page.TabName << '\n';
     for (const QString& line : pageBlockKeyLines(page, frame))
         if (!line.startsWith(QLatin1String(" QuillmereVer")))

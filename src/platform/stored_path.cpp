@@ -9,8 +9,8 @@ QString findComponent(const QString& folder, const QString& name)
 {
     if (QFileInfo::exists(folder + u'/' + name))
         return name;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -24,7 +24,8 @@ QString resolveStoredPath(const QString& baseFolder, const QString& storedPath)
     QString path = baseFolder;
     while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
-    const QStringList parts = QString(storedPath).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    const QStringList parts =
+        QString(storedPath).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
     for (const QString& part : parts)
         path += u'/' + findComponent(path, part);
     return path;

@@ -33,7 +33,8 @@ void moveStagedTo(TStagedObjects& staged, TAutoRunForm& window)
     staged.moveObjectsTo(window);
     if (staged.backImage) {
         const TImage& image = *staged.backImage;
-        window.backImage = {image.Picture, image.AutoSize, image.Stretch, image.Center, image.size()};
+        window.backImage = {image.Picture, image.AutoSize, image.Stretch, image.Center,
+                            image.size()};
     }
     if (staged.icon)
         window.setWindowIcon(QIcon(QPixmap::fromImage(staged.icon->image())));

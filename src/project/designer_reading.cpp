@@ -48,8 +48,8 @@ TBlockReadSettings designerSettings(const QString& baseFolder, const QString& ve
                                     const QString& templateGroupFolder = {})
 {
     TBlockReadSettings settings;
-    settings.reader = templateGroupFolder.isEmpty() ? TBlockReader::Designer
-                                                    : TBlockReader::PageTemplate;
+    settings.reader =
+        templateGroupFolder.isEmpty() ? TBlockReader::Designer : TBlockReader::PageTemplate;
     settings.pictureFolder = baseFolder;
     settings.upgrade = version != QLatin1String("7");
     settings.templateGroupFolder = templateGroupFolder;
@@ -148,8 +148,8 @@ void readPageTemplateInto(const QByteArray& packedTemplate, const QString& templ
     updated.NumPoints = 3;
     updated.BorderStyle = QStringLiteral("Single");
     updated.Version = QStringLiteral("0");
-    TPageFrame frame{designForm.windowTitle(), designForm.width(), designForm.height(),
-                     page.BackColor, page.TransparentColor, page.TransparentColorValue};
+    TPageFrame frame{designForm.windowTitle(), designForm.width(),    designForm.height(),
+                     page.BackColor,           page.TransparentColor, page.TransparentColorValue};
     applyPageKeys(keysWithout(keyValuesOf(parts.block), {"PageName", "TabName"}), updated, frame,
                   QStringLiteral("page template"));
     TStagedObjects staged;
@@ -167,9 +167,9 @@ A_CForm& readPageTemplateAsNewPage(const QByteArray& packedTemplate,
                                    TPageList& pages, TDesignerPageHost& host)
 {
     const TemplateParts parts = templateParts(packedTemplate);
-    TKeyValues keys = keysWithout(keyValuesOf(parts.block),
-                                  {"PageName", "TabName", "TransparentColor",
-                                   "TransparentColorValue", "QuillmereVer"});
+    TKeyValues keys =
+        keysWithout(keyValuesOf(parts.block), {"PageName", "TabName", "TransparentColor",
+                                               "TransparentColorValue", "QuillmereVer"});
     for (auto& pair : keys)
         if (pair.first == QLatin1String("FormBorderStyle"))
             pair.first = QStringLiteral("BorderStyle");

@@ -37,11 +37,13 @@ template <class Owner> const Owner& ownerOf(const A_CForm& page, const TPageFram
 
 template <class Owner> KeyRow textKey(const char* key, QString Owner::*member)
 {
-    return {key, [member](const A_CForm& p, const TPageFrame& f) { return ownerOf<Owner>(p, f).*member; },
-            [member](A_CForm& p, TPageFrame& f, const QString& v) {
-                ownerOf<Owner>(p, f).*member = v;
-                return true;
-            }};
+    return {
+        key,
+        [member](const A_CForm& p, const TPageFrame& f) { return ownerOf<Owner>(p, f).*member; },
+        [member](A_CForm& p, TPageFrame& f, const QString& v) {
+            ownerOf<Owner>(p, f).*member = v;
+            return true;
+        }};
 }
 
 template <class Owner> KeyRow booleanKey(const char* key, bool Owner::*member)
@@ -90,8 +92,8 @@ template <class Owner> KeyRow colourKey(const char* key, TColor Owner::*member)
 // read into both.
 KeyRow sharedKey(KeyRow fromFrame, const KeyRow& intoRecord)
 {
-    fromFrame.read = [frameRead = fromFrame.read, recordRead = intoRecord.read](
-                         A_CForm& p, TPageFrame& f, const QString& v) {
+    fromFrame.read = [frameRead = fromFrame.read,
+                      recordRead = intoRecord.read](A_CForm& p, TPageFrame& f, const QString& v) {
         return frameRead(p, f, v) && recordRead(p, f, v);
     };
     return fromFrame;

@@ -16,8 +16,7 @@ QStringList pageBlockKeyLines(const A_CForm& page, const TPageFrame& frame);
 // that are both the record's and the window's go to both. Unknown keys are
 // ignored; the last of a repeated key wins. Throws TProjectError naming the
 // key when an integer or colour is malformed, before changing anything.
-void applyPageKeys(const TKeyValues& keys, A_CForm& page, TPageFrame& frame,
-                   const QString& where);
+void applyPageKeys(const TKeyValues& keys, A_CForm& page, TPageFrame& frame, const QString& where);
 
 // "Key = value" split at the first "=", both sides trimmed; lines without
 // "=" are left out.

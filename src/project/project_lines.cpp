@@ -8,9 +8,9 @@ namespace {
 
 const std::array<QByteArray, 4>& markerBytes()
 {
-    static const std::array<QByteArray, 4> markers{
-        QByteArray("\xAA\xBB\x44"), QByteArray("\x44\xBB\xAA"), QByteArray("\xAA\x55"),
-        QByteArray("\x55\xAA")};
+    static const std::array<QByteArray, 4> markers{QByteArray("\xAA\xBB\x44"),
+                                                   QByteArray("\x44\xBB\xAA"),
+                                                   QByteArray("\xAA\x55"), QByteArray("\x55\xAA")};
     return markers;
 }
 

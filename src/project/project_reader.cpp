@@ -68,7 +68,8 @@ TProjectContent readProjectFile(const QString& projectFile, const QString& baseF
         content.hintSettings = readHintSettings(*text.header, name);
     int number = 0;
     for (const QStringList& block : text.pageBlocks) {
-        TReadPage page = readPageBlock(block, QStringLiteral("%1: page %2").arg(name).arg(++number));
+        TReadPage page =
+            readPageBlock(block, QStringLiteral("%1: page %2").arg(name).arg(++number));
         page.objectData = objectFileOf(baseFolder, page.record.TabName);
         content.pages.push_back(std::move(page));
     }

@@ -25,8 +25,7 @@ QStringList hintSettingsLines(TCustomHintLabel& hintSettings)
     return splitLines(fromStoredBytes(writeUnnamedComponentText(hintSettings)));
 }
 
-QStringList projectLines(TCustomHintLabel& hintSettings,
-                         const std::vector<TPageToWrite>& pages)
+QStringList projectLines(TCustomHintLabel& hintSettings, const std::vector<TPageToWrite>& pages)
 {
     QStringList lines{headerStartMarker()};
     lines += hintSettingsLines(hintSettings);
@@ -42,9 +41,10 @@ QStringList projectLines(TCustomHintLabel& hintSettings,
 void writeWhole(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush())
-        throw TProjectError(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        throw TProjectError(
+            QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
 }
 
 void removeFilesExcept(const QString& folder, const QStringList& kept)
@@ -87,8 +87,7 @@ void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
             if (page.window)
                 objects = pageObjectsText(*page.window, settings);
         } catch (const TDfmError& error) {
-            throw TProjectError(
-                QStringLiteral("%1: %2").arg(page.page->TabName, error.describe()));
+            throw TProjectError(QStringLiteral("%1: %2").arg(page.page->TabName, error.describe()));
         }
         files.insert(page.page->TabName, packLines(splitLines(objects)));
     }
@@ -107,9 +106,9 @@ void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
         std::filesystem::rename(QDir(folder).filePath(name + suffix).toStdString(),
                                 QDir(folder).filePath(name).toStdString(), error);
         if (error)
-            throw TProjectError(QStringLiteral("%1 cannot be replaced: %2")
-                                    .arg(QDir(folder).filePath(name),
-                                         QString::fromStdString(error.message())));
+            throw TProjectError(
+                QStringLiteral("%1 cannot be replaced: %2")
+                    .arg(QDir(folder).filePath(name), QString::fromStdString(error.message())));
     }
     removeFilesExcept(folder, files.keys());
     removeFilesOlderThan(images, started);

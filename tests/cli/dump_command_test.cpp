@@ -28,9 +28,9 @@ void packFixture(const QString& baseFolder)
     const QDir source(QStringLiteral(QUILL_FIXTURES "/projects/basic/AutoRunSrc"));
     QDir().mkpath(baseFolder + "/AutoRunSrc");
     for (const QString& name : source.entryList(QDir::Files))
-        ASSERT_EQ(runCli({"pack", source.filePath(name), baseFolder + "/AutoRunSrc/" + name})
-                      .exitCode,
-                  0);
+        ASSERT_EQ(
+            runCli({"pack", source.filePath(name), baseFolder + "/AutoRunSrc/" + name}).exitCode,
+            0);
 }
 
 TEST(DumpCommand, PrintsSettingsPagesAndObjects)
@@ -60,8 +60,8 @@ TEST(DumpCommand, UnreadableProjectsFailWithAReason)
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.write("\xAA\x55\r\n Width = wide\r\n\x55\xAA\r\n");
     plain.close();
-    ASSERT_EQ(runCli({"pack", plain.fileName(), base.filePath("AutoRunSrc/AutoRunSrc.bin")}).exitCode,
-              0);
+    ASSERT_EQ(
+        runCli({"pack", plain.fileName(), base.filePath("AutoRunSrc/AutoRunSrc.bin")}).exitCode, 0);
     const CliResult malformed = runCli({"dump", base.path()});
     EXPECT_NE(malformed.exitCode, 0);
     EXPECT_TRUE(malformed.errors.contains("page 1, key Width: 'wide' is not a number"))

@@ -1,7 +1,7 @@
-#include "registry_snapshot.h"
 #include "objects/class_registry.h"
 #include "objects/component_text.h"
 #include "objects/dfm_value.h"
+#include "registry_snapshot.h"
 
 #include <QDir>
 #include <QFile>

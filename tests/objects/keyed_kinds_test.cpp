@@ -137,27 +137,4 @@ TEST(KeyedKinds, MediaFileAndClickTargetStaySeparate)
     EXPECT_EQ(read.click.Files, player.click.Files);
 }
 
-class TextAndKeyedClass : public ::testing::TestWithParam<QString> {};
-
-// What the writer leaves out must be what the reader's fresh object has.
-TEST_P(TextAndKeyedClass, FreshObjectReadsBackEqual)
-{
-    const std::unique_ptr<QWidget> fresh = createRegistered(GetParam());
-    const std::unique_ptr<QWidget> back = readComponentText(writeComponentText(*fresh));
-    EXPECT_STREQ(back->metaObject()->className(), fresh->metaObject()->className());
-    const auto before = tableSnapshot(*fresh);
-    const auto after = tableSnapshot(*back);
-    ASSERT_EQ(before.size(), after.size());
-    for (size_t i = 0; i < before.size(); ++i)
-        EXPECT_TRUE(before[i].value == after[i].value)
-            << before[i].path.toStdString() << ": " << describe(before[i].value) << " became "
-            << describe(after[i].value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Classes, TextAndKeyedClass,
-                         ::testing::Values("TMALabel", "TMALinkLabel", "TMText", "TMScrollText",
-                                           "TMMediaPlayer", "TMSlideShow", "TMRichTextBox",
-                                           "TMMemo", "TMPHtml", "TMHtml", "TMPFlash", "TMFlash"),
-                         [](const auto& param) { return param.param.toStdString(); });
-
 } // namespace

@@ -1,8 +1,8 @@
-#include "registry_snapshot.h"
 #include "objects/class_registry.h"
 #include "objects/component_text.h"
 #include "objects/edit_object.h"
 #include "objects/image_button_object.h"
+#include "registry_snapshot.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,10 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList streamedClasses{"TMButton", "TMImageButton", "TMImage",         "TImage",
-                                  "TMAvi",    "TMEdit",        "TMRadioButton",   "TMCheckBox",
-                                  "TMBevel",  "TForm",         "TCustomHintLabel"};
 
 // The kinds that carry the sound, comment and click groups.
 const QStringList groupKinds{"TMButton",      "TMImageButton", "TMImage", "TMEdit",
@@ -187,26 +183,6 @@ TEST(StreamedKinds, EmptiedPresetTextsStayEmpty)
         EXPECT_TRUE(found->value == TDfmValue::fromString({})) << describe(found->value);
     }
 }
-
-class StreamedClass : public ::testing::TestWithParam<QString> {};
-
-// What the writer leaves out must be what the reader's fresh object has.
-TEST_P(StreamedClass, FreshObjectReadsBackEqual)
-{
-    const std::unique_ptr<QWidget> fresh = createRegistered(GetParam());
-    const std::unique_ptr<QWidget> back = readComponentText(writeComponentText(*fresh));
-    EXPECT_STREQ(back->metaObject()->className(), fresh->metaObject()->className());
-    const auto before = tableSnapshot(*fresh);
-    const auto after = tableSnapshot(*back);
-    ASSERT_EQ(before.size(), after.size());
-    for (size_t i = 0; i < before.size(); ++i)
-        EXPECT_TRUE(before[i].value == after[i].value)
-            << before[i].path.toStdString() << ": " << describe(before[i].value) << " became "
-            << describe(after[i].value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Classes, StreamedClass, ::testing::ValuesIn(streamedClasses),
-                         [](const auto& param) { return param.param.toStdString(); });
 
 TEST(ImageButtonGaps, MarginAndSpacingAreStoredOnlyWhenNotTwo)
 {

@@ -12,36 +12,54 @@ TEST(PageBlockKeys, WritesEveryKeyInOrder)
     page.ShadowColor = 0x123456;
     const TPageFrame frame{"Welcome", 640, 480, clWhite, true, clFuchsia};
     const QStringList expected{
-        " PageName = Main Page",     " TabName = MainPage",
-        " Caption = Welcome",        " Width = 640",
-        " Height = 480",             " BackImageStyle = Normal",
-        " BorderStyle = Sizeable",   " Staytime = 10",
-        " ClickContinue = True",     " BackColor = clWhite",
-        " GradualColor = clBlue",    " GradualStyle = TopBottom",
-        " TransparentColor = True",  " TransparentColorValue = clFuchsia",
-        " StartAction = None",       " Files = ",
-        " Parameter = ",             " Closeb = False",
-        " HintC = -16777201",        " HintP = 0",
-        " Selected = True",          " Shadow = False",
-        " ShadowColor = $00123456",  " ShadowXoff = 0",
-        " ShadowYoff = 0",           " ShadowAlpha = 0",
-        " FadeIn = True",            " FadeInDelay = 10",
-        " FadeInStep = 10",          " FadeOut = True",
-        " FadeOutDelay = 10",        " FadeOutStep = 10",
-        " FormShape = Normal",       " NumPoints = 3",
-        " CursorFile = ",            " CursorHint = ",
-        " CursorShowHint = False",   " QuillmereVer = 7",
+        " PageName = Main Page",
+        " TabName = MainPage",
+        " Caption = Welcome",
+        " Width = 640",
+        " Height = 480",
+        " BackImageStyle = Normal",
+        " BorderStyle = Sizeable",
+        " Staytime = 10",
+        " ClickContinue = True",
+        " BackColor = clWhite",
+        " GradualColor = clBlue",
+        " GradualStyle = TopBottom",
+        " TransparentColor = True",
+        " TransparentColorValue = clFuchsia",
+        " StartAction = None",
+        " Files = ",
+        " Parameter = ",
+        " Closeb = False",
+        " HintC = -16777201",
+        " HintP = 0",
+        " Selected = True",
+        " Shadow = False",
+        " ShadowColor = $00123456",
+        " ShadowXoff = 0",
+        " ShadowYoff = 0",
+        " ShadowAlpha = 0",
+        " FadeIn = True",
+        " FadeInDelay = 10",
+        " FadeInStep = 10",
+        " FadeOut = True",
+        " FadeOutDelay = 10",
+        " FadeOutStep = 10",
+        " FormShape = Normal",
+        " NumPoints = 3",
+        " CursorFile = ",
+        " CursorHint = ",
+        " CursorShowHint = False",
+        " QuillmereVer = 7",
     };
     EXPECT_EQ(pageBlockKeyLines(page, frame), expected);
 }
 
 TEST(PageBlockKeys, ReadingTrimsSplitsAtTheFirstEqualsAndTakesTheLastOfARepeat)
 {
-    const TKeyValues keys = keyValuesOf({QString::fromLatin1("\xAA\x55"), " Caption =   a = b  ",
-                                         "no equals here", " Width = 10", " Width = $20",
-                                         " BackColor = clred", " FadeIn = true",
-                                         " ClickContinue = True", " Unknown = 5",
-                                         " HintC = clBlue"});
+    const TKeyValues keys =
+        keyValuesOf({QString::fromLatin1("\xAA\x55"), " Caption =   a = b  ", "no equals here",
+                     " Width = 10", " Width = $20", " BackColor = clred", " FadeIn = true",
+                     " ClickContinue = True", " Unknown = 5", " HintC = clBlue"});
     A_CForm page = newReaderPage();
     TPageFrame frame;
     applyPageKeys(keys, page, frame, "test");

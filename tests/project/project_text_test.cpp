@@ -8,10 +8,11 @@ namespace {
 TEST(ProjectLines, MarkersAreRawBytesAndTextIsUtf8)
 {
     const QStringList lines{headerStartMarker(), QString::fromUtf8("Caf\xC3\xA9"),
-                            headerEndMarker(),   pageStartMarker(),
-                            pageEndMarker()};
+                            headerEndMarker(), pageStartMarker(), pageEndMarker()};
     const QByteArray bytes = encodeProjectLines(lines);
-    EXPECT_EQ(bytes, QByteArray("\xAA\xBB\x44\r\nCaf\xC3\xA9\r\n\x44\xBB\xAA\r\n\xAA\x55\r\n\x55\xAA\r\n"));
+    EXPECT_EQ(
+        bytes,
+        QByteArray("\xAA\xBB\x44\r\nCaf\xC3\xA9\r\n\x44\xBB\xAA\r\n\xAA\x55\r\n\x55\xAA\r\n"));
     EXPECT_EQ(decodeProjectLines(bytes), lines);
     // Line ends of any kind; a legacy line falls back on its own.
     EXPECT_EQ(decodeProjectLines("a\rb\nCaf\xE9\r\n"),
@@ -51,8 +52,8 @@ TEST(ProjectText, FindsTheHeaderAndCompletePageBlocks)
 
 TEST(ProjectText, EventLinesAreDropped)
 {
-    EXPECT_EQ(withoutEventLines({"object A: TMLabel", "  OnClick = Label1Click", "  Left = 1",
-                                 "OnX", "end"}),
+    EXPECT_EQ(withoutEventLines(
+                  {"object A: TMLabel", "  OnClick = Label1Click", "  Left = 1", "OnX", "end"}),
               QStringList({"object A: TMLabel", "  Left = 1", "end"}));
 }
 

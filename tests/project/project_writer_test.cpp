@@ -34,11 +34,11 @@ struct ReadProject {
         std::vector<TPageToWrite> toWrite;
         for (int i = 0; i < pages.count(); ++i) {
             auto* page = qobject_cast<TAutoRunForm*>(pages.at(i).Window.data());
-            toWrite.push_back({&pages.at(i),
-                               {page->windowTitle(), page->width(), page->height(),
-                                page->page.BackColor, page->page.TransparentColor,
-                                page->page.TransparentColorValue},
-                               page});
+            toWrite.push_back(
+                {&pages.at(i),
+                 {page->windowTitle(), page->width(), page->height(), page->page.BackColor,
+                  page->page.TransparentColor, page->page.TransparentColorValue},
+                 page});
         }
         writeProject(baseFolder, hintSettings, toWrite);
     }
