@@ -143,12 +143,7 @@ std::vector<TObjectBlock> frameBlocks(const QStringList& lines)
 // not exist here.
 void dropEventLines(TObjectBlock& block)
 {
-    std::erase_if(block.lines, [](const TBlockLine& line) {
-        qsizetype start = 0;
-        while (start < line.text.size() && line.text[start] <= u' ')
-            ++start;
-        return QStringView(line.text).mid(start).startsWith(u"On");
-    });
+    std::erase_if(block.lines, [](const TBlockLine& line) { return isEventLine(line.text); });
 }
 
 std::unique_ptr<QWidget> readComponentBlock(const TObjectBlock& block)

@@ -29,3 +29,11 @@ QStringList splitLines(const QString& text)
         lines.append(text.mid(start));
     return lines;
 }
+
+bool isEventLine(QStringView line)
+{
+    qsizetype start = 0;
+    while (start < line.size() && line[start] <= u' ')
+        ++start;
+    return line.mid(start).startsWith(u"On");
+}

@@ -1,5 +1,6 @@
 #include "project_text.h"
 
+#include "platform/string_list_text.h"
 #include "project_lines.h"
 
 namespace {
@@ -36,12 +37,8 @@ TProjectText splitProjectText(const QStringList& lines)
 QStringList withoutEventLines(const QStringList& lines)
 {
     QStringList kept;
-    for (const QString& line : lines) {
-        qsizetype first = 0;
-        while (first < line.size() && line[first] == u' ')
-            ++first;
-        if (!QStringView(line).mid(first).startsWith(u"On"))
+    for (const QString& line : lines)
+        if (!isEventLine(line))
             kept += line;
-    }
     return kept;
 }

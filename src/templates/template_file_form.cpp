@@ -52,16 +52,6 @@ bool isPlainText(const QByteArray& bytes, const QStringList& lines, TPlainTextMa
     return firstLineCarriesMark(lines, mark) && !isPackedContainer(bytes);
 }
 
-// An event binding: the text without its leading blanks and control
-// characters begins with "On".
-bool isEventBinding(const QString& line)
-{
-    qsizetype start = 0;
-    while (start < line.size() && line[start] <= u' ')
-        ++start;
-    return QStringView(line).mid(start).startsWith(QLatin1String("On"));
-}
-
 std::optional<QByteArray> readWhole(const QString& path)
 {
     QFile file(path);
@@ -134,7 +124,7 @@ TFileOutcome expandTemplateFile(const QString& path, TPlainTextMark mark)
         return TFileOutcome::Failed;
 
     QStringList kept = linesOf(unpacked.data());
-    kept.removeIf(isEventBinding);
+    kept.removeIf([](const QString& line) { return isEventLine(line); });
     if (!writeOver(path, bytesOf(kept)))
         return TFileOutcome::Failed;
     return TFileOutcome::Converted;
