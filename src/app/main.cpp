@@ -3,7 +3,6 @@
 #include "startup.h"
 
 #include <QApplication>
-#include <QDebug>
 
 int main(int argc, char** argv)
 {
@@ -18,8 +17,6 @@ int main(int argc, char** argv)
     const std::unique_ptr<TRunningApp> running = startUp(path, QApplication::arguments().mid(1));
     if (!running->mainWindow())
         return 0;
-    if (!running->projectError.isEmpty())
-        qWarning().noquote() << running->projectError;
     running->showWindows();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "controls/custom_hint_label.h"
 #include "designer/main_form.h"
 #include "path_functions.h"
+#include "platform/message_service.h"
 #include "platform/stored_path.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
@@ -73,6 +74,9 @@ QWidget* TRunningApp::mainWindow() const
 
 void TRunningApp::showWindows() const
 {
+    // A project that cannot be read is told once, before its empty window.
+    if (!projectError.isEmpty())
+        showInformation(projectError);
     if (convertForm) {
         QObject::connect(convertForm.get(), &TConvertForm::unattendedRunFinished, qApp,
                          &QCoreApplication::quit, Qt::QueuedConnection);

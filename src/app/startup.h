@@ -37,7 +37,8 @@ struct TRunningApp {
     // The application's main window: the process ends when it closes. Null
     // when the executable's name names no role.
     QWidget* mainWindow() const;
-    // Shows the windows the role opens with.
+    // Shows the windows the role opens with, after telling why the
+    // project could not be read, if so.
     void showWindows() const;
 };
 

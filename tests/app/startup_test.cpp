@@ -3,6 +3,7 @@
 #include "designer/main_form.h"
 #include "player/auto_run_form.h"
 #include "storage/page_list.h"
+#include "support/recording_message_service.h"
 #include "templates/convert_form.h"
 
 #include <QDir>
@@ -47,6 +48,31 @@ TEST_F(PlayerStartUp, TestRunSwitchMarksTheCaptionWhenAProjectExists)
     EXPECT_EQ(startUp(playerPath(), {"7065MKPEEK5607"})->pageWindow->windowTitle(),
               "AutoRunForm [Running]");
     EXPECT_EQ(startUp(playerPath(), {"/7065mkpeek5607"})->pageWindow->windowTitle(), "AutoRunForm");
+}
+
+TEST_F(PlayerStartUp, AnUnreadableProjectIsToldAndLeavesTheEmptyWindow)
+{
+    ASSERT_TRUE(QDir(disc.path()).mkpath("AutoRunSrc"));
+    QFile project(disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    // One plain chunk holding a page block with a width that is no number.
+    const QByteArray text = "\xAA\x55\r\n Width = wide\r\n\x55\xAA\r\n";
+    const qint32 length = -qint32(text.size());
+    project.write(reinterpret_cast<const char*>(&length), 4);
+    project.write(text);
+    project.write(QByteArray(4, '\0'));
+    project.close();
+
+    TRecordingMessageService messages;
+    const auto app = startUp(playerPath(), {});
+    EXPECT_EQ(app->pageWindow->windowTitle(), "AutoRunForm");
+    EXPECT_EQ(app->pages->count(), 0);
+    app->showWindows();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "AutoRunSrc.bin: page 1, key Width: 'wide' is not a number");
+    EXPECT_EQ(messages.shown[0].caption, "Information");
+    EXPECT_EQ(messages.shown[0].icon, TMessageIcon::Information);
+    app->pageWindow->close();
 }
 
 TEST_F(PlayerStartUp, TakesTheIconBesideIt)

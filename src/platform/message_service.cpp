@@ -1,0 +1,78 @@
+#include "message_service.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+class DialogMessageService : public TMessageService {
+public:
+    TMessageAnswer show(const QString& text, const QString& caption, TMessageIcon icon,
+                        TMessageButtons buttons) override
+    {
+        QMessageBox box(boxIcon(icon), caption, text, standardButtons(buttons),
+                        QApplication::activeWindow());
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return TMessageAnswer::Yes;
+        case QMessageBox::No:
+            return TMessageAnswer::No;
+        case QMessageBox::Cancel:
+            return TMessageAnswer::Cancel;
+        default:
+            return TMessageAnswer::Ok;
+        }
+    }
+
+private:
+    static QMessageBox::Icon boxIcon(TMessageIcon icon)
+    {
+        switch (icon) {
+        case TMessageIcon::Warning:
+            return QMessageBox::Warning;
+        case TMessageIcon::Error:
+            return QMessageBox::Critical;
+        case TMessageIcon::Question:
+            return QMessageBox::Question;
+        default:
+            return QMessageBox::Information;
+        }
+    }
+
+    static QMessageBox::StandardButtons standardButtons(TMessageButtons buttons)
+    {
+        switch (buttons) {
+        case TMessageButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case TMessageButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        default:
+            return QMessageBox::Ok;
+        }
+    }
+};
+
+TMessageService*& currentService()
+{
+    static TMessageService* service = nullptr;
+    return service;
+}
+
+} // namespace
+
+TMessageService& messageService()
+{
+    static DialogMessageService dialogs;
+    return currentService() ? *currentService() : dialogs;
+}
+
+void setMessageService(TMessageService* service)
+{
+    currentService() = service;
+}
+
+void showInformation(const QString& text)
+{
+    messageService().show(text, QStringLiteral("Information"), TMessageIcon::Information,
+                          TMessageButtons::Ok);
+}
