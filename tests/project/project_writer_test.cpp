@@ -9,6 +9,7 @@
 #include "storage/page_list.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -95,5 +96,28 @@ TEST(ProjectWriter, StaleFilesGoOnlyAfterTheNewOnesAreWritten)
     ReadProject again(base.path());
     EXPECT_EQ(again.pages.count(), 3);
 }
+
+} // namespace
+
+namespace {
+
+class ShippedExample : public ::testing::TestWithParam<QString> {};
+
+// The shipped examples hold every page kind, every object kind and
+// pictures of several classes.
+TEST_P(ShippedExample, WriteReadWriteGivesTheSameFiles)
+{
+    const QString example = QStringLiteral(QUILL_BIN_DIR "/") + GetParam();
+    ASSERT_TRUE(QFileInfo::exists(example + "/AutoRunSrc/AutoRunSrc.bin"));
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ReadProject(example).writeTo(first.path());
+    ReadProject(first.path()).writeTo(second.path());
+    EXPECT_EQ(filesUnder(first.path()), filesUnder(second.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ShippedExample,
+                         ::testing::Values("CDROM", "Example1", "Example2", "Example3"),
+                         [](const auto& param) { return param.param.toStdString(); });
 
 } // namespace
