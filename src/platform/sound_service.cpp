@@ -1,0 +1,62 @@
+#include "sound_service.h"
+
+#include "builtin_sound.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <map>
+
+namespace {
+
+class EffectSoundService : public TSoundService {
+public:
+    void playBuiltIn(const QString& name) override
+    {
+        const QString path = builtInSoundPath(name);
+        if (path.isEmpty() || !QCoreApplication::instance())
+            return;
+        if (playing_)
+            playing_->stop();
+        playing_ = effect(path);
+        playing_->play();
+    }
+
+private:
+    // Effects are made on first use only, so that starting the program opens
+    // no audio stream. They belong to the application, which deletes them
+    // before the audio system goes away; the guarded pointers then forget them.
+    QSoundEffect* effect(const QString& path)
+    {
+        QPointer<QSoundEffect>& slot = effects_[path];
+        if (!slot) {
+            slot = new QSoundEffect(QCoreApplication::instance());
+            slot->setSource(QUrl(QStringLiteral("qrc") + path));
+        }
+        return slot;
+    }
+
+    std::map<QString, QPointer<QSoundEffect>> effects_;
+    QPointer<QSoundEffect> playing_;
+};
+
+TSoundService*& currentService()
+{
+    static TSoundService* service = nullptr;
+    return service;
+}
+
+} // namespace
+
+TSoundService& soundService()
+{
+    static EffectSoundService effects;
+    return currentService() ? *currentService() : effects;
+}
+
+void setSoundService(TSoundService* service)
+{
+    currentService() = service;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/shell_service.h"
+
+#include <vector>
+
+// Records every "open" and "print" instead of doing it and reports success.
+// Installs itself for its lifetime.
+class TRecordingShellService : public TShellService {
+public:
+    struct Call {
+        QString verb; // "open" or "print"
+        QString target;
+        QString parameters; // empty for "print"
+
+        bool operator==(const Call&) const = default;
+    };
+
+    TRecordingShellService() { setShellService(this); }
+    ~TRecordingShellService() override { setShellService(nullptr); }
+    TRecordingShellService(const TRecordingShellService&) = delete;
+    TRecordingShellService& operator=(const TRecordingShellService&) = delete;
+
+    bool open(const QString& target, const QString& parameters) override
+    {
+        calls.push_back({QStringLiteral("open"), target, parameters});
+        return true;
+    }
+
+    bool print(const QString& filePath) override
+    {
+        calls.push_back({QStringLiteral("print"), filePath, QString()});
+        return true;
+    }
+
+    std::vector<Call> calls;
+};
