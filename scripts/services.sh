@@ -5,8 +5,8 @@
 service_pids=()
 stop_services() {
   for pid in "${service_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "${started_pulse:-}" ] && pulseaudio --kill 2>/dev/null || true
-  [ -n "${xdg_dir:-}" ] && rm -rf "$xdg_dir"
+  if [ -n "${started_pulse:-}" ]; then pulseaudio --kill 2>/dev/null || true; fi
+  if [ -n "${xdg_dir:-}" ]; then rm -rf "$xdg_dir"; fi
 }
 trap stop_services EXIT
 

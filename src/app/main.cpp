@@ -18,5 +18,8 @@ int main(int argc, char** argv)
     if (!running->mainWindow())
         return 0;
     running->showWindows();
+    // A visitor who turned down the agreement ends the run before it starts.
+    if (running->hasEnded())
+        return 0;
     return QApplication::exec();
 }

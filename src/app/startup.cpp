@@ -6,7 +6,9 @@
 #include "platform/message_service.h"
 #include "platform/stored_path.h"
 #include "player/auto_run_form.h"
+#include "player/page_sequence.h"
 #include "player/player_project.h"
+#include "player/player_session.h"
 #include "project/project_error.h"
 #include "storage/page_list.h"
 #include "templates/convert_form.h"
@@ -14,7 +16,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QScreen>
 
 namespace {
 
@@ -28,33 +29,34 @@ void startDesigner(TRunningApp& app, const QStringList& parameters)
     }
 }
 
-void centreOnDesktop(QWidget& window)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
-}
-
 void startPlayer(TRunningApp& app, const QStringList& parameters)
 {
     app.pageWindow = std::make_unique<TAutoRunForm>();
-    centreOnDesktop(*app.pageWindow);
     const QString iconPath = app.baseFolder + QStringLiteral("autorun.ico");
     if (QFileInfo::exists(iconPath))
         app.pageWindow->setWindowIcon(QIcon(iconPath));
     app.pages = std::make_unique<TPageList>();
     app.hintSettings = std::make_unique<TCustomHintLabel>();
-    if (!QFileInfo::exists(app.projectFilePath))
-        return;
     app.playerProject = std::make_unique<TPlayerProject>(*app.pages, *app.pageWindow,
                                                          *app.hintSettings, app.baseFolder);
-    try {
-        app.playerProject->read(app.projectFilePath);
-    } catch (const TProjectError& error) {
-        app.projectError = error.message();
+    app.playerSession = std::make_unique<TPlayerSession>(*app.pages, app.playerProject.get(),
+                                                         app.baseFolder, false);
+    app.pageWindow->attachTo(*app.playerSession);
+    app.playerSession->setMainPage(app.pageWindow.get());
+    // Ends every page loop and the application's own, wherever the run is.
+    QObject::connect(app.playerSession.get(), &TPlayerSession::ended, qApp,
+                     [] { QCoreApplication::exit(0); });
+    const bool hasProject = QFileInfo::exists(app.projectFilePath);
+    if (hasProject) {
+        try {
+            app.playerProject->read(app.projectFilePath);
+        } catch (const TProjectError& error) {
+            app.projectError = error.message();
+        }
     }
+    centreOnDesktop(*app.pageWindow);
+    if (!hasProject)
+        return;
     if (hasSwitch(parameters, TestRunSwitch))
         app.pageWindow->setWindowTitle(app.pageWindow->windowTitle() +
                                        QStringLiteral(" [Running]"));
@@ -64,6 +66,11 @@ void startPlayer(TRunningApp& app, const QStringList& parameters)
 
 TRunningApp::TRunningApp() = default;
 TRunningApp::~TRunningApp() = default;
+
+bool TRunningApp::hasEnded() const
+{
+    return playerSession && playerSession->hasEnded();
+}
 
 QWidget* TRunningApp::mainWindow() const
 {

@@ -14,6 +14,7 @@ class TMainForm;
 class TCustomHintLabel;
 class TPageList;
 class TPlayerProject;
+class TPlayerSession;
 
 // The windows and state one role brings up at start. Members are destroyed in
 // reverse order, so the windows go before the pages they show.
@@ -32,6 +33,7 @@ struct TRunningApp {
     std::unique_ptr<TConvertForm> convertForm;
     std::unique_ptr<TAutoRunForm> pageWindow;
     std::unique_ptr<TPlayerProject> playerProject;
+    std::unique_ptr<TPlayerSession> playerSession;
     QString projectError; // why the player's project could not be read
 
     // The application's main window: the process ends when it closes. Null
@@ -40,6 +42,8 @@ struct TRunningApp {
     // Shows the windows the role opens with, after telling why the
     // project could not be read, if so.
     void showWindows() const;
+    // The player's run ended while its first windows were being shown.
+    bool hasEnded() const;
 };
 
 // Brings up the role that the executable's file name and the parameters

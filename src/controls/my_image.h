@@ -9,6 +9,10 @@ class TMyImage : public TImage {
 public:
     explicit TMyImage(QWidget* parent = nullptr);
 
+    // "Normal", "Stretch", "Center" and "AutoSize" (exactly so written) set
+    // AutoSize, Stretch and Center to match; any other text is only kept.
+    void setDisplayStyle(const QString& style);
+
     TPicture PictureDown;
     TPicture PictureIn;
     TPicture PictureOut;
@@ -24,4 +28,6 @@ public:
     int SelectPic = 1;
     QString CursorFile;
     QString CommentName;
+    // Which hover picture shows: 1 out, 2 in, 3 down.
+    int PictureState = 1;
 };

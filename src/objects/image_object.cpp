@@ -27,7 +27,12 @@ const TPropTable& imageTable()
         addPicture(c, "PictureDown", &I::PictureDown);
         addPicture(c, "PictureIn", &I::PictureIn);
         addPicture(c, "PictureOut", &I::PictureOut);
-        addPresetText(c, "DisplayStyle", &I::DisplayStyle);
+        // Written even when emptied, like the other preset texts; reading it
+        // also switches the sizing flags read before it.
+        c.accessor<QString>(
+            "DisplayStyle", [](const I& image) { return image.DisplayStyle; },
+            [](I& image, const QString& style) { image.setDisplayStyle(style); }, stringCodec(),
+            storedAlways<QString>());
         c.include(soundCatalogue(), &I::sounds);
         c.include(commentCatalogue(), &I::comments);
         c.include(designCatalogue(), &I::design);

@@ -1,10 +1,22 @@
 #pragma once
 
+#include "hidden_sound_player.h"
+#include "page_fader.h"
 #include "platform/picture.h"
 #include "project/page_frame.h"
+#include "storage/page_kind.h"
 #include "storage/page_record.h"
+#include "submit_check.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
+
+class TObjectRouter;
+class TPageCanvas;
+class TPlayerSession;
 
 // The background picture of a page and how it is laid out.
 struct TPageBackImage {
@@ -15,8 +27,8 @@ struct TPageBackImage {
     QSize size;
 };
 
-// The window that shows one page of the project in the player. The main
-// page's window is the player's main window.
+// The window that shows one page of the project: in the player, and in the
+// designer's preview. The main page's window is the player's main window.
 class TAutoRunForm : public QWidget {
     Q_OBJECT
 public:
@@ -24,11 +36,72 @@ public:
     static constexpr int DesignedClientHeight = 418;
 
     explicit TAutoRunForm(QWidget* parent = nullptr);
+    ~TAutoRunForm() override;
 
     // Takes the page's settings and what its window shows: caption, size,
     // colour, frame and transparency.
     void applyPage(const A_CForm& record, const TPageFrame& frame);
+    // Joins the run whose pages, base folder and mode the window acts on.
+    void attachTo(TPlayerSession& session);
+    TPlayerSession* session() const { return m_session; }
+
+    bool isMainPage() const;
+    TPageKind kind() const;
+    // The page's objects in child order.
+    QList<QWidget*> pageObjects() const;
+
+    // Shows the window modally and returns when it has closed or the run
+    // ended.
+    void showModal();
+    // Shows a page again that the visitor returns to: a window still on
+    // screen fades in again (or turns opaque); a hidden one shows anew.
+    void bringBack();
+    // Closes for good, past the closing rules: the player's main window
+    // going at the end of the run.
+    void closeForGood();
+
+    void setVisible(bool visible) override;
 
     A_CForm page; // the window's copy of the page's settings
     TPageBackImage backImage;
+
+    QString NextPage;
+    bool Accepted = false;
+    bool ExitConfirmed = false;
+    bool QuitAll = false;
+    TWrongSubmissions wrongSubmissions; // per Edit, for this showing
+
+    THiddenSoundPlayer Auto1; // sounds of object clicks
+    THiddenSoundPlayer Auto2; // sounds of the page's start action
+    QTimer Timer3;            // stay time of splash and exit pages
+    TPageFader fader;
+
+Q_SIGNALS:
+    // The window has closed (it may be shown again).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void beforeShowing();
+    void afterShowing();
+    void usePageCursor();
+    bool mayClose();
+    bool continuesOnClick() const;
+    void backgroundClicked();
+    void repaintBackground();
+    void applyOutline();
+    void setKeyPreview(bool on);
+
+    TPlayerSession* m_session = nullptr;
+    TPageCanvas* m_canvas;
+    std::unique_ptr<TObjectRouter> m_router;
+    bool m_keyPreview = false;
+    bool m_closingForGood = false;
+    bool m_inModalLoop = false;
+    bool m_inShowProcessing = false;
 };

@@ -125,7 +125,19 @@ TAutoRunForm* TPlayerProject::materialise(const QString& pageName, const QString
                                 record->TransparentColor, record->TransparentColorValue});
     moveStagedTo(staged, *window);
     record->Window = window.get();
-    m_pages.takePending(pageName, tabName);
-    m_windows.push_back(std::move(window));
-    return m_windows.back().get();
+    m_windows.push_back({std::move(window), m_pages.takePending(pageName, tabName)});
+    return m_windows.back().window.get();
+}
+
+void TPlayerProject::release(TAutoRunForm& window)
+{
+    const auto built = std::find_if(m_windows.begin(), m_windows.end(),
+                                    [&](const TBuiltWindow& w) { return w.window.get() == &window; });
+    if (built == m_windows.end())
+        return;
+    if (A_CForm* record = m_pages.findByNames(window.page.PageName, window.page.TabName))
+        record->Window = nullptr;
+    m_pages.addPending(std::move(built->entry));
+    built->window.release()->deleteLater();
+    m_windows.erase(built);
 }

@@ -27,10 +27,19 @@ public:
     // for an unknown page. Throws TProjectError for malformed objects.
     TAutoRunForm* materialise(const QString& pageName, const QString& tabName);
 
+    // Frees a window built by materialise once the event that closed it is
+    // done, and keeps its page pending so that it can be built again.
+    void release(TAutoRunForm& window);
+
 private:
+    struct TBuiltWindow {
+        std::unique_ptr<TAutoRunForm> window;
+        std::unique_ptr<mt_AutoList> entry; // to build it again after a release
+    };
+
     TPageList& m_pages;
     TAutoRunForm& m_mainWindow;
     TCustomHintLabel& m_hintSettings;
     QString m_baseFolder;
-    std::vector<std::unique_ptr<TAutoRunForm>> m_windows;
+    std::vector<TBuiltWindow> m_windows;
 };

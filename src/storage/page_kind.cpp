@@ -47,3 +47,11 @@ QString defaultPageName(const QString& tabName)
         return QString::fromLatin1(row->pageName);
     return tabName;
 }
+
+QString tabNameOfKind(TPageKind kind)
+{
+    for (const KindRow& row : fixedKinds)
+        if (row.kind == kind)
+            return QString::fromLatin1(row.tabName);
+    return {};
+}

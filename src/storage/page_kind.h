@@ -13,3 +13,7 @@ bool isSubPage(const QString& tabName);
 // The PageName a page of this TabName starts with; a sub page is named after
 // its TabName.
 QString defaultPageName(const QString& tabName);
+
+// The TabName of a page of a fixed kind (main, splash, screen, agreement,
+// security, exit); empty for sub pages and others.
+QString tabNameOfKind(TPageKind kind);

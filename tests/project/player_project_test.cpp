@@ -77,7 +77,7 @@ TEST(PlayerProject, MaterialisesAPageOnceAndUpgradesItsOlderObjects)
 
     TAutoRunForm* exitPage = session.project.materialise("Exit Page", "ExitPage");
     ASSERT_TRUE(exitPage);
-    EXPECT_TRUE(exitPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_TRUE(exitPage->pageObjects().isEmpty());
     EXPECT_EQ(session.project.materialise("Nothing", "SubPage9"), nullptr);
 }
 
@@ -103,7 +103,7 @@ TEST(PlayerProject, AMalformedProjectChangesNothing)
     }
     EXPECT_EQ(session.pages.count(), 0);
     EXPECT_EQ(session.window.windowTitle(), "AutoRunForm");
-    EXPECT_TRUE(session.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_TRUE(session.window.pageObjects().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "browser_commands.h"
+
+#include "action_names.h"
+#include "action_runner.h"
+#include "auto_run_form.h"
+#include "player_session.h"
+
+#include <QDir>
+
+namespace {
+
+// The part after the last backslash, split at its last "=" into the
+// command and an argument whose "/" become backslashes.
+struct TCommandText {
+    QString command;
+    QString argument;
+};
+
+TCommandText splitCommand(const QString& target)
+{
+    const QString text = target.mid(target.lastIndexOf(u'\\') + 1);
+    const qsizetype equals = text.lastIndexOf(u'=');
+    if (equals < 0)
+        return {text, QString()};
+    return {text.left(equals), text.mid(equals + 1).replace(u'/', u'\\')};
+}
+
+bool staysInBaseFolder(const QString& baseFolder, const QString& storedPath)
+{
+    const QString base = QDir::cleanPath(baseFolder);
+    const QString path =
+        QDir::cleanPath(base + u'/' + QString(storedPath).replace(u'\\', u'/'));
+    return path == base || path.startsWith(base + u'/');
+}
+
+bool takesNoArgument(TActionId action)
+{
+    return action == TActionId::StopSound || action == TActionId::StopAllSound ||
+           action == TActionId::Minimize || action == TActionId::Exit;
+}
+
+} // namespace
+
+TBrowserNavigation handleBrowserNavigation(TAutoRunForm& page, const QString& target,
+                                           bool fromLocalPage)
+{
+    const QString lastPart = target.mid(target.lastIndexOf(u'\\') + 1);
+    if (!lastPart.contains(u"ORDER", Qt::CaseInsensitive))
+        return TBrowserNavigation::Proceed;
+    if (!fromLocalPage)
+        return TBrowserNavigation::Stop;
+    const TCommandText text = splitCommand(target);
+    const TActionId action = browserCommandAction(text.command);
+    if (action == TActionId::None)
+        return TBrowserNavigation::Stop;
+    const bool refused =
+        takesDiscPath(action) && !staysInBaseFolder(page.session()->baseFolder(), text.argument);
+    if (action != TActionId::Unknown && !refused) {
+        TActionRequest request;
+        request.action = actionName(action);
+        request.origin = TActionOrigin::Click;
+        request.soundPlayer = &page.Auto1;
+        request.target = takesNoArgument(action) ? QString() : text.argument;
+        runAction(page, request);
+    }
+    return TBrowserNavigation::StopAndReturn;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "platform/colour.h"
+
+// The gradient code of a GradualStyle, compared exactly as written:
+// 1 "TopBottom" ... 8 "LeftRightMiddle"; 0 (solid BackColor) for any other text.
+int gradientCode(const QString& gradualStyle);
+
+// What a page paints behind its objects.
+struct TBackgroundSettings {
+    TColor BackColor = clBlack;
+    TColor GradualColor = clBlack;
+    QString GradualStyle;
+    QString BackImageStyle;
+    QImage picture; // the page's background picture; null when it has none
+};
+
+// The client area of that size painted: the 256 gradient bands (or solid
+// BackColor), then the picture laid out by BackImageStyle.
+QImage paintPageBackground(QSize clientSize, const TBackgroundSettings& settings);

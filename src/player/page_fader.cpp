@@ -1,0 +1,109 @@
+#include "page_fader.h"
+
+#include "auto_run_form.h"
+#include "fade_step.h"
+#include "objects/object_kinds.h"
+#include "player_session.h"
+
+#include <algorithm>
+
+TPageFader::TPageFader(TAutoRunForm& window)
+    : m_window(window)
+{
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &TPageFader::fadeInTick);
+    connect(&Timer2, &QTimer::timeout, this, &TPageFader::fadeOutTick);
+}
+
+void TPageFader::setLayered(bool on, int opacity)
+{
+    m_layered = on;
+    m_opacity = opacity;
+    m_window.setWindowOpacity(on ? opacity / 255.0 : 1.0);
+}
+
+void TPageFader::prepareFadeOut()
+{
+    if (!m_window.page.FadeOut)
+        return;
+    m_window.session()->fadeOutStep = fadeStep(m_window.page.FadeOutStep);
+    Timer2.setInterval(m_window.page.FadeOutDelay);
+}
+
+void TPageFader::startFadeIn()
+{
+    const A_CForm& page = m_window.page;
+    if (page.FadeIn) {
+        setLayered(true, 1);
+        m_window.session()->fadeInStep = fadeStep(page.FadeInStep);
+        Timer1.setInterval(page.FadeInDelay);
+        Timer1.start();
+        return;
+    }
+    // A page that will fade out must be layered before it can.
+    setLayered(page.FadeOut, 255);
+    turnOpaqueForVideo();
+}
+
+bool TPageFader::holdsCloseBack()
+{
+    const A_CForm& page = m_window.page;
+    if (page.FadeOut && m_opacity > 0) {
+        Timer2.start();
+        return true;
+    }
+    if (page.FadeIn)
+        setLayered(true, 0);
+    return false;
+}
+
+void TPageFader::fadeInOnReturn()
+{
+    if (m_window.page.FadeIn) {
+        setLayered(true, 0);
+        Timer1.setInterval(m_window.page.FadeInDelay);
+        Timer1.start();
+    } else {
+        setLayered(false, 255);
+    }
+}
+
+void TPageFader::fadeInTick()
+{
+    Timer1.stop();
+    const int step = std::max(1, m_window.session()->fadeInStep);
+    if (m_opacity == 255) {
+        if (!m_window.page.FadeOut)
+            setLayered(false, 255);
+    } else if (m_opacity + step < 255) {
+        setLayered(true, m_opacity + step);
+        Timer1.start();
+        return;
+    } else {
+        setLayered(m_layered, 255);
+    }
+    turnOpaqueForVideo();
+}
+
+void TPageFader::fadeOutTick()
+{
+    Timer2.stop();
+    if (m_opacity > 0) {
+        const int step = std::max(1, m_window.session()->fadeOutStep);
+        setLayered(true, std::max(0, m_opacity - step));
+        m_window.close();
+        if (m_opacity > 0)
+            Timer2.start();
+    } else {
+        m_window.close();
+    }
+}
+
+// Video does not show in a layered window.
+void TPageFader::turnOpaqueForVideo()
+{
+    const QList<QWidget*> objects = m_window.pageObjects();
+    if (std::any_of(objects.begin(), objects.end(),
+                    [](QWidget* o) { return kindOf(*o) == kindMediaPlayer; }))
+        setLayered(false, m_opacity);
+}

@@ -1,0 +1,250 @@
+// The order in which pages come on screen and hand over to each other.
+#include "player_rig.h"
+
+#include "objects/button_object.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TMButton& addButton(TAutoRunForm& page, const QString& role, const QString& action = "None",
+                    const QString& target = {})
+{
+    auto* button = new TMButton(&page);
+    button->ButtomType = role;
+    button->click.ClickAction = action;
+    button->click.Files = target;
+    button->setGeometry(10, 10, 80, 24);
+    return *button;
+}
+
+void click(QWidget& object)
+{
+    QTest::mouseClick(&object, Qt::LeftButton, {}, object.rect().center());
+}
+
+TEST(PageSequence, OnlyAMainPageShowsAtOnceAndClosingItEndsThePlayer)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    rig.show(main);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(main.close()) << "the main page closes only through the exit procedure";
+    EXPECT_TRUE(rig.session.hasEnded());
+}
+
+TEST(PageSequence, SplashStaysItsTimeThenTheAgreementComesBeforeTheMainPage)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& splash = rig.addPage("SplashPage");
+    TPlayerRig::settingsOf(splash).Staytime = 1;
+    TAutoRunForm& agreement = rig.addPage("AgreementPage");
+    TMButton& ok = addButton(agreement, "Ok");
+    bool mainVisibleDuringAgreement = true;
+    rig.whenShown("AgreementPage", [&](TAutoRunForm&) {
+        mainVisibleDuringAgreement = main.isVisible();
+        click(ok);
+    });
+    rig.show(main);
+    EXPECT_EQ(rig.shownOrder, QStringList({"SplashPage", "AgreementPage"}));
+    EXPECT_FALSE(mainVisibleDuringAgreement);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(rig.session.hasEnded());
+}
+
+TEST(PageSequence, SplashWithoutStayTimeWaitsUntilClosed)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& splash = rig.addPage("SplashPage");
+    bool stillOpenLater = false;
+    rig.whenShown("SplashPage", [&](TAutoRunForm& page) {
+        QTest::qWait(300);
+        stillOpenLater = page.isVisible();
+        page.close();
+    });
+    rig.show(main);
+    EXPECT_TRUE(stillOpenLater);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST(PageSequence, ClosingTheAgreementByItsTitleBarEndsThePlayerBeforeTheMainPage)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    rig.addPage("AgreementPage");
+    rig.addPage("SecurityPage");
+    rig.whenShown("AgreementPage", [](TAutoRunForm& page) { page.close(); });
+    rig.show(main);
+    EXPECT_TRUE(rig.session.hasEnded());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(rig.shownOrder, QStringList({"AgreementPage"}));
+}
+
+TEST(PageSequence, CancelOnTheAgreementEndsThePlayer)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& agreement = rig.addPage("AgreementPage");
+    TMButton& cancel = addButton(agreement, "Cancel", "Open File", "\\setup.exe");
+    rig.whenShown("AgreementPage", [&](TAutoRunForm&) { click(cancel); });
+    rig.show(main);
+    EXPECT_TRUE(rig.session.hasEnded());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(rig.shell.calls.empty()) << "a role runs instead of the action";
+}
+
+TEST(PageSequence, StartChainsAreShownBeforeTheirPageToAnyDepthAndStopAtALoop)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& splash = rig.addPage("SplashPage");
+    for (auto [tab, next] : {std::pair{"SubPage0", "SubPage1"}, {"SubPage1", "SubPage2"},
+                             {"SubPage2", "SubPage0"}}) {
+        A_CForm& settings = TPlayerRig::settingsOf(rig.addPage(tab));
+        settings.StartAction = "Show SubPage";
+        settings.Files = next;
+        rig.whenShown(tab, [](TAutoRunForm& page) { page.close(); });
+    }
+    TPlayerRig::settingsOf(splash).StartAction = "Show SubPage";
+    TPlayerRig::settingsOf(splash).Files = "SubPage0";
+    rig.whenShown("SplashPage", [](TAutoRunForm& page) { page.close(); });
+    rig.show(main);
+    EXPECT_EQ(rig.shownOrder, QStringList({"SubPage2", "SubPage1", "SubPage0", "SplashPage"}));
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST(PageSequence, ShowSubPageHandsOverAndClosingTheSubPageBringsTheMainPageBack)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& first = rig.addPage("SubPage0");
+    TAutoRunForm& second = rig.addPage("SubPage1");
+    TMButton& toFirst = addButton(main, "Normal", "Show SubPage", "SubPage0");
+    TMButton& toSecond = addButton(first, "Normal", "Show SubPage", "subpage1");
+    rig.show(main);
+    click(toFirst);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_TRUE(main.isVisible()) << "the main page stays on screen behind";
+    EXPECT_FALSE(first.isModal());
+
+    click(toSecond);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_TRUE(second.isVisible());
+
+    second.close();
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.NextPage.isEmpty());
+    EXPECT_FALSE(rig.session.hasEnded());
+}
+
+TEST(PageSequence, TheMainPageDoesNotRunItsStartActionAgainWhenItComesBack)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& sub = rig.addPage("SubPage0");
+    TPlayerRig::settingsOf(main).StartAction = "Show Message";
+    TPlayerRig::settingsOf(main).Files = "Welcome";
+    TMButton& toSub = addButton(main, "Normal", "Show SubPage", "SubPage0");
+    rig.show(main);
+    click(toSub);
+    sub.close();
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].text, "Welcome");
+}
+
+struct ExitCase {
+    const char* name;
+    const char* role;
+    int staytime;
+    bool clickContinue;
+    bool playerEnds;
+};
+
+class ExitPageRoles : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitPageRoles, DecideWhetherThePlayerEnds)
+{
+    const ExitCase& c = GetParam();
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& exitPage = rig.addPage("ExitPage");
+    TPlayerRig::settingsOf(exitPage).Staytime = c.staytime;
+    TPlayerRig::settingsOf(exitPage).ClickContinue = c.clickContinue;
+    TMButton& button = addButton(exitPage, c.role);
+    rig.whenShown("ExitPage", [&](TAutoRunForm&) { click(button); });
+    rig.show(main);
+    main.close();
+    EXPECT_EQ(rig.shownOrder, QStringList({"MainPage", "ExitPage"}));
+    EXPECT_FALSE(exitPage.isVisible());
+    EXPECT_EQ(rig.session.hasEnded(), c.playerEnds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, ExitPageRoles,
+    ::testing::Values(ExitCase{"OkWithoutStayTime", "Ok", 0, false, true},
+                      ExitCase{"CancelWithoutStayTime", "Cancel", 0, false, false},
+                      ExitCase{"OkWithStayTime", "Ok", 5, false, true},
+                      ExitCase{"CancelWithStayTime", "Cancel", 5, false, true},
+                      ExitCase{"CancelWithClickContinue", "Cancel", 0, true, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(PageSequence, AnExitPageThatStartsWithShowSubPageHandsOverToThatPage)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& exitPage = rig.addPage("ExitPage");
+    TAutoRunForm& sub = rig.addPage("SubPage0");
+    TPlayerRig::settingsOf(exitPage).StartAction = "Show SubPage";
+    TPlayerRig::settingsOf(exitPage).Files = "SubPage0";
+    rig.show(main);
+    main.close();
+    EXPECT_TRUE(sub.isVisible());
+    EXPECT_FALSE(exitPage.isVisible());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(rig.session.hasEnded());
+}
+
+TEST(PageSequence, ExitWithItsCloseFlagOnASubPageEndsThePlayerThroughTheExitProcedure)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& sub = rig.addPage("SubPage0");
+    TMButton& toSub = addButton(main, "Normal", "Show SubPage", "SubPage0");
+    TMButton& quit = addButton(sub, "Normal", "Exit");
+    quit.click.Close = true;
+    rig.show(main);
+    click(toSub);
+    click(quit);
+    EXPECT_FALSE(sub.isVisible());
+    EXPECT_TRUE(rig.session.hasEnded());
+}
+
+TEST(PageSequence, SplashWithClickContinueClosesOnAnyKey)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& splash = rig.addPage("SplashPage");
+    TPlayerRig::settingsOf(splash).ClickContinue = true;
+    TMButton& button = addButton(splash, "Normal");
+    rig.whenShown("SplashPage", [&](TAutoRunForm&) { QTest::keyClick(&button, Qt::Key_X); });
+    rig.show(main);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST(PageSequence, InPreviewModeAnyKeyClosesThePage)
+{
+    TPlayerRig rig(true);
+    TAutoRunForm& page = rig.addPage("SubPage0");
+    rig.show(page);
+    QTest::keyClick(&page, Qt::Key_A);
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_FALSE(rig.session.hasEnded());
+}
+
+} // namespace
