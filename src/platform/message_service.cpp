@@ -1,5 +1,7 @@
 #include "message_service.h"
 
+#include "replaceable_service.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -52,23 +54,16 @@ private:
     }
 };
 
-TMessageService*& currentService()
-{
-    static TMessageService* service = nullptr;
-    return service;
-}
-
 } // namespace
 
 TMessageService& messageService()
 {
-    static DialogMessageService dialogs;
-    return currentService() ? *currentService() : dialogs;
+    return TReplaceableService<TMessageService, DialogMessageService>::current();
 }
 
 void setMessageService(TMessageService* service)
 {
-    currentService() = service;
+    TReplaceableService<TMessageService, DialogMessageService>::replace(service);
 }
 
 void showInformation(const QString& text)

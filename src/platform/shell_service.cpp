@@ -1,5 +1,7 @@
 #include "shell_service.h"
 
+#include "replaceable_service.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -42,21 +44,14 @@ public:
     }
 };
 
-TShellService*& currentService()
-{
-    static TShellService* service = nullptr;
-    return service;
-}
-
 } // namespace
 
 TShellService& shellService()
 {
-    static DesktopShellService desktop;
-    return currentService() ? *currentService() : desktop;
+    return TReplaceableService<TShellService, DesktopShellService>::current();
 }
 
 void setShellService(TShellService* service)
 {
-    currentService() = service;
+    TReplaceableService<TShellService, DesktopShellService>::replace(service);
 }

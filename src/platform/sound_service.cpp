@@ -1,5 +1,7 @@
 #include "sound_service.h"
 
+#include "replaceable_service.h"
+
 #include "builtin_sound.h"
 
 #include <QCoreApplication>
@@ -42,21 +44,14 @@ private:
     QPointer<QSoundEffect> playing_;
 };
 
-TSoundService*& currentService()
-{
-    static TSoundService* service = nullptr;
-    return service;
-}
-
 } // namespace
 
 TSoundService& soundService()
 {
-    static EffectSoundService effects;
-    return currentService() ? *currentService() : effects;
+    return TReplaceableService<TSoundService, EffectSoundService>::current();
 }
 
 void setSoundService(TSoundService* service)
 {
-    currentService() = service;
+    TReplaceableService<TSoundService, EffectSoundService>::replace(service);
 }

@@ -17,6 +17,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -39,6 +40,21 @@ void stopPageMedia(TAutoRunForm& window)
     for (THiddenSoundPlayer* player : {&window.Auto1, &window.Auto2})
         if (player->isPlaying())
             player->stopAndClose();
+}
+
+// A clip plays as soon as its page shows, when its file is on the disc.
+void prepareClips(TAutoRunForm& window)
+{
+    for (QWidget* object : window.pageObjects()) {
+        auto* clip = qobject_cast<TMyAviG*>(object);
+        if (!clip)
+            continue;
+        const QString path = window.session()->filePath(clip->Files);
+        const bool present = !clip->Files.isEmpty() && QFileInfo(path).isFile();
+        clip->FileName = present ? path : QString();
+        clip->Active = present;
+        clip->Loaded();
+    }
 }
 
 bool releasedOnceClosed(TPageKind kind)
@@ -151,6 +167,7 @@ void TAutoRunForm::beforeShowing()
     }
     fader.prepareFadeOut();
     m_router->routeObjects();
+    prepareClips(*this);
     setKeyPreview(m_session->previewMode() || continuesOnClick());
     const TPageKind pageKind = kind();
     if ((pageKind == TPageKind::Splash || pageKind == TPageKind::Exit) && page.Staytime > 0) {

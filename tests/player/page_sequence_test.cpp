@@ -1,7 +1,9 @@
 // The order in which pages come on screen and hand over to each other.
 #include "player_rig.h"
 
+#include "objects/avi_object.h"
 #include "objects/button_object.h"
+#include "objects/label_object.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -245,6 +247,33 @@ TEST(PageSequence, InPreviewModeAnyKeyClosesThePage)
     QTest::keyClick(&page, Qt::Key_A);
     EXPECT_FALSE(page.isVisible());
     EXPECT_FALSE(rig.session.hasEnded());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShowProcessing, PreparesClipsAndPointersOfTheObjects)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    const QString clipFile = rig.baseFile("intro.avi");
+    auto* present = new TMAvi(&main);
+    present->Files = "\\INTRO.avi";
+    auto* missing = new TMAvi(&main);
+    missing->Files = "\\gone.avi";
+    missing->FileName = "/old/clip.avi";
+    auto* clickable = new TMLabel(&main);
+    clickable->click.ClickAction = "Show Message";
+    auto* plain = new TMLabel(&main);
+    rig.show(main);
+    EXPECT_EQ(present->FileName, clipFile);
+    EXPECT_TRUE(present->Active);
+    EXPECT_TRUE(missing->FileName.isEmpty());
+    EXPECT_FALSE(missing->Active);
+    EXPECT_EQ(present->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(clickable->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(plain->cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+// The page hands its objects' mouse events to the hover rules and the
+// action runner.
+#include "player_rig.h"
+
+#include "objects/label_object.h"
+#include "objects/memo_object.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void enter(QWidget& object)
+{
+    QEnterEvent event(QPointF(2, 2), QPointF(2, 2), object.mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(&object, &event);
+}
+
+void leave(QWidget& object)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(&object, &event);
+}
+
+TEST(ObjectRouting, HoverShowsACommentWithSoundsAndAClickRunsTheAction)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    auto* memo = new TMMemo(&main);
+    memo->CommentName = "Notes";
+    memo->TextBack = "Hover a line";
+    auto* label = new TMLabel(&main);
+    label->setGeometry(10, 10, 120, 20);
+    label->comments.CommentText = "Opens the manual";
+    label->comments.CommentViewer = "notes";
+    label->sounds.SoundType = "Sound3";
+    label->sounds.SoundDownType = "Sound4";
+    label->click.ClickAction = "Show Message";
+    label->click.Files = "Manual";
+    rig.show(main);
+
+    enter(*label);
+    EXPECT_TRUE(memo->toPlainText().startsWith("Opens the manual"));
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    leave(*label);
+    EXPECT_EQ(memo->toPlainText(), "Hover a line");
+    EXPECT_EQ(rig.sounds.played, QStringList({"Sound3", "Sound4"}))
+        << "enter and press; release and leave have no sound";
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].text, "Manual");
+}
+
+TEST(ObjectRouting, APressThatEndsOutsideTheObjectIsNoClick)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    auto* label = new TMLabel(&main);
+    label->setGeometry(10, 10, 120, 20);
+    label->click.ClickAction = "Show Message";
+    rig.show(main);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(300, 5));
+    EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+} // namespace
