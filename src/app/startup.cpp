@@ -53,6 +53,7 @@ void startPlayer(TRunningApp& app, const QStringList& parameters)
         } catch (const TProjectError& error) {
             app.projectError = error.message();
         }
+        installCustomHint(*app.hintSettings, *app.pageWindow);
     }
     centreOnDesktop(*app.pageWindow);
     if (!hasProject)

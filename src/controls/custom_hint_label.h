@@ -1,12 +1,12 @@
 #pragma once
 
+#include "balloon_geometry.h"
 #include "object_settings.h"
 #include "platform/font.h"
 
 #include <QLabel>
 
-// Where the hint balloon points from the mouse.
-enum THintDirection { hdUpRight, hdUpLeft, hdDownRight, hdDownLeft };
+class TCustomhint;
 
 // The project-wide hint settings, carried by a label that is never shown:
 // its caption is the project title and its enabled state says whether the
@@ -40,3 +40,12 @@ public:
     int HintShortPauseTime = 100;
     TKeptProperties kept;
 };
+
+// The hint font of a new project: "MS   Sans   Serif" 12, blue, bold and italic.
+TFont defaultHintFont();
+
+// Makes the balloon the application's hint window for the tool tips of every
+// window, with the settings of `settings`, when the project's hints are
+// enabled; the TCustomhint it makes is a child of `mainWindow`. Null when the
+// project keeps the platform's tool tips.
+TCustomhint* installCustomHint(const TCustomHintLabel& settings, QWidget& mainWindow);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class TClipPlayer;
+
 // The clips built into the platform's animation control.
 enum TCommonAVI {
     aviNone,
@@ -22,9 +24,12 @@ class TMyAviG : public QWidget {
     Q_OBJECT
 public:
     explicit TMyAviG(QWidget* parent = nullptr);
+    ~TMyAviG() override;
 
-    // Brings the widget in line with the settings after they were read.
+    // Brings the widget in line with the settings: an active clip with a
+    // file plays, any other stops.
     virtual void Loaded();
+    bool isPlaying() const;
 
     bool Active = false;
     bool AutoSize = true;
@@ -41,4 +46,13 @@ public:
     QString CursorFile;
     QString CommentName;
     TKeptProperties kept;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void frameArrived();
+
+    TClipPlayer* m_clip = nullptr; // made when a clip first plays
+    QString m_playing;             // the file it plays
 };

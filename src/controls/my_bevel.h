@@ -1,71 +1,11 @@
 #pragma once
 
+#include "canvas_tools.h"
 #include "object_settings.h"
 
 #include <QWidget>
 
-// How a pen combines with what is already drawn, in stored order.
-enum TPenMode {
-    pmBlack,
-    pmWhite,
-    pmNop,
-    pmNot,
-    pmCopy,
-    pmNotCopy,
-    pmMergePenNot,
-    pmMaskPenNot,
-    pmMergeNotPen,
-    pmMaskNotPen,
-    pmMerge,
-    pmNotMerge,
-    pmMask,
-    pmNotMask,
-    pmXor,
-    pmNotXor
-};
-
-enum TPenStyle {
-    psSolid,
-    psDash,
-    psDot,
-    psDashDot,
-    psDashDotDot,
-    psClear,
-    psInsideFrame,
-    psUserStyle,
-    psAlternate
-};
-
-enum TBrushStyle {
-    bsSolid,
-    bsClear,
-    bsHorizontal,
-    bsVertical,
-    bsFDiagonal,
-    bsBDiagonal,
-    bsCross,
-    bsDiagCross
-};
-
-// The outline a bevel draws.
-struct TPen {
-    TColor Color = clBlack;
-    int Mode = pmCopy;   // TPenMode
-    int Style = psSolid; // TPenStyle
-    int Width = 1;
-
-    friend bool operator==(const TPen&, const TPen&) = default;
-};
-
-// The fill of a bevel's plain fill styles.
-struct TBrush {
-    TColor Color = clWhite;
-    int Style = bsSolid; // TBrushStyle
-
-    friend bool operator==(const TBrush&, const TBrush&) = default;
-};
-
-enum TBevelShape {
+enum TMBevelShape {
     bsa_Box,
     bsa_Frame,
     bsa_TopLine,
@@ -77,9 +17,9 @@ enum TBevelShape {
     bsa_RoundRect
 };
 
-enum TBevelStyle { bsy_Lowered, bsy_Raised };
+enum TMBevelStyle { bsy_Lowered, bsy_Raised };
 
-enum TBevelFillStyle {
+enum TMFillStyle {
     fsSolid,
     fsClear,
     fsBDiagonal,
@@ -98,8 +38,13 @@ enum TBevelFillStyle {
     fsGradientLeftRightMiddle
 };
 
-// A shape, line or frame filled with a colour, a hatch or a gradient from
-// StartColor to EndColor, with sounds, comments and a click action.
+// A 3-D line or frame, a circle or a rounded rectangle, filled with a
+// colour, a hatch or a gradient from StartColor to EndColor, with sounds,
+// comments and a click action. It paints no background of its own, so what
+// lies behind it shows wherever it draws nothing.
+//
+// The settings are plain fields that readers fill before calling Loaded();
+// the setters are for changes while the bevel is shown and repaint it.
 class TMyBevel : public QWidget {
     Q_OBJECT
 public:
@@ -108,13 +53,23 @@ public:
     // Brings the widget in line with the settings after they were read.
     virtual void Loaded();
 
+    void setShape(int shape);
+    void setStyle(int style);
+    void setStartColor(TColor colour);
+    void setEndColor(TColor colour);
+    void setPen(const TPen& pen);
+    void setBrush(const TBrush& brush);
+    // Also gives the brush the pattern of a hatch style, no fill for
+    // fsClear, and a solid fill for fsSolid and every gradient.
+    void setFillStyle(int fillStyle);
+
     TBrush Brush;
     TPen Pen;
     TColor StartColor = clWhite;
     TColor EndColor = clBlack;
-    int Shape = bsa_Box;     // TBevelShape
-    int Style = bsy_Lowered; // TBevelStyle
-    int FillStyle = fsSolid; // TBevelFillStyle
+    int Shape = bsa_Box;     // TMBevelShape
+    int Style = bsy_Lowered; // TMBevelStyle
+    int FillStyle = fsSolid; // TMFillStyle
     TSoundSettings sounds;
     TCommentSettings comments;
     QString CursorFile;
@@ -124,4 +79,7 @@ public:
     bool WindowsMoveHandle = false;
     bool ShowHint = false;
     TKeptProperties kept;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "my_rich_text_box.h"
 
 #include "control_look.h"
+#include "platform/rtf_reader.h"
 
 TMyRichTextBox::TMyRichTextBox(QWidget* parent)
     : QTextEdit(parent)
@@ -16,7 +17,10 @@ void TMyRichTextBox::Loaded()
     setViewportMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
     setLineWrapMode(WordWrap ? WidgetWidth : NoWrap);
     applyTextAlignment(*document(), Alignment);
-    // Shown as written until the rich text decoder turns its markup into
-    // formatting.
-    setPlainText(Lines.join(u'\n'));
+    // Only the display takes the formatting; Lines keep the stream as stored.
+    const QString text = Lines.join(QLatin1String("\r\n"));
+    if (isRichText(text))
+        readRichText(text, *document());
+    else
+        setPlainText(Lines.join(u'\n'));
 }

@@ -8,7 +8,7 @@
 
 // A read-only box of formatted text, with sounds, comments and a click
 // action. Lines hold the stored text: rich text when it begins with a rich
-// text header, plain text otherwise.
+// text header, plain text otherwise. The box shows rich text formatted.
 class TMyRichTextBox : public QTextEdit {
     Q_OBJECT
 public:

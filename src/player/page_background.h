@@ -5,10 +5,7 @@
 #include <QString>
 
 #include "platform/colour.h"
-
-// The gradient code of a GradualStyle, compared exactly as written:
-// 1 "TopBottom" ... 8 "LeftRightMiddle"; 0 (solid BackColor) for any other text.
-int gradientCode(const QString& gradualStyle);
+#include "platform/gradient_fill.h" // gradientCode of a GradualStyle (0: solid BackColor)
 
 // What a page paints behind its objects.
 struct TBackgroundSettings {

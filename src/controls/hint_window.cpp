@@ -1,0 +1,8 @@
+#include "hint_window.h"
+
+#include "balloon_painter.h"
+
+QRect THintWindow::CalcHintRect(int maxWidth, const QString& text) const
+{
+    return {QPoint(0, 0), hintTextSize(text, canvasFont, maxWidth)};
+}

@@ -1,0 +1,83 @@
+#include "rtf_code_page.h"
+
+#include <QStringDecoder>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; zero marks the
+// five bytes that have no character.
+constexpr std::array<char16_t, 32> windows1252High{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t windows1252Character(unsigned char byte)
+{
+    if (byte < 0x80 || byte >= 0xA0)
+        return byte;
+    const char16_t mapped = windows1252High[byte - 0x80];
+    return mapped != 0 ? mapped : byte;
+}
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text += QChar(windows1252Character(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+} // namespace
+
+std::optional<int> codePageOfCharset(int charset)
+{
+    static constexpr std::array<std::pair<int, int>, 15> table{{
+        {0, 1252},
+        {128, 932},
+        {129, 949},
+        {130, 1361},
+        {134, 936},
+        {136, 950},
+        {161, 1253},
+        {162, 1254},
+        {163, 1258},
+        {177, 1255},
+        {178, 1256},
+        {186, 1257},
+        {204, 1251},
+        {222, 874},
+        {238, 1250},
+    }};
+    for (const auto& [set, page] : table)
+        if (set == charset)
+            return page;
+    return std::nullopt;
+}
+
+QString decodeCodePage(const QByteArray& bytes, int codePage)
+{
+    if (codePage != defaultCodePage) {
+        const QByteArray number = QByteArray::number(codePage);
+        for (const QByteArray& candidate :
+             {QByteArray("windows-" + number), QByteArray("cp" + number)}) {
+            QStringDecoder decoder(candidate.constData());
+            if (decoder.isValid())
+                return decoder.decode(bytes);
+        }
+    }
+    return decodeWindows1252(bytes);
+}
+
+std::optional<unsigned char> windows1252Byte(char16_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<unsigned char>(character);
+    for (std::size_t i = 0; i < windows1252High.size(); ++i)
+        if (windows1252High[i] != 0 && windows1252High[i] == character)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}

@@ -1,0 +1,253 @@
+#include "rtf_writer.h"
+
+#include "rtf_code_page.h"
+#include "rtf_document_builder.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <cmath>
+
+namespace {
+
+// The fonts and colours a document uses, numbered in order of first use.
+struct TRtfTables {
+    QStringList fonts;
+    QList<QColor> colours; // entry 0, the automatic colour, is implied
+
+    explicit TRtfTables(const QTextDocument& document);
+    int fontNumber(const QTextCharFormat& format) const;
+    int colourNumber(const QBrush& brush) const;
+
+private:
+    void collect(const QTextCharFormat& format);
+};
+
+bool hasColour(const QBrush& brush)
+{
+    return brush.style() != Qt::NoBrush;
+}
+
+TRtfTables::TRtfTables(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        collect(block.charFormat());
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            collect(fragment.fragment().charFormat());
+    }
+}
+
+void TRtfTables::collect(const QTextCharFormat& format)
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!families.isEmpty() && !fonts.contains(families.first()))
+        fonts += families.first();
+    for (const QBrush& brush : {format.foreground(), format.background()})
+        if (hasColour(brush) && !colours.contains(brush.color()))
+            colours += brush.color();
+}
+
+int TRtfTables::fontNumber(const QTextCharFormat& format) const
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? -1 : static_cast<int>(fonts.indexOf(families.first()));
+}
+
+int TRtfTables::colourNumber(const QBrush& brush) const
+{
+    return hasColour(brush) ? static_cast<int>(colours.indexOf(brush.color())) + 1 : 0;
+}
+
+// Characters as the format writes them: ASCII as is, the three markup
+// characters escaped, the rest as Windows-1252 bytes or Unicode words.
+QByteArray escaped(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += '\\';
+            out += static_cast<char>(u);
+        } else if (u == u'\t') {
+            out += "\\tab ";
+        } else if (u == 0x2028) {
+            out += "\\line ";
+        } else if (u == 0x00A0) {
+            out += "\\~";
+        } else if (u == QChar::ObjectReplacementCharacter || u < 0x20) {
+            continue; // images and control characters are no text of the stream
+        } else if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (const auto byte = windows1252Byte(u)) {
+            out += "\\'" + QByteArray::number(*byte, 16).rightJustified(2, '0');
+        } else {
+            out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
+        }
+    }
+    return out;
+}
+
+long twips(double units)
+{
+    return std::lround(units * TRtfDocumentBuilder::twipsPerUnit);
+}
+
+class TRtfWriter {
+public:
+    explicit TRtfWriter(const QTextDocument& document)
+        : document_(document)
+        , tables_(document)
+    {
+    }
+
+    QByteArray write();
+
+private:
+    void writeHeader();
+    void writeBlock(const QTextBlock& block);
+    void writeParagraphFormat(const QTextBlock& block);
+    void writeListMarker(const QTextBlock& block);
+    void writeCharFormat(const QTextCharFormat& format);
+
+    const QTextDocument& document_;
+    const TRtfTables tables_;
+    QByteArray out_;
+};
+
+QByteArray TRtfWriter::write()
+{
+    writeHeader();
+    const QTextBlock last = document_.lastBlock();
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+        writeBlock(block);
+        if (block != last)
+            out_ += "\\par\r\n";
+    }
+    // A reader drops the empty paragraph after the last mark, so an empty
+    // last paragraph needs a mark of its own.
+    if (last.length() == 1 && last != document_.begin())
+        out_ += "\\par";
+    out_ += "}\r\n";
+    return out_;
+}
+
+void TRtfWriter::writeHeader()
+{
+    out_ += "{\\rtf1\\ansi\\ansicpg1252";
+    out_ += "{\\fonttbl";
+    for (qsizetype i = 0; i < tables_.fonts.size(); ++i)
+        out_ += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + escaped(tables_.fonts[i]) +
+                ";}";
+    out_ += "}\r\n{\\colortbl ;";
+    for (const QColor& colour : tables_.colours)
+        out_ += "\\red" + QByteArray::number(colour.red()) + "\\green" +
+                QByteArray::number(colour.green()) + "\\blue" + QByteArray::number(colour.blue()) +
+                ';';
+    out_ += "}\r\n\\uc1";
+}
+
+void TRtfWriter::writeBlock(const QTextBlock& block)
+{
+    writeParagraphFormat(block);
+    if (block.textList() != nullptr)
+        writeListMarker(block);
+    QTextCharFormat written;
+    bool first = true;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (first || fragment.charFormat() != written) {
+            writeCharFormat(fragment.charFormat());
+            written = fragment.charFormat();
+            first = false;
+        }
+        out_ += escaped(fragment.text());
+    }
+    // An empty paragraph keeps the height of its mark.
+    if (first)
+        writeCharFormat(block.charFormat());
+}
+
+void TRtfWriter::writeParagraphFormat(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    out_ += "\\pard";
+    const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignHCenter)
+        out_ += "\\qc";
+    else if (horizontal & Qt::AlignRight)
+        out_ += "\\qr";
+    else if (horizontal & Qt::AlignJustify)
+        out_ += "\\qj";
+    else
+        out_ += "\\ql";
+    const long left = twips(format.leftMargin());
+    // In a list the marker hangs before the text when there is room for it.
+    const long first =
+        block.textList() != nullptr ? (left >= 360 ? -360 : 0) : twips(format.textIndent());
+    const std::pair<const char*, long> indents[] = {{"\\fi", first},
+                                                    {"\\li", left},
+                                                    {"\\ri", twips(format.rightMargin())},
+                                                    {"\\sb", twips(format.topMargin())},
+                                                    {"\\sa", twips(format.bottomMargin())}};
+    for (const auto& [word, value] : indents)
+        out_ += word + QByteArray::number(value);
+}
+
+void TRtfWriter::writeListMarker(const QTextBlock& block)
+{
+    const QTextList& list = *block.textList();
+    const QTextListFormat::Style style = list.format().style();
+    struct Kind {
+        QTextListFormat::Style style;
+        const char* word;
+    };
+    static constexpr Kind kinds[] = {
+        {QTextListFormat::ListDecimal, "\\pnlvlbody\\pndec"},
+        {QTextListFormat::ListLowerAlpha, "\\pnlvlbody\\pnlcltr"},
+        {QTextListFormat::ListUpperAlpha, "\\pnlvlbody\\pnucltr"},
+        {QTextListFormat::ListLowerRoman, "\\pnlvlbody\\pnlcrm"},
+        {QTextListFormat::ListUpperRoman, "\\pnlvlbody\\pnucrm"},
+    };
+    QByteArray level = "\\pnlvlblt";
+    for (const Kind& kind : kinds)
+        if (kind.style == style)
+            level = kind.word;
+    const bool bullet = level == "\\pnlvlblt";
+    const QByteArray marker = bullet ? QByteArray("\\'95") : escaped(list.itemText(block));
+    out_ += "{\\pntext " + marker + "\\tab}{\\*\\pn" + level + "\\pnindent0";
+    out_ += bullet ? "{\\pntxtb\\'95}}" : "{\\pntxta.}}";
+}
+
+void TRtfWriter::writeCharFormat(const QTextCharFormat& format)
+{
+    out_ += "\\plain";
+    if (const int font = tables_.fontNumber(format); font >= 0)
+        out_ += "\\f" + QByteArray::number(font);
+    if (format.fontPointSize() > 0)
+        out_ += "\\fs" + QByteArray::number(std::lround(format.fontPointSize() * 2));
+    if (format.fontWeight() >= QFont::Bold)
+        out_ += "\\b";
+    if (format.fontItalic())
+        out_ += "\\i";
+    if (format.fontUnderline())
+        out_ += "\\ul";
+    if (format.fontStrikeOut())
+        out_ += "\\strike";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out_ += "\\super";
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out_ += "\\sub";
+    if (const int colour = tables_.colourNumber(format.foreground()); colour > 0)
+        out_ += "\\cf" + QByteArray::number(colour);
+    if (const int colour = tables_.colourNumber(format.background()); colour > 0)
+        out_ += "\\highlight" + QByteArray::number(colour);
+    out_ += ' ';
+}
+
+} // namespace
+
+QByteArray writeRichText(const QTextDocument& document)
+{
+    return TRtfWriter(document).write();
+}
