@@ -1,7 +1,7 @@
 #include "anti_aliased_label.h"
 
 #include "control_look.h"
-#include "plain_text_painting.h"
+#include "text_look_style.h"
 
 #include <QPainter>
 
@@ -10,27 +10,45 @@ TAntiAliasedLabel::TAntiAliasedLabel(QWidget* parent)
 {
     Font.Name = QStringLiteral("Arial");
     Font.setSize(16);
-    Loaded();
+    setFont(Font.toQFont());
 }
 
 void TAntiAliasedLabel::setCaption(const QString& caption)
 {
     m_caption = caption;
+    fitToCaption();
     update();
 }
 
 void TAntiAliasedLabel::Loaded()
 {
     setFont(Font.toQFont());
+    m_fitsCaption = true;
     update();
 }
 
 void TAntiAliasedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!Effect.Transparent)
-        painter.fillRect(rect(), toQColor(Effect.BackColor));
-    const QRect area = rect().adjusted(Border, Border, -Border, -Border);
-    drawPlainText(painter, area, m_caption, Font,
-                  (horizontalAlignment(Effect.Alignment) | verticalLayout(Effect.Layout)).toInt());
+    painter.drawImage(0, 0, restingLook());
+}
+
+TEffectTextStyle TAntiAliasedLabel::captionStyle(const TTextPaint& paint, const TFont& font) const
+{
+    TEffectTextStyle style = effectTextStyle(font, paint, Effect.Quality, Effect.Transparent);
+    style.placement.alignment =
+        horizontalAlignment(Effect.Alignment) | verticalLayout(Effect.Layout);
+    style.placement.border = Border;
+    return style;
+}
+
+const QImage& TAntiAliasedLabel::restingLook()
+{
+    return m_renderer.render(m_caption, captionStyle(Effect, Font), size());
+}
+
+void TAntiAliasedLabel::fitToCaption()
+{
+    if (AutoSize && m_fitsCaption)
+        resize(TEffectTextRenderer::fittingSize(m_caption, captionStyle(Effect, Font)));
 }

@@ -1,7 +1,7 @@
 #include "my_atext.h"
 
 #include "control_look.h"
-#include "plain_text_painting.h"
+#include "text_look_style.h"
 
 #include <QPainter>
 
@@ -26,13 +26,30 @@ void TMyAText::Loaded()
     update();
 }
 
+void TMyAText::setLines(const QStringList& lines)
+{
+    Text.Lines = lines;
+    fitToText();
+    update();
+}
+
 void TMyAText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!Text.Transparent)
-        painter.fillRect(rect(), toQColor(Text.BackColor));
-    const QRect area = rect().adjusted(Border, Border, -Border, -Border);
-    const Qt::Alignment alignment = horizontalAlignment(Text.Alignment) | Qt::AlignTop;
-    drawPlainText(painter, area, plainText(), Font,
-                  alignment.toInt() | (Text.WordWrap ? Qt::TextWordWrap : 0));
+    painter.drawImage(0, 0, m_renderer.render(plainText(), textStyle(), size()));
+}
+
+TEffectTextStyle TMyAText::textStyle() const
+{
+    TEffectTextStyle style = effectTextStyle(Font, Text, Text.Quality, Text.Transparent);
+    style.placement = {horizontalAlignment(Text.Alignment) | Qt::AlignTop, Border, Text.RowPitch,
+                       Text.WordWrap};
+    return style;
+}
+
+void TMyAText::fitToText()
+{
+    if (AutoSize)
+        resize(TEffectTextRenderer::fittingSize(plainText(), textStyle(),
+                                                Text.WordWrap ? width() : 0));
 }

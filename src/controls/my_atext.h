@@ -1,14 +1,14 @@
 #pragma once
 
 #include "object_settings.h"
+#include "platform/effect_text_renderer.h"
 #include "platform/font.h"
 #include "text_effect_settings.h"
 
 #include <QWidget>
 
 // Anti-aliased text of several lines, with sounds, comments and a click
-// action. The glyph effects are held here and drawn by the text renderer;
-// until then the lines are drawn plainly.
+// action, drawn by the effect text renderer from the top of the control.
 class TMyAText : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +17,12 @@ public:
     // The lines as one text, joined by line breaks.
     QString plainText() const;
 
-    // Brings the widget in line with the settings after they were read.
+    // Shows other lines; with AutoSize on, the control takes their height
+    // (and their width without WordWrap).
+    void setLines(const QStringList& lines);
+
+    // Brings the widget in line with the settings after they were read. The
+    // size read stays: it is the size the control had when it was saved.
     virtual void Loaded();
 
     bool AutoSize = false;
@@ -38,4 +43,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    TEffectTextStyle textStyle() const;
+    void fitToText();
+
+    TEffectTextRenderer m_renderer;
 };

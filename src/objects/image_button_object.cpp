@@ -42,6 +42,12 @@ const TPropTable& imageButtonTable()
         c.field("Slide", &B::Slide, booleanCodec());
         addPresetText(c, "ButtomType", &B::ButtomType);
         c.include(clickCatalogue(), &B::click);
+        // A disabled button looks disabled, so the flag acts on the widget
+        // instead of being kept.
+        c.accessor<bool>(
+            "Enabled", [](const B& b) { return !b.testAttribute(Qt::WA_ForceDisabled); },
+            [](B& b, const bool& enabled) { b.setEnabled(enabled); }, booleanCodec(),
+            storedUnless(true));
         addIdentity(c);
         return c.build(imageButtonOrder);
     }();

@@ -140,8 +140,7 @@ bool showText(QWidget& viewer, const QString& text, const QString& memoText)
         memo->Lines = splitLines(memoText);
         memo->setPlainText(memo->Lines.join(u'\n'));
     } else if (auto* aText = qobject_cast<TMyAText*>(&viewer)) {
-        aText->Text.Lines = splitLines(text);
-        aText->update();
+        aText->setLines(splitLines(text));
     } else if (auto* scrollText = qobject_cast<TMyAScrollText*>(&viewer)) {
         scrollText->Lines = splitLines(text);
         scrollText->update();
