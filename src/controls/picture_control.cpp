@@ -1,5 +1,7 @@
 #include "picture_control.h"
 
+#include "bitmap_transparency.h"
+
 #include <QPainter>
 
 namespace {
@@ -9,21 +11,6 @@ namespace {
 QSize fittedSize(QSize picture, QSize area)
 {
     return picture.scaled(area, Qt::KeepAspectRatio);
-}
-
-// A bitmap drawn transparently lets the colour of its bottom-left pixel
-// through wherever that colour occurs.
-QImage withKeyColourCleared(const QImage& image)
-{
-    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = keyed.pixel(0, keyed.height() - 1);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if (line[x] == key)
-                line[x] = qRgba(0, 0, 0, 0);
-    }
-    return keyed;
 }
 
 } // namespace
@@ -66,9 +53,7 @@ QRect TImage::pictureArea() const
 
 QImage TImage::drawnImage() const
 {
-    const bool keyed = Transparent && Picture.className() == QLatin1String("TBitmap") &&
-                       !Picture.isPlaceholder() && !Picture.image().isNull();
-    return keyed ? withKeyColourCleared(Picture.image()) : Picture.image();
+    return Transparent ? transparentImage(Picture) : Picture.image();
 }
 
 void TImage::paintEvent(QPaintEvent*)
