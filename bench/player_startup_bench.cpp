@@ -253,6 +253,8 @@ bool copyFolder(const QString& from, const QString& to)
     const QDir source(from);
     while (entries.hasNext()) {
         const QString path = entries.next();
+        if (entries.fileInfo().isSymLink())
+            continue; // a player link of the example's own (scripts/run.sh puts one there)
         const QString target = to + u'/' + source.relativeFilePath(path);
         const bool copied =
             entries.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
@@ -373,14 +375,14 @@ int main(int argc, char** argv)
     const QString binFolder = QCoreApplication::applicationDirPath();
     const QString example = binFolder + QStringLiteral("/Example1");
     QTemporaryDir disc;
+    const QString playerPath = disc.path() + QStringLiteral("/autorun");
     if (!disc.isValid() || !copyFolder(example, disc.path()) ||
-        !QFile::link(binFolder + QStringLiteral("/Quillmere"),
-                     disc.path() + QStringLiteral("/autorun"))) {
+        !QFile::link(binFolder + QStringLiteral("/Quillmere"), playerPath)) {
         err() << "player-startup-bench: cannot make a disc folder from " << example << Qt::endl;
         return 1;
     }
 
-    Program player{QStringLiteral("player"), disc.path() + QStringLiteral("/autorun"), {}, {}};
+    Program player{QStringLiteral("player"), playerPath, {}, {}};
     Program bare{QStringLiteral("bare window"), binFolder + QStringLiteral("/bare-window"), {}, {}};
     Launcher launcher(*watcher, disc.path());
     out() << "start to first frame, " << runs << " runs of each, DISPLAY=" << display << Qt::endl;

@@ -6,4 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 source scripts/services.sh
-build/bin/autorun "$@"
+# The player plays the shipped example: a link named autorun in the example's
+# folder makes that folder its disc.
+ln -sfn ../Quillmere build/bin/Example1/autorun
+build/bin/Example1/autorun "$@"

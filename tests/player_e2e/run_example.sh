@@ -148,7 +148,7 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 mkdir -p "$output_dir"
 rm -f "$output_dir"/*.png "$output_dir/player.log"
 cp -r "$build_dir/bin/$example/." "$disc/"
-ln -s "$build_dir/bin/Quillmere" "$disc/autorun"
+ln -sfn "$build_dir/bin/Quillmere" "$disc/autorun"
 (cd "$disc" && exec ./autorun) >"$output_dir/player.log" 2>&1 &
 player_pid=$!
 pass "player started in a disc folder made from $example (pid $player_pid, DISPLAY=$DISPLAY)"
