@@ -65,7 +65,7 @@ void showScreenBackground(TPlayerSession& session)
     if (!page || session.hasEnded())
         return;
     if (TAutoRunForm* window = session.pageWindowByTab(page->TabName)) {
-        window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint);
+        window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window->showMaximized();

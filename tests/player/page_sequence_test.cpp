@@ -104,8 +104,8 @@ TEST(PageSequence, StartChainsAreShownBeforeTheirPageToAnyDepthAndStopAtALoop)
     TPlayerRig rig;
     TAutoRunForm& main = rig.addPage("MainPage");
     TAutoRunForm& splash = rig.addPage("SplashPage");
-    for (auto [tab, next] : {std::pair{"SubPage0", "SubPage1"}, {"SubPage1", "SubPage2"},
-                             {"SubPage2", "SubPage0"}}) {
+    for (auto [tab, next] :
+         {std::pair{"SubPage0", "SubPage1"}, {"SubPage1", "SubPage2"}, {"SubPage2", "SubPage0"}}) {
         A_CForm& settings = TPlayerRig::settingsOf(rig.addPage(tab));
         settings.StartAction = "Show SubPage";
         settings.Files = next;
@@ -274,6 +274,49 @@ TEST(ShowProcessing, PreparesClipsAndPointersOfTheObjects)
     EXPECT_EQ(present->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(clickable->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(plain->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageSequence, TheScreenBackgroundStaysMaximisedBehindTheOtherPages)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& screen = rig.addPage("ScreenPage");
+    rig.addPage("AgreementPage");
+    bool screenBehindAgreement = false;
+    rig.whenShown("AgreementPage", [&](TAutoRunForm& page) {
+        screenBehindAgreement = screen.isVisible();
+        page.Accepted = true;
+        page.close();
+    });
+    rig.show(main);
+    EXPECT_TRUE(screenBehindAgreement);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_TRUE(screen.isMaximized());
+    EXPECT_TRUE(screen.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST(PageSequence, ABackgroundClickClosesOnlyAPageThatContinuesOnClick)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& splash = rig.addPage("SplashPage");
+    TPlayerRig::settingsOf(splash).ClickContinue = true;
+    auto clickBackground = [](TAutoRunForm& page) {
+        QWidget* canvas = page.findChild<QWidget*>("ImageDesign");
+        ASSERT_TRUE(canvas);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(5, 5));
+    };
+    rig.whenShown("SplashPage", clickBackground);
+    rig.show(main);
+    EXPECT_FALSE(splash.isVisible());
+    clickBackground(main);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(rig.session.hasEnded());
 }
 
 } // namespace
