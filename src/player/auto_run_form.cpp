@@ -229,15 +229,9 @@ void TAutoRunForm::bringBack()
     activateWindow();
 }
 
-void TAutoRunForm::closeForGood()
-{
-    m_closingForGood = true;
-    close();
-}
-
 void TAutoRunForm::closeEvent(QCloseEvent* event)
 {
-    if (m_closingForGood || !m_session) {
+    if (!m_session) {
         event->accept();
         Q_EMIT closed();
         return;

@@ -56,9 +56,6 @@ public:
     // Shows a page again that the visitor returns to: a window still on
     // screen fades in again (or turns opaque); a hidden one shows anew.
     void bringBack();
-    // Closes for good, past the closing rules: the player's main window
-    // going at the end of the run.
-    void closeForGood();
 
     void setVisible(bool visible) override;
 
@@ -101,7 +98,6 @@ private:
     TPageCanvas* m_canvas;
     std::unique_ptr<TObjectRouter> m_router;
     bool m_keyPreview = false;
-    bool m_closingForGood = false;
     bool m_inModalLoop = false;
     bool m_inShowProcessing = false;
 };

@@ -16,9 +16,3 @@ void THiddenSoundPlayer::stopAndClose()
     m_device->stop();
     m_device->close();
 }
-
-void THiddenSoundPlayer::pause()
-{
-    if (m_device)
-        m_device->pause();
-}

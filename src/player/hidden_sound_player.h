@@ -12,7 +12,6 @@ public:
     // Loads the file, opens and plays it; an unreadable file plays nothing.
     void playFile(const QString& filePath);
     void stopAndClose();
-    void pause();
 
 private:
     std::unique_ptr<TMediaDevice> m_device;

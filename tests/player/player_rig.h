@@ -29,12 +29,7 @@ public:
         driver.start(5);
     }
 
-    ~TPlayerRig()
-    {
-        driver.stop();
-        for (auto& window : windows)
-            window->closeForGood();
-    }
+    ~TPlayerRig() { driver.stop(); }
 
     TAutoRunForm& addPage(const QString& tabName, const QString& pageName = {})
     {
