@@ -47,7 +47,8 @@ void TMyAviG::paintEvent(QPaintEvent*)
         return;
     const QImage& frame = m_clip->frame();
     QPainter painter(this);
-    const QPoint at = Center ? QPoint((width() - frame.width()) / 2, (height() - frame.height()) / 2)
-                             : QPoint(0, 0);
+    const QPoint at = Center
+                          ? QPoint((width() - frame.width()) / 2, (height() - frame.height()) / 2)
+                          : QPoint(0, 0);
     painter.drawImage(at, frame);
 }

@@ -10,11 +10,11 @@ enum class TActionOrigin { PageStart, Click };
 // One run of an action: what the page's start, an object's click or a
 // browser command asks for.
 struct TActionRequest {
-    QString action;    // the stored action name
-    QString target;    // Files or ClickFiles
+    QString action; // the stored action name
+    QString target; // Files or ClickFiles
     TActionOrigin origin = TActionOrigin::Click;
     THiddenSoundPlayer* soundPlayer = nullptr; // Auto2 for a page start, Auto1 for a click
-    QString role = QStringLiteral("Normal");  // ButtomType of buttons
+    QString role = QStringLiteral("Normal");   // ButtomType of buttons
     bool closeFlag = false;
     QString parameter;
 };

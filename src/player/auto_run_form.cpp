@@ -1,9 +1,9 @@
 #include "auto_run_form.h"
 
 #include "action_runner.h"
+#include "controls/media_operations.h"
 #include "controls/my_avi.h"
 #include "controls/my_media_player.h"
-#include "controls/media_operations.h"
 #include "object_router.h"
 #include "objects/object_kinds.h"
 #include "page_background.h"
@@ -59,8 +59,7 @@ void prepareClips(TAutoRunForm& window)
 
 bool releasedOnceClosed(TPageKind kind)
 {
-    return kind == TPageKind::Splash || kind == TPageKind::Agreement ||
-           kind == TPageKind::Security;
+    return kind == TPageKind::Splash || kind == TPageKind::Agreement || kind == TPageKind::Security;
 }
 
 // A colour-keyed page is see-through wherever its background shows the key
@@ -310,8 +309,8 @@ void TAutoRunForm::setKeyPreview(bool on)
 
 void TAutoRunForm::backgroundClicked()
 {
-    const bool closes = m_session && (m_session->previewMode() ? !parentWidget()
-                                                               : continuesOnClick());
+    const bool closes =
+        m_session && (m_session->previewMode() ? !parentWidget() : continuesOnClick());
     if (!closes)
         return;
     fader.Timer1.stop();

@@ -28,8 +28,7 @@ TCommandText splitCommand(const QString& target)
 bool staysInBaseFolder(const QString& baseFolder, const QString& storedPath)
 {
     const QString base = QDir::cleanPath(baseFolder);
-    const QString path =
-        QDir::cleanPath(base + u'/' + QString(storedPath).replace(u'\\', u'/'));
+    const QString path = QDir::cleanPath(base + u'/' + QString(storedPath).replace(u'\\', u'/'));
     return path == base || path.startsWith(base + u'/');
 }
 

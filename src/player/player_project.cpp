@@ -131,8 +131,9 @@ TAutoRunForm* TPlayerProject::materialise(const QString& pageName, const QString
 
 void TPlayerProject::release(TAutoRunForm& window)
 {
-    const auto built = std::find_if(m_windows.begin(), m_windows.end(),
-                                    [&](const TBuiltWindow& w) { return w.window.get() == &window; });
+    const auto built = std::find_if(m_windows.begin(), m_windows.end(), [&](const TBuiltWindow& w) {
+        return w.window.get() == &window;
+    });
     if (built == m_windows.end())
         return;
     if (A_CForm* record = m_pages.findByNames(window.page.PageName, window.page.TabName))

@@ -8,8 +8,8 @@
 #include "project/project_error.h"
 #include "storage/page_list.h"
 
-TPlayerSession::TPlayerSession(TPageList& pages, TPlayerProject* project,
-                               const QString& baseFolder, bool previewMode)
+TPlayerSession::TPlayerSession(TPageList& pages, TPlayerProject* project, const QString& baseFolder,
+                               bool previewMode)
     : m_pages(pages)
     , m_project(project)
     , m_baseFolder(baseFolder)

@@ -40,7 +40,7 @@ public:
     void release(TAutoRunForm& window);
 
     bool startupSequenceRun = false;
-    int fadeInStep = 0;  // opacity steps of the page shown last with a fade
+    int fadeInStep = 0; // opacity steps of the page shown last with a fade
     int fadeOutStep = 0;
 
     bool hasEnded() const { return m_ended; }

@@ -183,10 +183,10 @@ TEST_F(ActionRunner, MediaActionsReachTheMediaObjectsOfThePageByCommentName)
     other->CommentName = "Trailer";
     other->Files = "\\clip.avi";
     const std::pair<const char*, TMediaOperation> actions[] = {
-        {"Play", TMediaOperation::Play},           {"Stop", TMediaOperation::Stop},
-        {"Pause", TMediaOperation::Pause},         {"Previous", TMediaOperation::Previous},
-        {"Next", TMediaOperation::Next},           {"First/Back", TMediaOperation::FirstBack},
-        {"Last/Step", TMediaOperation::LastStep},  {"Full Screen", TMediaOperation::FullScreen},
+        {"Play", TMediaOperation::Play},          {"Stop", TMediaOperation::Stop},
+        {"Pause", TMediaOperation::Pause},        {"Previous", TMediaOperation::Previous},
+        {"Next", TMediaOperation::Next},          {"First/Back", TMediaOperation::FirstBack},
+        {"Last/Step", TMediaOperation::LastStep}, {"Full Screen", TMediaOperation::FullScreen},
     };
     std::vector<TMediaOperation> expected;
     for (auto [name, operation] : actions) {
@@ -202,11 +202,14 @@ TEST(PreviewMode, EveryActionButNoneOnlyTellsThatActionsAreOff)
 {
     TPlayerRig rig(true);
     TAutoRunForm& page = rig.addPage("MainPage");
-    const QStringList names = {"Open File", "Visit Website", "Browse Cd/Folder", "Send Email",
-                               "Print File", "Show SubPage", "Show Message", "Play Sound",
-                               "Stop Sound", "StopAll Sound", "Play", "Stop", "Pause",
-                               "Previous", "Next", "First/Back", "Last/Step", "Full Screen",
-                               "Minimize", "Exit", "OpenFile", "None"};
+    const QStringList names = {"Open File",     "Visit Website", "Browse Cd/Folder",
+                               "Send Email",    "Print File",    "Show SubPage",
+                               "Show Message",  "Play Sound",    "Stop Sound",
+                               "StopAll Sound", "Play",          "Stop",
+                               "Pause",         "Previous",      "Next",
+                               "First/Back",    "Last/Step",     "Full Screen",
+                               "Minimize",      "Exit",          "OpenFile",
+                               "None"};
     for (const QString& name : names) {
         TActionRequest request = clickOf(name, "\\x", true);
         request.soundPlayer = &page.Auto1;

@@ -31,8 +31,8 @@ protected:
         return page;
     }
 
-    static TMButton* button(TAutoRunForm& page, const QString& role,
-                            const QString& action = "None", const QString& target = {})
+    static TMButton* button(TAutoRunForm& page, const QString& role, const QString& action = "None",
+                            const QString& target = {})
     {
         auto* b = new TMButton(&page);
         b->ButtomType = role;
@@ -152,7 +152,8 @@ TEST_F(GuardPages, ASubmitThatChecksNothingEndsThePlayer)
 {
     TAutoRunForm& agreement = rig.addPage("AgreementPage");
     TMButton* accept = button(agreement, "Submit");
-    rig.whenShown("AgreementPage", [&](TAutoRunForm&) { QTest::mouseClick(accept, Qt::LeftButton); });
+    rig.whenShown("AgreementPage",
+                  [&](TAutoRunForm&) { QTest::mouseClick(accept, Qt::LeftButton); });
     rig.show(main);
     EXPECT_TRUE(rig.session.hasEnded());
 }

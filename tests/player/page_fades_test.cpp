@@ -31,7 +31,8 @@ TEST(PageFades, APageFadesInFromAlmostInvisibleToOpaqueInSteps)
     TAutoRunForm& page = rig.addPage("MainPage");
     fadeIn(page);
     std::vector<int> seen;
-    QObject::connect(&page.fader.Timer1, &QTimer::timeout, [&] { seen.push_back(page.fader.opacity()); });
+    QObject::connect(&page.fader.Timer1, &QTimer::timeout,
+                     [&] { seen.push_back(page.fader.opacity()); });
     rig.show(page);
     EXPECT_TRUE(page.fader.layered());
     EXPECT_EQ(page.fader.opacity(), 1);

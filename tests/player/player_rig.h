@@ -2,12 +2,12 @@
 
 #include "player/auto_run_form.h"
 #include "player/player_session.h"
+#include "storage/page_kind.h"
+#include "storage/page_list.h"
 #include "support/recording_media_device.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
 #include "support/recording_sound_service.h"
-#include "storage/page_kind.h"
-#include "storage/page_list.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
