@@ -1,5 +1,7 @@
 #include "media_button_bar.h"
 
+#include "media_panel.h"
+
 #include <QHBoxLayout>
 #include <QSlider>
 #include <QStyle>
@@ -11,7 +13,7 @@ QToolButton* mediaButton(QWidget* bar, QStyle::StandardPixmap icon)
 {
     auto* button = new QToolButton(bar);
     button->setIcon(bar->style()->standardIcon(icon));
-    button->setFixedSize(TMediaButtonBar::BarHeight, TMediaButtonBar::BarHeight);
+    button->setFixedSize(TMediaPanel::ControlBarHeight, TMediaPanel::ControlBarHeight);
     button->setAutoRaise(true);
     return button;
 }
@@ -26,7 +28,7 @@ TMediaButtonBar::TMediaButtonBar(QWidget* parent)
     , m_next(mediaButton(this, QStyle::SP_MediaSkipForward))
     , m_position(new QSlider(Qt::Horizontal, this))
 {
-    setFixedHeight(BarHeight);
+    setFixedHeight(TMediaPanel::ControlBarHeight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

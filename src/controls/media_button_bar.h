@@ -5,13 +5,11 @@
 class QSlider;
 class QToolButton;
 
-// The bar along the bottom of a media player or slide show: play, pause,
-// stop and a further button, then a position bar.
+// The control bar of a media player: play, pause, stop and a further
+// button, then a position bar.
 class TMediaButtonBar : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int BarHeight = 22;
-
     explicit TMediaButtonBar(QWidget* parent = nullptr);
 
     QToolButton* playButton() const { return m_play; }

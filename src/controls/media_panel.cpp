@@ -1,20 +1,24 @@
 #include "media_panel.h"
 
 #include "control_look.h"
-#include "media_button_bar.h"
 
 #include <QLabel>
 
 TMediaPanel::TMediaPanel(const QString& labelText, QWidget* parent)
     : TCaptionPanel(parent)
     , m_captionLabel(new QLabel(labelText, this))
-    , m_buttonBar(new TMediaButtonBar(this))
 {
     Color = clBlack;
     BevelOuter = bvLowered;
     m_captionLabel->move(2, 2);
     CaptionBack = Caption();
     resize(180, 180);
+}
+
+void TMediaPanel::setControlBar(QWidget* bar)
+{
+    m_controlBar = bar;
+    placeControlBar();
 }
 
 void TMediaPanel::Loaded()
@@ -24,19 +28,30 @@ void TMediaPanel::Loaded()
     applyFont(*m_captionLabel, Font);
     m_captionLabel->adjustSize();
     m_captionLabel->setVisible(VisibleL);
-    m_buttonBar->setVisible(VisibleM);
-    placeButtonBar();
+    if (m_controlBar)
+        m_controlBar->setVisible(VisibleM);
+    placeControlBar();
 }
 
 void TMediaPanel::resizeEvent(QResizeEvent* event)
 {
     TCaptionPanel::resizeEvent(event);
-    placeButtonBar();
+    placeControlBar();
 }
 
-void TMediaPanel::placeButtonBar()
+QRect TMediaPanel::areaAboveBar() const
 {
+    QRect area = contentsRect();
+    if (m_controlBar && !m_controlBar->isHidden())
+        area.setBottom(m_controlBar->geometry().top() - 1);
+    return area;
+}
+
+void TMediaPanel::placeControlBar()
+{
+    if (!m_controlBar)
+        return;
     const QRect inside = contentsRect();
-    m_buttonBar->setGeometry(inside.left(), inside.bottom() + 1 - TMediaButtonBar::BarHeight,
-                             inside.width(), TMediaButtonBar::BarHeight);
+    m_controlBar->setGeometry(inside.left(), inside.bottom() + 1 - ControlBarHeight, inside.width(),
+                              ControlBarHeight);
 }

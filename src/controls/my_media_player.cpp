@@ -6,7 +6,9 @@
 
 TMyMediaPlayer::TMyMediaPlayer(QWidget* parent)
     : TMediaPanel(QStringLiteral("MediaPlayer"), parent)
+    , m_bar(new TMediaButtonBar(this))
 {
+    setControlBar(m_bar);
     Font.Color = clRed;
     design.DDesign = true;
     TMyMediaPlayer::Loaded();
@@ -15,6 +17,6 @@ TMyMediaPlayer::TMyMediaPlayer(QWidget* parent)
 void TMyMediaPlayer::Loaded()
 {
     TMediaPanel::Loaded();
-    buttonBar()->positionBar()->setVisible(VisibleTV);
-    buttonBar()->positionBar()->setFixedWidth(TrackBarW);
+    m_bar->positionBar()->setVisible(VisibleTV);
+    m_bar->positionBar()->setFixedWidth(TrackBarW);
 }

@@ -2,6 +2,8 @@
 
 #include "media_panel.h"
 
+class TMediaButtonBar;
+
 // The state of the media device.
 enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen };
 
@@ -13,6 +15,8 @@ public:
 
     void Loaded() override;
 
+    TMediaButtonBar* bar() const { return m_bar; }
+
     QString FileName;   // the file the device has open
     QString Files;      // the media file as stored
     int TrackBarW = 60; // width of the position bar
@@ -21,4 +25,7 @@ public:
     bool Notify = false;
     bool MPlaying = false;
     TMPModes Mode = mpNotReady;
+
+private:
+    TMediaButtonBar* m_bar;
 };

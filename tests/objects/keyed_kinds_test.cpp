@@ -87,25 +87,22 @@ TEST(KeyedKinds, MediaPanelsShowTheirPartsAsTheirSwitchesSay)
     EXPECT_EQ(player.captionLabel()->text(), QStringLiteral("MediaPlayer"));
     EXPECT_EQ(player.captionLabel()->pos(), QPoint(2, 2));
     EXPECT_EQ(player.captionLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(player.buttonBar()->height(), 22);
-    EXPECT_EQ(player.buttonBar()->geometry().bottom(), player.contentsRect().bottom());
-    EXPECT_FALSE(player.buttonBar()->isHidden());
-    EXPECT_TRUE(player.buttonBar()->positionBar()->isHidden());
+    EXPECT_EQ(player.controlBar()->height(), 22);
+    EXPECT_EQ(player.controlBar()->geometry().bottom(), player.contentsRect().bottom());
+    EXPECT_FALSE(player.controlBar()->isHidden());
+    EXPECT_TRUE(player.bar()->positionBar()->isHidden());
 
     player.VisibleTV = true;
     player.VisibleM = false;
     player.VisibleL = false;
     player.Loaded();
-    EXPECT_FALSE(player.buttonBar()->positionBar()->isHidden());
-    EXPECT_TRUE(player.buttonBar()->isHidden());
+    EXPECT_FALSE(player.bar()->positionBar()->isHidden());
+    EXPECT_TRUE(player.controlBar()->isHidden());
     EXPECT_TRUE(player.captionLabel()->isHidden());
 
     TMSlideShow show;
     EXPECT_EQ(show.captionLabel()->text(), QStringLiteral("SlideShow"));
     EXPECT_FALSE(show.captionLabel()->isHidden());
-    show.VisibleTV = true;
-    show.Loaded();
-    EXPECT_TRUE(show.buttonBar()->positionBar()->isHidden());
 }
 
 TEST(KeyedKinds, TextBoxesAreReadOnlyAndAMemoStartsHidden)
