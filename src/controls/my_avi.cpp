@@ -19,7 +19,7 @@ void TMyAviG::Loaded()
             m_clip = new TClipPlayer(this);
             connect(m_clip, &TClipPlayer::frameChanged, this, &TMyAviG::frameArrived);
         }
-        m_clip->play(FileName, Repetitions);
+        m_clip->play(FileName, Repetitions, TClipRange{StartFrame, StopFrame});
         m_playing = FileName;
     } else if (!plays && m_clip) {
         m_clip->stop();

@@ -1,13 +1,23 @@
 #pragma once
 
+#include "browser_navigation.h"
 #include "object_settings.h"
 
+#include <QUrl>
 #include <QWidget>
 
-class QTextBrowser;
+#include <functional>
 
-// The player's browser of a Browser object. It shows its pages in a plain
-// text browser; the address it is given stands in it until a page is shown.
+class TBrowserView;
+
+// Looks at a navigation before it happens. `target` is the text of
+// navigationTargetText(); `fromLocalPage` tells whether the page shown is a
+// local page of the base folder.
+using TNavigationCheck =
+    std::function<TBrowserNavigation(const QString& target, bool fromLocalPage)>;
+
+// The player's browser of a Browser object. It opens its page by `Style` and
+// hands every later move to its navigation check first.
 class TMyHtmlG : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +26,12 @@ public:
     // Brings the widget in line with the settings after they were read.
     virtual void Loaded();
 
-    QTextBrowser* view() const { return m_view; }
+    // An empty check lets every navigation proceed.
+    void setNavigationCheck(TNavigationCheck check);
+    // Opens the page by `Style` (see browserAddress()) without asking the check.
+    void navigateByStyle(const QString& baseFolder);
+
+    TBrowserView& view() const { return *m_view; }
 
     QString Files; // the page's address or file
     QString Style = QStringLiteral("WebSite");
@@ -26,5 +41,13 @@ public:
     TKeptProperties kept;
 
 private:
-    QTextBrowser* m_view;
+    bool mayNavigate(const QUrl& target);
+    void navigate(const QUrl& target);
+    void returnToOwnPage();
+
+    TBrowserView* m_view;
+    TNavigationCheck m_check;
+    QString m_baseFolder;
+    QUrl m_ownPage;
+    bool m_returning = false;
 };

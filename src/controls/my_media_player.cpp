@@ -1,22 +1,288 @@
 #include "my_media_player.h"
 
 #include "media_button_bar.h"
+#include "platform/media_panel_player.h"
+#include "platform/stored_path.h"
+#include "video_panel.h"
 
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
 #include <QSlider>
+#include <QToolButton>
+
+#include <limits>
+
+namespace {
+
+int toBarUnits(qint64 milliseconds)
+{
+    return static_cast<int>(
+        qBound(qint64(0), milliseconds, qint64(std::numeric_limits<int>::max())));
+}
+
+} // namespace
 
 TMyMediaPlayer::TMyMediaPlayer(QWidget* parent)
     : TMediaPanel(QStringLiteral("MediaPlayer"), parent)
     , m_bar(new TMediaButtonBar(this))
+    , m_video(new TVideoPanel(this))
+    , m_device(new TMediaPanelPlayer(this))
 {
     setControlBar(m_bar);
+    // The name label belongs to the video, above which it shows.
+    captionLabel()->setParent(m_video);
+    captionLabel()->move(2, 2);
+    m_device->setVideoSink(m_video->videoSink());
+    m_positionTimer.setInterval(PositionIntervalMs);
+
+    connect(m_bar->playButton(), &QToolButton::clicked, this, &TMyMediaPlayer::playClicked);
+    connect(m_bar->pauseButton(), &QToolButton::clicked, this, &TMyMediaPlayer::pauseClicked);
+    connect(m_bar->stopButton(), &QToolButton::clicked, this, &TMyMediaPlayer::stopClicked);
+    connect(m_bar->fullScreenButton(), &QToolButton::clicked, this,
+            &TMyMediaPlayer::toggleFullScreen);
+    connect(m_bar->positionBar(), &QSlider::valueChanged, this,
+            &TMyMediaPlayer::positionBarChanged);
+    m_bar->positionBar()->installEventFilter(this);
+    connect(m_video, &TVideoPanel::doubleClicked, this, &TMyMediaPlayer::toggleFullScreen);
+    connect(&m_positionTimer, &QTimer::timeout, this, &TMyMediaPlayer::positionTick);
+
     Font.Color = clRed;
     design.DDesign = true;
     TMyMediaPlayer::Loaded();
 }
 
+TMyMediaPlayer::~TMyMediaPlayer()
+{
+    // The device plays into the video panel's sink, so it goes first; a
+    // video panel in full screen has no parent to delete it.
+    m_device->close();
+    if (isFullScreen())
+        delete m_video;
+}
+
 void TMyMediaPlayer::Loaded()
 {
+    captionLabel()->setText(Files.isEmpty() ? QStringLiteral("MediaPlayer") : Files);
     TMediaPanel::Loaded();
     m_bar->positionBar()->setVisible(VisibleTV);
-    m_bar->positionBar()->setFixedWidth(TrackBarW);
+    m_bar->setPositionBarWidth(TrackBarW);
+    m_bar->setEnabled(captionLabel()->isHidden());
+    placeVideoPanel();
+}
+
+void TMyMediaPlayer::prepareForPage(const QString& baseFolder)
+{
+    const QString path = resolveStoredPath(baseFolder, Files);
+    const bool present = !Files.isEmpty() && QFileInfo(path).isFile();
+    if (present)
+        FileName = path;
+    // A file the device cannot play leaves the panel as a missing one does.
+    const bool playable = present && open();
+    m_bar->setEnabled(playable);
+    if (playable) {
+        if (AutoPlay)
+            play();
+        m_bar->setEnabledButtons(AutoPlay ? TMediaButtonBar::Pause | TMediaButtonBar::Stop
+                                          : TMediaButtonBar::Buttons(TMediaButtonBar::Play));
+    }
+    m_bar->positionBar()->setVisible(playable && VisibleM);
+    captionLabel()->hide();
+    m_bar->setPositionBarWidth(width() - PreparedPositionBarMargin);
+}
+
+void TMyMediaPlayer::runMediaOperation(TMediaOperation operation)
+{
+    if (!m_device->isOpen())
+        return;
+    switch (operation) {
+    case TMediaOperation::Play:
+        stopAndRewind();
+        play();
+        break;
+    case TMediaOperation::Stop:
+        if (MPlaying)
+            stopAndRewind();
+        break;
+    case TMediaOperation::Pause:
+        if (MPlaying)
+            pause();
+        break;
+    case TMediaOperation::Previous:
+        stepBack();
+        break;
+    case TMediaOperation::Next:
+        break;
+    case TMediaOperation::FirstBack:
+    case TMediaOperation::LastStep:
+        if (MPlaying) {
+            stopAndRewind();
+            play();
+        }
+        break;
+    case TMediaOperation::FullScreen:
+        toggleFullScreen();
+        break;
+    }
+}
+
+bool TMyMediaPlayer::open()
+{
+    const bool opened = m_device->open(FileName);
+    takeLength();
+    return opened;
+}
+
+void TMyMediaPlayer::play()
+{
+    m_device->play();
+    takeLength();
+    m_positionTimer.start();
+    m_bar->setEnabledButtons(TMediaButtonBar::Pause | TMediaButtonBar::Stop);
+}
+
+void TMyMediaPlayer::stopAndRewind()
+{
+    m_device->stop();
+    takeLength();
+    m_positionTimer.stop();
+    m_device->rewind();
+    m_bar->positionBar()->setValue(0);
+    m_bar->setEnabledButtons(TMediaButtonBar::Play);
+}
+
+void TMyMediaPlayer::pause()
+{
+    m_device->pauseOrResume();
+}
+
+void TMyMediaPlayer::stepBack()
+{
+    m_device->pauseOrResume();
+    if (m_positionTimer.isActive())
+        m_positionTimer.stop();
+    else
+        m_positionTimer.start();
+    m_device->setPosition(qMax(qint64(0), m_device->position() - StepBackDistance));
+}
+
+bool TMyMediaPlayer::isFullScreen() const
+{
+    return m_video->isWindow();
+}
+
+void TMyMediaPlayer::toggleFullScreen()
+{
+    if (!isFullScreen()) {
+        QScreen* screen = this->screen();
+        m_video->setFocus();
+        m_video->setParent(nullptr,
+                           Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_video->setGeometry(screen->geometry());
+        // Out of the panel it no longer inherits the object's cursor.
+        m_video->setCursor(cursor());
+        m_video->show();
+        m_video->activateWindow();
+    } else {
+        m_video->setParent(this, Qt::Widget);
+        m_video->unsetCursor();
+        placeVideoPanel();
+        m_video->show();
+    }
+}
+
+void TMyMediaPlayer::hideEvent(QHideEvent* event)
+{
+    // A full-screen video would stay on top of whatever follows its page.
+    if (isFullScreen())
+        toggleFullScreen();
+    TMediaPanel::hideEvent(event);
+}
+
+void TMyMediaPlayer::playClicked()
+{
+    takeLength();
+    m_positionTimer.start();
+    MPlaying = true;
+    m_bar->setEnabledButtons(TMediaButtonBar::Pause | TMediaButtonBar::Stop);
+    m_device->play();
+}
+
+void TMyMediaPlayer::pauseClicked()
+{
+    takeLength();
+    if (m_positionTimer.isActive()) {
+        m_positionTimer.stop();
+        m_device->pause();
+    } else {
+        m_device->play();
+        m_positionTimer.start();
+    }
+    m_bar->setEnabledButtons(TMediaButtonBar::Play | TMediaButtonBar::Pause |
+                             TMediaButtonBar::Stop);
+    MPlaying = false;
+}
+
+void TMyMediaPlayer::stopClicked()
+{
+    takeLength();
+    m_positionTimer.stop();
+    m_device->stop();
+    m_bar->setEnabledButtons(TMediaButtonBar::Play);
+    MPlaying = false;
+}
+
+void TMyMediaPlayer::positionTick()
+{
+    switch (m_device->state()) {
+    case TMediaPanelPlayer::State::Stopped:
+        if (AutoRewind) {
+            m_bar->setEnabledButtons(TMediaButtonBar::Play);
+            m_video->update();
+            m_device->rewind();
+            play();
+            MPlaying = true;
+        }
+        break;
+    case TMediaPanelPlayer::State::Playing:
+        m_bar->positionBar()->setValue(toBarUnits(m_device->position()));
+        MPlaying = true;
+        break;
+    case TMediaPanelPlayer::State::Closed:
+    case TMediaPanelPlayer::State::Paused:
+        break;
+    }
+}
+
+void TMyMediaPlayer::positionBarChanged(int position)
+{
+    if (!m_positionTimer.isActive())
+        m_device->setPosition(position);
+}
+
+bool TMyMediaPlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_bar->positionBar() && event->type() == QEvent::FocusIn) {
+        m_device->pause();
+        m_positionTimer.stop();
+    }
+    return TMediaPanel::eventFilter(watched, event);
+}
+
+void TMyMediaPlayer::takeLength()
+{
+    m_bar->positionBar()->setMaximum(toBarUnits(m_device->length()));
+}
+
+void TMyMediaPlayer::resizeEvent(QResizeEvent* event)
+{
+    TMediaPanel::resizeEvent(event);
+    placeVideoPanel();
+}
+
+void TMyMediaPlayer::placeVideoPanel()
+{
+    if (!isFullScreen())
+        m_video->setGeometry(areaAboveBar());
 }

@@ -1,21 +1,55 @@
 #pragma once
 
+#include "media_operations.h"
 #include "media_panel.h"
 
+#include <QTimer>
+
 class TMediaButtonBar;
+class TMediaPanelPlayer;
+class TVideoPanel;
 
 // The state of the media device.
 enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen };
 
-// A panel that plays a media file.
-class TMyMediaPlayer : public TMediaPanel {
+// A panel that plays a video or sound file: the video shows on its black
+// face, the control bar below it plays, pauses, stops, seeks and switches
+// the video to full screen. It stays idle until its page prepares it.
+class TMyMediaPlayer : public TMediaPanel, public TMediaOperations {
     Q_OBJECT
 public:
+    static constexpr int PositionIntervalMs = 500;
+    // How far a step back goes, in the device's position units (milliseconds).
+    static constexpr qint64 StepBackDistance = 4;
+    // What the position bar leaves of the panel's width once prepared.
+    static constexpr int PreparedPositionBarMargin = 120;
+
     explicit TMyMediaPlayer(QWidget* parent = nullptr);
+    ~TMyMediaPlayer() override;
 
     void Loaded() override;
 
+    // Readies the panel as its page shows: base folder + Files, when it
+    // exists, is opened (and played with AutoPlay); the name label goes.
+    void prepareForPage(const QString& baseFolder);
+
+    void runMediaOperation(TMediaOperation operation) override;
+
+    // Opens FileName; false, without a message, when it cannot be played.
+    bool open();
+    void play();
+    void stopAndRewind();
+    // Pauses, or resumes when paused.
+    void pause();
+    // Pauses or resumes, switches the position timer and steps back a little.
+    void stepBack();
+    void toggleFullScreen();
+    bool isFullScreen() const;
+
     TMediaButtonBar* bar() const { return m_bar; }
+    TVideoPanel* videoPanel() const { return m_video; }
+    const TMediaPanelPlayer& mediaPlayer() const { return *m_device; }
+    const QTimer& positionTimer() const { return m_positionTimer; }
 
     QString FileName;   // the file the device has open
     QString Files;      // the media file as stored
@@ -23,9 +57,26 @@ public:
     bool AutoPlay = false;
     bool AutoRewind = true;
     bool Notify = false;
-    bool MPlaying = false;
+    bool MPlaying = false; // the panel's own playing state
     TMPModes Mode = mpNotReady;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void playClicked();
+    void pauseClicked();
+    void stopClicked();
+    void positionTick();
+    void positionBarChanged(int position);
+    // The position bar's range becomes the length of the media.
+    void takeLength();
+    void placeVideoPanel();
+
     TMediaButtonBar* m_bar;
+    TVideoPanel* m_video;
+    TMediaPanelPlayer* m_device;
+    QTimer m_positionTimer;
 };

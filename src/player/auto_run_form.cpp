@@ -1,13 +1,11 @@
 #include "auto_run_form.h"
 
 #include "action_runner.h"
-#include "controls/media_operations.h"
-#include "controls/my_avi.h"
-#include "controls/my_media_player.h"
 #include "object_router.h"
 #include "objects/object_kinds.h"
 #include "page_background.h"
 #include "page_canvas.h"
+#include "page_media.h"
 #include "page_outline.h"
 #include "page_sequence.h"
 #include "platform/cursor_table.h"
@@ -24,38 +22,6 @@
 namespace {
 
 constexpr int PageCursorSlot = 1;
-
-// Everything of a page that plays stops before the page may go.
-void stopPageMedia(TAutoRunForm& window)
-{
-    for (QWidget* object : window.pageObjects()) {
-        if (auto* player = qobject_cast<TMyMediaPlayer*>(object)) {
-            if (auto* media = dynamic_cast<TMediaOperations*>(player); media && player->MPlaying)
-                media->runMediaOperation(TMediaOperation::Pause);
-        } else if (auto* clip = qobject_cast<TMyAviG*>(object); clip && clip->Active) {
-            clip->Active = false;
-            clip->Loaded();
-        }
-    }
-    for (THiddenSoundPlayer* player : {&window.Auto1, &window.Auto2})
-        if (player->isPlaying())
-            player->stopAndClose();
-}
-
-// A clip plays as soon as its page shows, when its file is on the disc.
-void prepareClips(TAutoRunForm& window)
-{
-    for (QWidget* object : window.pageObjects()) {
-        auto* clip = qobject_cast<TMyAviG*>(object);
-        if (!clip)
-            continue;
-        const QString path = window.session()->filePath(clip->Files);
-        const bool present = !clip->Files.isEmpty() && QFileInfo(path).isFile();
-        clip->FileName = present ? path : QString();
-        clip->Active = present;
-        clip->Loaded();
-    }
-}
 
 bool releasedOnceClosed(TPageKind kind)
 {
@@ -166,7 +132,7 @@ void TAutoRunForm::beforeShowing()
     }
     fader.prepareFadeOut();
     m_router->routeObjects();
-    prepareClips(*this);
+    preparePageMedia(*this);
     setKeyPreview(m_session->previewMode() || continuesOnClick());
     const TPageKind pageKind = kind();
     if ((pageKind == TPageKind::Splash || pageKind == TPageKind::Exit) && page.Staytime > 0) {

@@ -2,6 +2,7 @@
 
 #include "action_runner.h"
 #include "auto_run_form.h"
+#include "controls/media_panel.h"
 #include "controls/my_avi.h"
 #include "hover_rules.h"
 #include "object_access.h"
@@ -45,6 +46,15 @@ void startWindowDrag(QWidget& page)
         window->startSystemMove();
 }
 
+// The control bar of a media panel plays, stops and seeks; pressing it is
+// not pressing the object.
+bool worksTheMedia(QWidget& object, QWidget& part)
+{
+    const auto* panel = qobject_cast<TMediaPanel*>(&object);
+    const QWidget* bar = panel ? panel->controlBar() : nullptr;
+    return bar && (&part == bar || bar->isAncestorOf(&part));
+}
+
 } // namespace
 
 TObjectRouter::TObjectRouter(TAutoRunForm& page)
@@ -68,6 +78,8 @@ void TObjectRouter::route(QWidget& object, int slot)
     object.installEventFilter(this);
     m_objectOf.insert(&object, &object);
     for (QWidget* part : object.findChildren<QWidget*>()) {
+        if (worksTheMedia(object, *part))
+            continue;
         part->installEventFilter(this);
         m_objectOf.insert(part, &object);
     }

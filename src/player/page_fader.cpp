@@ -3,6 +3,7 @@
 #include "auto_run_form.h"
 #include "fade_step.h"
 #include "objects/object_kinds.h"
+#include "page_browsers.h"
 #include "player_session.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void TPageFader::startFadeIn()
     }
     // A page that will fade out must be layered before it can.
     setLayered(page.FadeOut, 255);
+    navigatePageBrowsers(m_window);
     turnOpaqueForVideo();
 }
 
@@ -82,6 +84,7 @@ void TPageFader::fadeInTick()
     } else {
         setLayered(m_layered, 255);
     }
+    navigatePageBrowsers(m_window);
     turnOpaqueForVideo();
 }
 

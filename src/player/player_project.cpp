@@ -24,6 +24,8 @@ void readObjects(const QByteArray& objectData, const QString& version, const QSt
     settings.reader = TBlockReader::Player;
     settings.pictureFolder = baseFolder;
     settings.realEmbeddedControls = true;
+    // No Flash runtime exists on this platform: Flash objects show what is missing.
+    settings.makeFlash = [] { return nullptr; };
     settings.upgrade = version != QLatin1String("7");
     readStagedObjects(unpackLines(objectData), settings, where, staged);
 }

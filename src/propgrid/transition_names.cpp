@@ -1,205 +1,27 @@
 #include "transition_names.h"
 
-#include "value_name_table.h"
+#include "platform/transition_effects.h"
 
-#include <array>
-
-namespace {
-
-// The texts are kept letter for letter as stored files carry them, their
-// misspellings included.
-constexpr std::array<const char*, transitionCount> transitions{
-    "001-Expand from right",
-    "002-Expand from left",
-    "003-Slide in from right",
-    "004-Slide in from left",
-    "005-Reveal from left",
-    "006-Reveal from right",
-    "007-Expand in from right",
-    "008-Expand in from left",
-    "009-Expand in to middle",
-    "010-Expand out from middle",
-    "011-Reveal out from middle",
-    "012-Reveal in from sides",
-    "013-Expand in from sides",
-    "014-Unroll from left",
-    "015-Unroll from right",
-    "016-Build up from right",
-    "017-Build up from left",
-    "018-Expand from bottom",
-    "019-Expand from top",
-    "020-Slide in from bottom",
-    "021-Slide in from top",
-    "022-Reveal from top",
-    "023-Reveal from bottom",
-    "024-Expand in from bottom",
-    "025-Expand in from top",
-    "026-Expand in to middle (horiz)",
-    "027-Expand out from middle (horiz)",
-    "028-Reveal from middle (horiz)",
-    "029-Slide in from top / bottom",
-    "030-Expand in from top / bottom",
-    "031-Unroll from top",
-    "032-Unroll from bottom",
-    "033-Expand from bottom",
-    "034-Expand in from top",
-    "035-Expand from bottom right",
-    "036-Expand from top right",
-    "037-Expand from top left",
-    "038-Expand from bottom left",
-    "039-Slide in from bottom right",
-    "040-Slide in from top right",
-    "041-Slide in from top left",
-    "042-Slide in from bottom left",
-    "043-Reveal from top left",
-    "044-Reveal from bottom left",
-    "045-Reveal from bottom right",
-    "046-Reveal from top right",
-    "047-Appear and Contract to top left",
-    "048-Appear and Contract to bottom left",
-    "049-Appear and Contract to bottom right",
-    "050-Appear and Contract to top right",
-    "051-Appear and Contract to middle",
-    "052-Expand out from centre",
-    "053-Reveal out from centre",
-    "054-Reveal in to centre",
-    "055-Quarters Reveal in to middle",
-    "056-Quarters Expand to middle",
-    "057-Quarters Slide in to middle",
-    "058-Curved Reveal from left",
-    "059-Curved Reveal from right",
-    "060-Bars in from right",
-    "061-Bars in from left",
-    "062-Bars left then right",
-    "063-Bars right then left",
-    "064-Bars from both sides",
-    "065-Uneven shred from right",
-    "066-Uneven shred from left",
-    "067-Uneven shred out from middle (horiz)",
-    "068-Uneven shred in to middle (horiz)",
-    "069-Curved Reveal from top",
-    "070-Curved Reveal from bottom",
-    "071-Bars from bottom",
-    "072-Bars from top",
-    "073-Bars top then bottom",
-    "074-Bars bottom then top",
-    "075-Bars from top and bottom",
-    "076-Unven shred from bottom",
-    "077-Uneven shred from top",
-    "078-Uneven shred from horizon",
-    "079-Uneven shred in to horizon",
-    "080-Curved reveal from top left",
-    "081-Curved reveal from top right",
-    "082-Curved reveal from bottom left",
-    "083-Curved reveal from bottom right",
-    "084-Circular reveal from centre",
-    "085-Circular reveal to centre",
-    "086-Criss Cross reveal from bottom right",
-    "087-Criss Cross reveal from top right",
-    "088-Criss Cross reveal from bottom left",
-    "089-Criss Cross reveal from top left",
-    "090-Criss Cross reveal bounce from top left",
-    "091-Criss Cross reveal bounce from bottom left",
-    "092-Criss Cross reveal bounce from top right",
-    "093-Criss Cross reveal bounce from bottom right",
-    "094-Criss Cross reveal from right top and bottom",
-    "095-Criss Cross reveal from left top and bottom",
-    "096-Criss Cross reveal from left right and bottom",
-    "097-Criss Cross reveal from left right and top",
-    "098-Criss Cross reveal from top left right and bottom",
-    "099-Criss Cross reveal from bottom left top right",
-    "100-Uneven shred from bottom and right",
-    "101-Uneven shred from top and right",
-    "102-Uneven shred from bottom and left",
-    "103-Uneven shred from top and left",
-    "104-Uneven shred from horiz and right",
-    "105-Uneven shred from horiz and left",
-    "106-Uneven shred from bottom and vert middle",
-    "107-Uneven shred from top and vert middle",
-    "108-Uneven shred from centre",
-    "109-Uneven shred to centre",
-    "110-Reveal diagonal from top left",
-    "111-Reveal diagonal from top right",
-    "112-Reveal diagonal from bottom left",
-    "113-Reveal diagonal from bottom right",
-    "114-Diagonal sweep from top left bottom right anticlockwise",
-    "115-Diagonal sweep from top left bottom right clockwise",
-    "116-Starburst clockwise from center",
-    "117-Triangular shred to top left",
-    "118-Fade",
-    "119-Pivot from top left",
-    "120-Pivot from bottom left",
-    "121-Pivot from top right",
-    "122-Pivot from bottom right",
-    "123-Speckle appear from right",
-    "124-Speckle appear from left",
-    "125-Speckle appear from bottom",
-    "126-Speckle appear from top",
-    "127-Random squares appear",
-    "128-Push right",
-    "129-Push left",
-    "130-Push and squeeze right",
-    "131-Push and squeeze left",
-    "132-Push down",
-    "133-Push up",
-    "134-Push and sqeeze down",
-    "135-Push and sqeeze up",
-    "136-Blind vertically",
-    "137-Blind horizontally",
-    "138-Uneven blind from left",
-    "139-Uneven blind from right",
-    "140-Uneven blind from top",
-    "141-Uneven blind from bottom",
-    "142-Rectangular shred",
-    "143-Sweep clockwise",
-    "144-Sweep anticlockwise",
-    "145-Rectangles apear from left and disapear to right",
-    "146-Rectangles apear from right and disapear to left",
-    "147-Rectangles apear from up and disapear to bottom",
-    "148-Rectangles apear from bottom and disapear to up",
-    "149-Rotational rectangle",
-    "150-Rotational star",
-    "151-Spiral rectangle",
-    "152-Circular shred",
-    "153-Reveal V from left",
-    "154-Reveal V from right",
-    "155-Reveal V from top",
-    "156-Reveal V from bottom",
-    "157-Bow Tie Horizontal",
-    "158-Bow Tie Vertical",
-    "159-Diagonal Cross In",
-    "160-Diagonal Cross Out",
-    "161-Starburst anticlockwise from center",
-    "162-Zigzag Horizontal",
-    "163-Zigzag Vertical",
-    "164-Diamond shred",
-    "165-Reveal diamond out from centre",
-    "166-Reveal diamond in to centre",
-    "167-Diagonal Box Out",
-    "168-Pixelate",
-    "169-Dissolve",
-    "170-Random Bars Horizontal",
-    "171-Random Bars Vertical",
-};
-
-} // namespace
+// The texts live with the transitions that draw them.
+static_assert(transitionCount == TransitionEffectCount);
 
 QStringList transitionTexts()
 {
-    return stringListOf(transitions);
+    QStringList texts;
+    texts.reserve(transitionCount);
+    for (int effect = 1; effect <= transitionCount; ++effect)
+        texts.append(transitionName(effect));
+    return texts;
 }
 
 QString transitionTextOfEffect(int effect)
 {
-    if (effect < 1 || effect > transitionCount)
-        return {};
-    return QString::fromLatin1(transitions[static_cast<std::size_t>(effect - 1)]);
+    return transitionName(effect);
 }
 
 int transitionEffectOfText(const QString& text)
 {
-    for (int effect = 1; effect <= transitionCount; ++effect)
-        if (text == QLatin1String(transitions[static_cast<std::size_t>(effect - 1)]))
-            return effect;
-    return 0;
+    // The platform ignores letter case; stored texts must match exactly.
+    const int effect = transitionNumber(text);
+    return effect != 0 && transitionName(effect) == text ? effect : 0;
 }

@@ -95,7 +95,7 @@ TEST_P(BalloonAtScreenEdges, OpensWhereItFitsOverWhatLiesUnderIt)
     showFormAt(screen.topLeft() + offset);
     moveMouse(form, c.mouse);
     ASSERT_NE(balloon(), nullptr);
-    QTRY_VERIFY(balloon()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return balloon()->isVisible(); }));
 
     const QPoint mouse = form.mapToGlobal(c.mouse);
     const QRect hintRect = balloon()->CalcHintRect(screen.width(), QStringLiteral("Hello"));
@@ -123,15 +123,16 @@ TEST_F(BalloonWindow, GoesAfterTheHidePause)
     showFormAt(screenArea().topLeft() + QPoint(200, 200));
     hint->setHintHidePauseTime(1);
     moveMouse(form, {100, 100});
-    QTRY_VERIFY(balloon()->direction() == hdUpRight && !balloon()->balloon().isNull());
-    QTRY_VERIFY(!balloon()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return balloon()->direction() == hdUpRight && !balloon()->balloon().isNull(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon()->isVisible(); }));
 }
 
 TEST_F(BalloonWindow, AClickTakesItAwayAtOnce)
 {
     showFormAt(screenArea().topLeft() + QPoint(200, 200));
     moveMouse(form, {100, 100});
-    QTRY_VERIFY(balloon()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return balloon()->isVisible(); }));
     QTest::mousePress(&form, Qt::LeftButton, {}, {100, 100});
     EXPECT_FALSE(balloon()->isVisible());
 }

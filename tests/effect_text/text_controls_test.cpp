@@ -156,9 +156,9 @@ TEST_F(ALinkLabelHover, FadesInAndOut)
     link.HotLink.FadeDelay = 150;
     enter();
     EXPECT_LT(link.hotLevel(), 1);
-    QTRY_COMPARE(link.hotLevel(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link.hotLevel() == 1.0; }));
     leave();
-    QTRY_COMPARE(link.hotLevel(), 0.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link.hotLevel() == 0.0; }));
 }
 
 TEST(AText, WrapsAndSpacesItsLines)
@@ -229,7 +229,7 @@ TEST_F(ScrollTextMotion, ScrollsOnItsTimerOnceShown)
     text.design.DDesign = true;
     text.ScrollDelay = 10;
     text.show();
-    QTRY_VERIFY(text.scrollOffset() > 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text.scrollOffset() > 0; }));
     EXPECT_TRUE(text.isScrolling());
     text.hide();
     EXPECT_FALSE(text.isScrolling());
@@ -259,10 +259,10 @@ TEST_F(ScrollTextMotion, PausesRepeatDelayBetweenPasses)
     text.DStep = 100;
     text.RepeatDelay = 50;
     text.show();
-    QTRY_VERIFY(text.isScrolling());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text.isScrolling(); }));
     text.advance();
     EXPECT_FALSE(text.isScrolling());
-    QTRY_VERIFY(text.isScrolling());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text.isScrolling(); }));
 }
 
 TEST_F(ScrollTextMotion, HeadSpaceAndFadeShapeTheEdges)

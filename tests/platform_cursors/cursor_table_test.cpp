@@ -132,8 +132,8 @@ TEST_F(CursorTableTest, AnimatedCursorChangesFrameOnTheWidget)
     QWidget widget;
     table.use(1, widget);
     EXPECT_EQ(cursorColour(widget), red.rgb());
-    QTRY_VERIFY(cursorColour(widget) == blue.rgb());
-    QTRY_VERIFY(cursorColour(widget) == red.rgb());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(widget) == blue.rgb(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(widget) == red.rgb(); }));
 }
 
 TEST_F(CursorTableTest, AnimationStopsForADestroyedWidget)
@@ -145,8 +145,8 @@ TEST_F(CursorTableTest, AnimationStopsForADestroyedWidget)
     // While a second widget blinks, the first one's timer would have fired.
     QWidget survivor;
     table.use(1, survivor);
-    QTRY_VERIFY(cursorColour(survivor) == blue.rgb());
-    QTRY_VERIFY(cursorColour(survivor) == red.rgb());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(survivor) == blue.rgb(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(survivor) == red.rgb(); }));
 }
 
 TEST_F(CursorTableTest, AStillCursorEndsTheWidgetsAnimation)
@@ -158,8 +158,8 @@ TEST_F(CursorTableTest, AStillCursorEndsTheWidgetsAnimation)
     table.use(2, widget);
     QWidget clock;
     table.use(1, clock);
-    QTRY_VERIFY(cursorColour(clock) == blue.rgb());
-    QTRY_VERIFY(cursorColour(clock) == red.rgb());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(clock) == blue.rgb(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(clock) == red.rgb(); }));
     EXPECT_EQ(cursorColour(widget), green.rgb());
 }
 
@@ -169,8 +169,8 @@ TEST_F(CursorTableTest, ReloadingASlotLeavesRunningAnimationsGoing)
     QWidget widget;
     table.use(1, widget);
     ASSERT_TRUE(table.load(1, write("green.ico", iconFileBytes(solidImage(16, green)))));
-    QTRY_VERIFY(cursorColour(widget) == blue.rgb());
-    QTRY_VERIFY(cursorColour(widget) == red.rgb());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(widget) == blue.rgb(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(widget) == red.rgb(); }));
     EXPECT_EQ(colourShownBySlot(1), green.rgb());
 }
 

@@ -164,7 +164,7 @@ TEST_F(ActionRunner, UnknownNamesAndNoneDoNothing)
 }
 
 // A media player that tells which operations reached it.
-class TRecordingMediaPlayer : public TMMediaPlayer, public TMediaOperations {
+class TRecordingMediaPlayer : public TMMediaPlayer {
 public:
     using TMMediaPlayer::TMMediaPlayer;
     void runMediaOperation(TMediaOperation operation) override { received.push_back(operation); }

@@ -3,7 +3,9 @@
 #include "player_rig.h"
 
 #include "objects/label_object.h"
+#include "objects/media_player_object.h"
 #include "objects/memo_object.h"
+#include "controls/video_panel.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -63,6 +65,24 @@ TEST(ObjectRouting, APressThatEndsOutsideTheObjectIsNoClick)
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(300, 5));
     EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+// The control bar of a media player works the media; only its picture
+// area is the object.
+TEST(ObjectRouting, AMediaPlayerIsClickedOnItsPictureNotOnItsControlBar)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    auto* player = new TMMediaPlayer(&main);
+    player->setGeometry(10, 10, 180, 180);
+    player->click.ClickAction = "Show Message";
+    rig.show(main);
+    QWidget* fullScreenButton = player->controlBar()->childAt(90, 10);
+    ASSERT_TRUE(fullScreenButton);
+    QTest::mouseClick(fullScreenButton, Qt::LeftButton);
+    EXPECT_TRUE(rig.messages.shown.empty());
+    QTest::mouseClick(player->videoPanel(), Qt::LeftButton);
+    EXPECT_EQ(rig.messages.shown.size(), 1u);
 }
 
 } // namespace

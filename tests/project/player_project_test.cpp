@@ -4,6 +4,7 @@
 #include "controls/my_label.h"
 #include "controls/my_memo.h"
 #include "controls/my_slide_show.h"
+#include "objects/flash_objects.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
 #include "project/project_error.h"
@@ -74,6 +75,11 @@ TEST(PlayerProject, MaterialisesAPageOnceAndUpgradesItsOlderObjects)
     ASSERT_TRUE(label);
     EXPECT_TRUE(label->comments.CommentViewer.isEmpty());
     EXPECT_EQ(label->CommentName, "OldLabel");
+    // No Flash runtime here: the movie's place says so.
+    const auto* movie = help->findChild<TMPFlash*>("Movie1");
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->Caption(), "Please install Flash.");
+    EXPECT_EQ(movie->Color, clWhite);
 
     TAutoRunForm* exitPage = session.project.materialise("Exit Page", "ExitPage");
     ASSERT_TRUE(exitPage);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Fetches the web pages of a browser view, one at a time, without blocking:
+// every load ends in `loaded`, with a short note in place of a page that
+// failed.
+class TRemotePageLoader : public QObject {
+    Q_OBJECT
+public:
+    explicit TRemotePageLoader(QObject* parent = nullptr);
+
+    // A load still underway is dropped.
+    void load(const QUrl& address);
+    void abort();
+
+Q_SIGNALS:
+    // `address` is where the page was found, after any redirection.
+    void loaded(const QUrl& address, const QString& html);
+
+private:
+    void finish(QNetworkReply* reply);
+
+    QNetworkAccessManager* m_network;
+    QPointer<QNetworkReply> m_reply;
+};

@@ -1,0 +1,141 @@
+#include "media_panel_player.h"
+
+#include <QAudioOutput>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoSink>
+
+TMediaPanelPlayer::TMediaPanelPlayer(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TMediaPanelPlayer::~TMediaPanelPlayer() = default;
+
+void TMediaPanelPlayer::setVideoSink(QVideoSink* sink)
+{
+    m_sink = sink;
+    if (m_player)
+        m_player->setVideoSink(sink);
+}
+
+bool TMediaPanelPlayer::open(const QString& filePath)
+{
+    close();
+    const QFileInfo file(filePath);
+    if (!file.isFile() || !file.isReadable())
+        return false;
+    m_output = std::make_unique<QAudioOutput>();
+    m_player = std::make_unique<QMediaPlayer>();
+    m_player->setAudioOutput(m_output.get());
+    if (m_sink)
+        m_player->setVideoSink(m_sink);
+
+    // The backend reads the file in the background and tells only then
+    // whether it can play it.
+    QEventLoop loading;
+    QTimer::singleShot(OpenWaitMs, &loading, &QEventLoop::quit);
+    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &loading,
+            [&loading](QMediaPlayer::MediaStatus status) {
+                if (status != QMediaPlayer::LoadingMedia)
+                    loading.quit();
+            });
+    const QPointer<QMediaPlayer> opening = m_player.get();
+    const QPointer<TMediaPanelPlayer> self = this;
+    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
+        loading.exec();
+    // The events handled while waiting may have closed or deleted the device.
+    if (!self || m_player.get() != opening)
+        return false;
+    if (m_player->mediaStatus() != QMediaPlayer::LoadedMedia) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void TMediaPanelPlayer::close()
+{
+    m_player.reset();
+    m_output.reset();
+    m_stopped = false;
+}
+
+void TMediaPanelPlayer::play()
+{
+    if (!m_player)
+        return;
+    m_stopped = false;
+    m_player->play();
+}
+
+void TMediaPanelPlayer::pauseOrResume()
+{
+    switch (state()) {
+    case State::Playing:
+        m_player->pause();
+        break;
+    case State::Paused:
+        m_player->play();
+        break;
+    case State::Closed:
+    case State::Stopped:
+        break;
+    }
+}
+
+void TMediaPanelPlayer::pause()
+{
+    if (state() == State::Playing)
+        m_player->pause();
+}
+
+void TMediaPanelPlayer::stop()
+{
+    if (!m_player || m_player->playbackState() == QMediaPlayer::StoppedState)
+        return;
+    m_player->pause();
+    m_stopped = true;
+}
+
+void TMediaPanelPlayer::rewind()
+{
+    setPosition(0);
+}
+
+TMediaPanelPlayer::State TMediaPanelPlayer::state() const
+{
+    if (!m_player)
+        return State::Closed;
+    if (m_stopped)
+        return State::Stopped;
+    switch (m_player->playbackState()) {
+    case QMediaPlayer::PlayingState:
+        return State::Playing;
+    case QMediaPlayer::PausedState:
+        return State::Paused;
+    case QMediaPlayer::StoppedState:
+        break;
+    }
+    return State::Stopped;
+}
+
+qint64 TMediaPanelPlayer::length() const
+{
+    return m_player ? m_player->duration() : 0;
+}
+
+qint64 TMediaPanelPlayer::position() const
+{
+    return m_player ? m_player->position() : 0;
+}
+
+void TMediaPanelPlayer::setPosition(qint64 position)
+{
+    if (m_player)
+        m_player->setPosition(qBound(qint64(0), position, qMax(qint64(0), m_player->duration())));
+}

@@ -1,0 +1,51 @@
+#include "page_media.h"
+
+#include "auto_run_form.h"
+#include "controls/my_avi.h"
+#include "controls/my_media_player.h"
+#include "controls/my_slide_show.h"
+#include "player_session.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void prepareClip(TMyAviG& clip, const TPlayerSession& session)
+{
+    const QString path = session.filePath(clip.Files);
+    const bool present = !clip.Files.isEmpty() && QFileInfo(path).isFile();
+    clip.FileName = present ? path : QString();
+    clip.Active = present;
+    clip.Loaded();
+}
+
+} // namespace
+
+void preparePageMedia(TAutoRunForm& window)
+{
+    const TPlayerSession& session = *window.session();
+    for (QWidget* object : window.pageObjects()) {
+        if (auto* clip = qobject_cast<TMyAviG*>(object))
+            prepareClip(*clip, session);
+        else if (auto* player = qobject_cast<TMyMediaPlayer*>(object))
+            player->prepareForPage(session.baseFolder());
+        else if (auto* show = qobject_cast<TMySlideShow*>(object))
+            show->prepareForPage(session.baseFolder());
+    }
+}
+
+void stopPageMedia(TAutoRunForm& window)
+{
+    for (QWidget* object : window.pageObjects()) {
+        if (auto* player = qobject_cast<TMyMediaPlayer*>(object)) {
+            if (player->MPlaying)
+                player->runMediaOperation(TMediaOperation::Pause);
+        } else if (auto* clip = qobject_cast<TMyAviG*>(object); clip && clip->Active) {
+            clip->Active = false;
+            clip->Loaded();
+        }
+    }
+    for (THiddenSoundPlayer* player : {&window.Auto1, &window.Auto2})
+        if (player->isPlaying())
+            player->stopAndClose();
+}

@@ -1,0 +1,47 @@
+#include "slide_show_fixture.h"
+
+#include <functional>
+
+namespace {
+
+TEST_F(SlideShowTest, MediaOperationsDriveTheShow)
+{
+    struct Case {
+        TMediaOperation operation;
+        std::function<void(TMySlideShow&)> before;
+        int index;
+        bool running;
+    };
+    const auto atMiddle = [](TMySlideShow& s) {
+        s.first();
+        s.next();
+    };
+    const auto playingAtMiddle = [](TMySlideShow& s) {
+        s.first();
+        s.next();
+        s.start();
+    };
+    const Case cases[] = {
+        {TMediaOperation::Play, atMiddle, 1, true},
+        {TMediaOperation::Stop, playingAtMiddle, 1, false},
+        {TMediaOperation::Pause, playingAtMiddle, 1, false},
+        {TMediaOperation::Previous, playingAtMiddle, 0, false},
+        {TMediaOperation::Next, playingAtMiddle, 2, false},
+        {TMediaOperation::FirstBack, atMiddle, 0, true},
+        {TMediaOperation::LastStep, playingAtMiddle, 2, false},
+    };
+    TPictureFolder pictures(TPictureFolder::threeColours());
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(static_cast<int>(entry.operation));
+        show.loadList(pictures.path());
+        entry.before(show);
+        show.runMediaOperation(entry.operation);
+        EXPECT_EQ(show.currentIndex(), entry.index);
+        EXPECT_EQ(show.isRunning(), entry.running);
+        EXPECT_EQ(show.bar()->playButton()->isChecked(), entry.running);
+        EXPECT_FALSE(show.isFullScreen());
+        show.stop();
+    }
+}
+
+} // namespace
