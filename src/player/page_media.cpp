@@ -4,6 +4,7 @@
 #include "controls/my_avi.h"
 #include "controls/my_media_player.h"
 #include "controls/my_slide_show.h"
+#include "platform/media_panel_player.h"
 #include "player_session.h"
 
 #include <QFileInfo>
@@ -38,7 +39,10 @@ void stopPageMedia(TAutoRunForm& window)
 {
     for (QWidget* object : window.pageObjects()) {
         if (auto* player = qobject_cast<TMyMediaPlayer*>(object)) {
-            if (player->MPlaying)
+            // Pausing resumes a paused player, and the playing state stays on
+            // after a pause: only a player that really plays is paused here.
+            if (player->MPlaying &&
+                player->mediaPlayer().state() == TMediaPanelPlayer::State::Playing)
                 player->runMediaOperation(TMediaOperation::Pause);
         } else if (auto* clip = qobject_cast<TMyAviG*>(object); clip && clip->Active) {
             clip->Active = false;

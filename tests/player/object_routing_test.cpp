@@ -2,10 +2,10 @@
 // action runner.
 #include "player_rig.h"
 
+#include "controls/video_panel.h"
 #include "objects/label_object.h"
 #include "objects/media_player_object.h"
 #include "objects/memo_object.h"
-#include "controls/video_panel.h"
 
 #include <QApplication>
 #include <QEnterEvent>
