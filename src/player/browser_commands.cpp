@@ -10,7 +10,7 @@
 namespace {
 
 // The part after the last backslash, split at its last "=" into the
-// command and an argument whose "/" become backslashes.
+// command and its argument as written.
 struct TCommandText {
     QString command;
     QString argument;
@@ -22,7 +22,17 @@ TCommandText splitCommand(const QString& target)
     const qsizetype equals = text.lastIndexOf(u'=');
     if (equals < 0)
         return {text, QString()};
-    return {text.left(equals), text.mid(equals + 1).replace(u'/', u'\\')};
+    return {text.left(equals), text.mid(equals + 1)};
+}
+
+// Arguments are disc paths written with "/", which the actions take with
+// backslashes. A web address keeps its "/": with backslashes no browser here
+// opens it.
+QString argumentFor(TActionId action, const QString& written)
+{
+    if (action == TActionId::VisitWebsite)
+        return written;
+    return QString(written).replace(u'/', u'\\');
 }
 
 bool staysInBaseFolder(const QString& baseFolder, const QString& storedPath)
@@ -52,14 +62,15 @@ TBrowserNavigation handleBrowserNavigation(TAutoRunForm& page, const QString& ta
     const TActionId action = browserCommandAction(text.command);
     if (action == TActionId::None)
         return TBrowserNavigation::Stop;
+    const QString argument = argumentFor(action, text.argument);
     const bool refused =
-        takesDiscPath(action) && !staysInBaseFolder(page.session()->baseFolder(), text.argument);
+        takesDiscPath(action) && !staysInBaseFolder(page.session()->baseFolder(), argument);
     if (action != TActionId::Unknown && !refused) {
         TActionRequest request;
         request.action = actionName(action);
         request.origin = TActionOrigin::Click;
         request.soundPlayer = &page.Auto1;
-        request.target = takesNoArgument(action) ? QString() : text.argument;
+        request.target = takesNoArgument(action) ? QString() : argument;
         runAction(page, request);
     }
     return TBrowserNavigation::StopAndReturn;

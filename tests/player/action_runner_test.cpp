@@ -237,6 +237,12 @@ TEST_F(ActionRunner, BrowserCommandsRunAsClicksAndReturnToThePage)
               TBrowserNavigation::StopAndReturn);
     ASSERT_EQ(rig.shell.calls.size(), 1u);
     EXPECT_EQ(rig.shell.calls[0].target, guide);
+    // A web address keeps its slashes.
+    EXPECT_EQ(handleBrowserNavigation(main, "C:\\disc\\ORDER_VISITWEBSITE=http://example.com/a",
+                                      true),
+              TBrowserNavigation::StopAndReturn);
+    ASSERT_EQ(rig.shell.calls.size(), 2u);
+    EXPECT_EQ(rig.shell.calls[1].target, "http://example.com/a");
     EXPECT_EQ(handleBrowserNavigation(main, "ORDER_NONE", true), TBrowserNavigation::Stop);
     EXPECT_EQ(handleBrowserNavigation(main, "ORDER_UNHEARD=1", true),
               TBrowserNavigation::StopAndReturn);
