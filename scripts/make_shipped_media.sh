@@ -31,7 +31,7 @@ sox "${notes[@]}" "$assets/Example2/Media/intro.wav" vol 0.8
 
 # ---- a short clip: a ball crossing a dusk sky --------------------------
 ffmpeg -loglevel error -y -f lavfi \
-  -i "color=c=0x203060:s=96x72:r=10:d=2,geq=r='32+X/3':g='48+Y/2':b='96+Y',format=rgb24,drawbox=x='t*40':y=28:w=14:h=14:color=0xFFD040:t=fill" \
+  -i "color=c=0x203060:s=96x72:r=10:d=2,geq=r='32+X/3':g='48+Y/2':b='96+Y',format=rgb24[sky];color=c=0xFFD040:s=14x14:r=10:d=2[ball];[sky][ball]overlay=x='t*40':y=28" \
   -c:v msvideo1 -pix_fmt rgb555le "$assets/Example2/Media/clip.avi"
 
 # ---- a tiny Flash movie: a single frame with a background colour --------

@@ -10,6 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth xdotool xcompmgr imagemagick x11-apps ffmpeg sox python3
   pulseaudio pulseaudio-utils
+  dbus-daemon at-spi2-core libglib2.0-bin
 )
 
 missing=()

@@ -68,6 +68,8 @@ void showScreenBackground(TPlayerSession& session)
         window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Covers the screen also where no window manager maximises windows.
+        window->setGeometry(window->screen()->geometry());
         window->showMaximized();
     }
     if (startsWithSubPage(*page))

@@ -5,6 +5,7 @@
 #include "objects/button_object.h"
 #include "objects/label_object.h"
 
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -296,6 +297,7 @@ TEST(PageSequence, TheScreenBackgroundStaysMaximisedBehindTheOtherPages)
     EXPECT_TRUE(screenBehindAgreement);
     EXPECT_TRUE(screen.isVisible());
     EXPECT_TRUE(screen.isMaximized());
+    EXPECT_EQ(screen.geometry(), screen.screen()->geometry());
     EXPECT_TRUE(screen.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(main.isVisible());
 }

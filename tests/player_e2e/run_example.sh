@@ -29,129 +29,10 @@ tour_button_y=$((120 + 36 / 2))
 splash_background=(20 120)
 exit_background=(180 20)
 
-wait_seconds=20
+# shellcheck source=e2e_lib.sh
+source "$repo_dir/tests/player_e2e/e2e_lib.sh"
 
-source "$repo_dir/scripts/services.sh"
-# The test suite runs Qt offscreen; this run needs the X display.
-export QT_QPA_PLATFORM=xcb
-
-disc=$(mktemp -d /tmp/quill-e2e.XXXXXX)
-player_pid=
-finish() {
-  if [ -n "$player_pid" ]; then kill "$player_pid" 2>/dev/null || true; fi
-  rm -rf "$disc"
-  stop_services
-}
-trap finish EXIT
-
-step=0
-pass() { echo "ok $((++step)): $*"; }
-fail() {
-  local ended=
-  [ -n "$player_pid" ] && ! player_running && ended=" (the player has ended)"
-  echo "FAIL at step $((step + 1)): $*$ended" >&2
-  if [ -s "$output_dir/player.log" ]; then
-    echo "--- player output:" >&2
-    cat "$output_dir/player.log" >&2
-  fi
-  exit 1
-}
-
-# A player that ended stays a zombie until waited for; that counts as ended.
-player_running() {
-  local state
-  state=$(ps -o stat= -p "$player_pid" 2>/dev/null) && [ "${state:0:1}" != Z ]
-}
-
-# Prints the id of the player's visible window titled exactly $1, waiting for it.
-wait_window() {
-  local pattern
-  pattern="^$(sed 's/[].[*^$\\]/\\&/g' <<<"$1")\$"
-  timeout "$wait_seconds" xdotool search --sync --all --onlyvisible --pid "$player_pid" \
-    --name "$pattern" 2>/dev/null | head -n 1
-}
-
-# Succeeds once the window with id $1 is no longer shown.
-wait_window_gone() {
-  local deadline=$((SECONDS + wait_seconds))
-  while xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-# Succeeds once window $1 shows more than one colour: it has painted its first
-# frame (an unpainted window shows the black screen behind it).
-wait_painted() {
-  local deadline=$((SECONDS + wait_seconds)) spread
-  while true; do
-    spread=$(import -window "$1" miff:- 2>/dev/null |
-      convert miff:- -format '%[fx:standard_deviation > 0.01]' info: 2>/dev/null || echo 0)
-    [ "$spread" = 1 ] && return 0
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-wait_player_end() {
-  local deadline=$((SECONDS + wait_seconds))
-  while player_running; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-screenshot() { import -window root "$output_dir/$1.png"; }
-
-# Asks window $1 to close as a window manager's close button would: a
-# WM_DELETE_WINDOW message (xdotool can only destroy windows).
-close_window() {
-  /usr/bin/python3 - "$1" <<'EOF'
-import ctypes, sys
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                           ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-window = int(sys.argv[1])
-event = Event()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = window
-event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x11.XFlush(display)
-x11.XCloseDisplay(display)
-EOF
-}
-
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-
-mkdir -p "$output_dir"
-rm -f "$output_dir"/*.png "$output_dir/player.log"
-cp -r "$build_dir/bin/$example/." "$disc/"
-ln -sfn "$build_dir/bin/Quillmere" "$disc/autorun"
-(cd "$disc" && exec ./autorun) >"$output_dir/player.log" 2>&1 &
-player_pid=$!
-pass "player started in a disc folder made from $example (pid $player_pid, DISPLAY=$DISPLAY)"
+start_player "$example"
 
 splash=$(wait_window "$splash_caption") || true
 [ -n "$splash" ] || fail "no splash page \"$splash_caption\" within $wait_seconds s"
@@ -194,9 +75,5 @@ screenshot 5-exit-page
 pass "closing the main page showed the exit page \"$exit_caption\" (5-exit-page.png)"
 
 click "$goodbye" "${exit_background[@]}" 2>/dev/null || true
-wait_player_end || fail "the player still runs $wait_seconds s after the exit page was confirmed"
-status=0
-wait "$player_pid" || status=$?
-player_pid=
-[ "$status" -eq 0 ] || fail "the player ended with exit code $status"
+expect_player_exit "after the exit page was confirmed"
 pass "exit page confirmed, the player ended"
