@@ -2,8 +2,17 @@
 # X display (Xvfb when there is none): starting the player in a disc folder,
 # finding and waiting for its windows, input, screenshots and the step report.
 #
-# The sourcing script sets build_dir, output_dir and repo_dir first.
+# Sourced with the script's own arguments, BUILD_DIR OUTPUT_DIR; the script
+# sets `example` first.
 # shellcheck disable=SC2154
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 BUILD_DIR OUTPUT_DIR" >&2
+  exit 2
+fi
+build_dir=$(realpath "$1")
+output_dir=$2
+repo_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 wait_seconds=20
 

@@ -8,14 +8,6 @@
 #   run_example.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR OUTPUT_DIR" >&2
-  exit 2
-fi
-build_dir=$(realpath "$1")
-output_dir=$2
-repo_dir=$(cd "$(dirname "$0")/../.." && pwd)
-
 # Captions and object places as Example1's pages store them (client
 # coordinates: Left + Width / 2, Top + Height / 2 of the object).
 example=Example1
@@ -30,7 +22,7 @@ splash_background=(20 120)
 exit_background=(180 20)
 
 # shellcheck source=e2e_lib.sh
-source "$repo_dir/tests/player_e2e/e2e_lib.sh"
+source "$(dirname "$0")/e2e_lib.sh" "$@"
 
 start_player "$example"
 

@@ -9,14 +9,6 @@
 #   run_example2.sh BUILD_DIR OUTPUT_DIR
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR OUTPUT_DIR" >&2
-  exit 2
-fi
-build_dir=$(realpath "$1")
-output_dir=$2
-repo_dir=$(cd "$(dirname "$0")/../.." && pwd)
-
 # Captions, sizes and object places as Example2's pages store them (client
 # coordinates; a button is clicked at Left + Width / 2, Top + Height / 2).
 example=Example2
@@ -38,7 +30,7 @@ browser_area=(8 8 536 330)
 close_button=($((432 + 112 / 2)) $((350 + 28 / 2)))
 
 # shellcheck source=e2e_lib.sh
-source "$repo_dir/tests/player_e2e/e2e_lib.sh"
+source "$(dirname "$0")/e2e_lib.sh" "$@"
 
 work=$disc/.e2e
 slide_count=0
