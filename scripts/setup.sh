@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev zlib1g-dev libxcb-damage0-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  xvfb xauth xdotool xcompmgr imagemagick x11-apps ffmpeg sox python3
+  xvfb xauth xdotool xcompmgr imagemagick x11-apps x11-utils ffmpeg sox python3
   pulseaudio pulseaudio-utils
   dbus-daemon at-spi2-core libglib2.0-bin
 )

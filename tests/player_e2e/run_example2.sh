@@ -130,6 +130,10 @@ wait_painted "$main" || fail "the main page never painted"
 background=$(xdotool search --all --onlyvisible --pid "$player_pid" \
   --name "$(title_pattern "$main_caption")" 2>/dev/null | grep -vx "$main" | head -n 1) || true
 [ -n "$background" ] || fail "no screen background page \"$main_caption\" besides the main page"
+screen_size=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
+background_size=$(xdotool getwindowgeometry "$background" | awk '/Geometry:/ { print $2 }')
+[ "$background_size" = "$screen_size" ] ||
+  fail "the screen background page is $background_size, the screen $screen_size"
 screenshot 1-main-page
 pass "main page \"$main_caption\" shown over its screen background page (1-main-page.png)"
 
