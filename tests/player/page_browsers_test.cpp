@@ -90,7 +90,8 @@ TEST(PageBrowsers, AWebSiteBrowserRunsNoCommands)
     page.rig.show(page.main);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.shownText().startsWith("Remote"); }));
     page.followLink(1);
-    QTest::qWait(50);
+    // The link is followed as any other: the server has no such page.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.shownText().startsWith("Remote"); }));
     EXPECT_TRUE(page.rig.messages.shown.empty());
 }
 
