@@ -2,6 +2,9 @@
 #include "run_role.h"
 #include "startup.h"
 
+#include "media/qt_media_backend.h"
+#include "services/media_backend.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -13,6 +16,8 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication application(argc, argv);
+    // Installing starts nothing: the media system starts when something first plays.
+    installMediaBackend(&qtMediaBackend());
     setExecutablePath(path);
     const std::unique_ptr<TRunningApp> running = startUp(path, QApplication::arguments().mid(1));
     if (!running->mainWindow())

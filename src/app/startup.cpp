@@ -3,7 +3,7 @@
 #include "controls/custom_hint_label.h"
 #include "designer/main_form.h"
 #include "path_functions.h"
-#include "platform/message_service.h"
+#include "services/message_service.h"
 #include "platform/stored_path.h"
 #include "player/auto_run_form.h"
 #include "player/page_sequence.h"

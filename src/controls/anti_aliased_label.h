@@ -1,7 +1,7 @@
 #pragma once
 
 #include "object_settings.h"
-#include "platform/effect_text_renderer.h"
+#include "effecttext/effect_text_renderer.h"
 #include "platform/font.h"
 #include "text_effect_settings.h"
 

@@ -1,7 +1,7 @@
 #include "my_ascroll_text.h"
 
 #include "control_look.h"
-#include "platform/picture_fit.h"
+#include "effecttext/picture_fit.h"
 #include "text_look_style.h"
 
 #include <QLinearGradient>

@@ -1,6 +1,7 @@
 #include "my_avi.h"
 
-#include "platform/clip_player.h"
+#include "services/clip_player.h"
+#include "services/media_backend.h"
 
 #include <QPainter>
 
@@ -16,7 +17,8 @@ void TMyAviG::Loaded()
     const bool plays = Active && !FileName.isEmpty();
     if (plays && FileName != m_playing) {
         if (!m_clip) {
-            m_clip = new TClipPlayer(this);
+            m_clip = mediaBackend().createClipPlayer().release();
+            m_clip->setParent(this);
             connect(m_clip, &TClipPlayer::frameChanged, this, &TMyAviG::frameArrived);
         }
         m_clip->play(FileName, Repetitions, TClipRange{StartFrame, StopFrame});

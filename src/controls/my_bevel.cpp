@@ -1,7 +1,7 @@
 #include "my_bevel.h"
 
 #include "bevel_painting.h"
-#include "platform/gradient_fill.h"
+#include "effecttext/gradient_fill.h"
 
 #include <QPainter>
 

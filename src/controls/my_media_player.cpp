@@ -1,7 +1,8 @@
 #include "my_media_player.h"
 
 #include "media_button_bar.h"
-#include "platform/media_panel_player.h"
+#include "services/media_backend.h"
+#include "services/media_panel_player.h"
 #include "platform/stored_path.h"
 #include "video_panel.h"
 
@@ -28,13 +29,13 @@ TMyMediaPlayer::TMyMediaPlayer(QWidget* parent)
     : TMediaPanel(QStringLiteral("MediaPlayer"), parent)
     , m_bar(new TMediaButtonBar(this))
     , m_video(new TVideoPanel(this))
-    , m_device(new TMediaPanelPlayer(this))
+    , m_device(mediaBackend().createPanelPlayer())
 {
     setControlBar(m_bar);
     // The name label belongs to the video, above which it shows.
     captionLabel()->setParent(m_video);
     captionLabel()->move(2, 2);
-    m_device->setVideoSink(m_video->videoSink());
+    m_device->setFrameReceiver([video = m_video](const QImage& frame) { video->showFrame(frame); });
     m_positionTimer.setInterval(PositionIntervalMs);
 
     connect(m_bar->playButton(), &QToolButton::clicked, this, &TMyMediaPlayer::playClicked);
@@ -55,9 +56,9 @@ TMyMediaPlayer::TMyMediaPlayer(QWidget* parent)
 
 TMyMediaPlayer::~TMyMediaPlayer()
 {
-    // The device plays into the video panel's sink, so it goes first; a
+    // The device hands its frames to the video panel, so it goes first; a
     // video panel in full screen has no parent to delete it.
-    m_device->close();
+    m_device.reset();
     if (isFullScreen())
         delete m_video;
 }

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <memory>
+
 class TMediaButtonBar;
 class TMediaPanelPlayer;
 class TVideoPanel;
@@ -77,6 +79,6 @@ private:
 
     TMediaButtonBar* m_bar;
     TVideoPanel* m_video;
-    TMediaPanelPlayer* m_device;
+    std::unique_ptr<TMediaPanelPlayer> m_device;
     QTimer m_positionTimer;
 };

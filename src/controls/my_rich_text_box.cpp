@@ -1,7 +1,7 @@
 #include "my_rich_text_box.h"
 
 #include "control_look.h"
-#include "platform/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 
 TMyRichTextBox::TMyRichTextBox(QWidget* parent)
     : QTextEdit(parent)

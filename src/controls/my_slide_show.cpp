@@ -1,9 +1,9 @@
 #include "my_slide_show.h"
 
-#include "platform/message_service.h"
-#include "platform/pic_show.h"
+#include "services/message_service.h"
+#include "transitions/pic_show.h"
 #include "platform/stored_path.h"
-#include "platform/transition_effects.h"
+#include "transitions/transition_effects.h"
 #include "slide_show_bar.h"
 
 #include <QDir>

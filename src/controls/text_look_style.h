@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/effect_text_style.h"
+#include "effecttext/effect_text_style.h"
 #include "platform/font.h"
 #include "text_effect_settings.h"
 

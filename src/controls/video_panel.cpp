@@ -2,24 +2,17 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 TVideoPanel::TVideoPanel(QWidget* parent)
     : QWidget(parent)
-    , m_sink(new QVideoSink(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &TVideoPanel::showFrame);
 }
 
-void TVideoPanel::showFrame(const QVideoFrame& frame)
+void TVideoPanel::showFrame(const QImage& frame)
 {
-    QImage image = frame.toImage();
-    if (image.isNull())
-        return;
-    m_frame = std::move(image);
+    m_frame = frame;
     update();
 }
 

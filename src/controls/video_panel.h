@@ -3,17 +3,17 @@
 #include <QImage>
 #include <QWidget>
 
-class QVideoFrame;
-class QVideoSink;
-
 // The black face of a media player on which its video shows: the newest
-// frame of its sink, stretched over the whole panel.
+// frame, stretched over the whole panel.
 class TVideoPanel : public QWidget {
     Q_OBJECT
 public:
     explicit TVideoPanel(QWidget* parent = nullptr);
 
-    QVideoSink* videoSink() const { return m_sink; }
+    // Shows `frame` stretched over the panel until the next one.
+    void showFrame(const QImage& frame);
+    // The frame shown last; null before the first.
+    const QImage& frame() const { return m_frame; }
 
 Q_SIGNALS:
     void doubleClicked();
@@ -23,8 +23,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void showFrame(const QVideoFrame& frame);
-
-    QVideoSink* m_sink;
     QImage m_frame;
 };

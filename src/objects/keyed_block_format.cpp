@@ -1,6 +1,6 @@
 #include "keyed_block_format.h"
 
-#include "propgrid/value_names.h"
+#include "valuenames/value_names.h"
 
 namespace {
 

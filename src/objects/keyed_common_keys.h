@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keyed_block_table.h"
-#include "propgrid/value_names.h"
+#include "valuenames/value_names.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "page_media.h"
 #include "page_outline.h"
 #include "page_sequence.h"
-#include "platform/cursor_table.h"
+#include "cursors/cursor_table.h"
 #include "player_session.h"
 #include "storage/border_style.h"
 

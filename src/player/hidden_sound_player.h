@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media_device.h"
+#include "services/media_device.h"
 
 #include <memory>
 

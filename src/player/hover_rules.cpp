@@ -11,7 +11,7 @@
 #include "controls/my_image_button.h"
 #include "controls/my_label.h"
 #include "controls/my_memo.h"
-#include "platform/sound_service.h"
+#include "services/sound_service.h"
 #include "platform/string_list_text.h"
 
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "hover_rules.h"
 #include "object_access.h"
 #include "objects/object_kinds.h"
-#include "platform/cursor_table.h"
+#include "cursors/cursor_table.h"
 #include "player_session.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "platform/colour.h"
-#include "platform/gradient_fill.h" // gradientCode of a GradualStyle (0: solid BackColor)
+#include "effecttext/gradient_fill.h" // gradientCode of a GradualStyle (0: solid BackColor)
 
 // What a page paints behind its objects.
 struct TBackgroundSettings {

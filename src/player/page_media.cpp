@@ -4,7 +4,7 @@
 #include "controls/my_avi.h"
 #include "controls/my_media_player.h"
 #include "controls/my_slide_show.h"
-#include "platform/media_panel_player.h"
+#include "services/media_panel_player.h"
 #include "player_session.h"
 
 #include <QFileInfo>

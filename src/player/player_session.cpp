@@ -2,7 +2,7 @@
 
 #include "auto_run_form.h"
 #include "page_sequence.h"
-#include "platform/message_service.h"
+#include "services/message_service.h"
 #include "platform/stored_path.h"
 #include "player_project.h"
 #include "project/project_error.h"

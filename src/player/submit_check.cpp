@@ -3,7 +3,7 @@
 #include "controls/my_check_box.h"
 #include "controls/my_edit.h"
 #include "controls/my_radio_button.h"
-#include "platform/message_service.h"
+#include "services/message_service.h"
 
 namespace {
 

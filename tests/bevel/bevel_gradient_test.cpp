@@ -1,6 +1,6 @@
 #include "bevel_page.h"
 
-#include "platform/gradient_fill.h"
+#include "effecttext/gradient_fill.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // Clips play on their objects as the animation control shows them.
 #include "objects/avi_object.h"
-#include "platform/clip_player.h"
+#include "media/qt_clip_player.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST(Clips, ARangeOfFramesPlaysOnlyThoseFramesAndRepeatsThem)
         {{3, 0}, {TShade::Blue, TShade::White}, {TShade::Red, TShade::Green}},
     };
     for (const auto& c : cases) {
-        TClipPlayer clip;
+        TQtClipPlayer clip;
         QList<TShade> shown;
         QObject::connect(&clip, &TClipPlayer::frameChanged,
                          [&] { shown.append(shadeOf(clip.frame())); });
@@ -92,7 +92,7 @@ TEST(Clips, ARangeOfFramesPlaysOnlyThoseFramesAndRepeatsThem)
 
 TEST(Clips, TheWholeClipShowsEveryFrame)
 {
-    TClipPlayer clip;
+    TQtClipPlayer clip;
     QList<TShade> shown;
     QObject::connect(&clip, &TClipPlayer::frameChanged,
                      [&] { shown.append(shadeOf(clip.frame())); });

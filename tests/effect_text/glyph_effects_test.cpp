@@ -1,5 +1,5 @@
 #include "image_probe.h"
-#include "platform/effect_text_renderer.h"
+#include "effecttext/effect_text_renderer.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "controls/my_media_player.h"
 #include "media_files.h"
-#include "platform/media_panel_player.h"
+#include "services/media_panel_player.h"
 
 #include <QTest>
 #include <QWidget>

@@ -12,8 +12,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace {
 
@@ -138,16 +136,12 @@ TEST_F(MediaPanelTest, TheBorderSwitchesTheBevel)
     EXPECT_EQ(panel.videoPanel()->geometry(), expectedVideoArea(panel, true));
 }
 
-TEST_F(MediaPanelTest, VideoFramesReachTheSinkAndTheScreen)
+TEST_F(MediaPanelTest, VideoFramesReachTheVideoPanelAndTheScreen)
 {
     TMyMediaPlayer& panel = freshPanel();
-    QImage latest;
-    // Ends the connection before `latest` goes; the panel outlives the test.
-    const QObject listening;
-    QObject::connect(panel.videoPanel()->videoSink(), &QVideoSink::videoFrameChanged, &listening,
-                     [&latest](const QVideoFrame& frame) { latest = frame.toImage(); });
     prepare(panel, QString::fromLatin1(TMediaFiles::RedVideo), true);
-    ASSERT_TRUE(eventually([&] { return !latest.isNull(); }));
+    ASSERT_TRUE(eventually([&] { return !panel.videoPanel()->frame().isNull(); }));
+    const QImage latest = panel.videoPanel()->frame();
     EXPECT_EQ(latest.size(), QSize(64, 48));
     EXPECT_TRUE(isRed(latest.pixelColor(32, 24)));
 

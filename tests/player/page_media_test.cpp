@@ -4,7 +4,7 @@
 
 #include "objects/media_player_object.h"
 #include "objects/slide_show_object.h"
-#include "platform/media_panel_player.h"
+#include "services/media_panel_player.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 #include "rich_text_test_support.h"
 
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "platform/pic_show_layout.h"
+#include "transitions/pic_show_layout.h"
 
 #include <gtest/gtest.h>
 

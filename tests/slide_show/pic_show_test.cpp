@@ -1,4 +1,4 @@
-#include "platform/pic_show.h"
+#include "transitions/pic_show.h"
 
 #include <QSignalSpy>
 #include <QTest>

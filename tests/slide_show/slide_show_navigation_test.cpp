@@ -1,6 +1,6 @@
 #include "slide_show_fixture.h"
 
-#include "platform/pic_show.h"
+#include "transitions/pic_show.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "slide_show_fixture.h"
 
-#include "platform/pic_show.h"
-#include "platform/transition_effects.h"
+#include "transitions/pic_show.h"
+#include "transitions/transition_effects.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/message_service.h"
+#include "services/message_service.h"
 
 #include <deque>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shell_service.h"
+#include "services/shell_service.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound_service.h"
+#include "services/sound_service.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "transition_pictures.h"
 
-#include "platform/transition_table.h"
+#include "transitions/transition_table.h"
 
 #include <gtest/gtest.h>
 

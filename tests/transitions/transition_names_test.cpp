@@ -1,4 +1,4 @@
-#include "platform/transition_effects.h"
+#include "transitions/transition_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/transition_effects.h"
+#include "transitions/transition_effects.h"
 
 #include <QColor>
 #include <QImage>

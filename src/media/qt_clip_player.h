@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/clip_player.h"
+
+#include <memory>
+
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+// A clip player over the Qt media player. The media system is started only
+// when a clip is first played.
+class TQtClipPlayer : public TClipPlayer {
+    Q_OBJECT
+public:
+    TQtClipPlayer();
+    ~TQtClipPlayer() override;
+
+    void play(const QString& filePath, int repetitions, TClipRange range = {}) override;
+    void stop() override;
+    bool isPlaying() const override;
+    const QImage& frame() const override { return m_frame; }
+
+private:
+    void takeFrame(const QVideoFrame& videoFrame);
+    // Whether a frame of a range is shown; leaving the range starts the
+    // next round or ends the last one.
+    bool inRange(const QVideoFrame& videoFrame);
+    // How long a frame of the clip lasts: the clip's rate when the backend
+    // reports one, else the frame's own span.
+    void learnFrameLength(const QVideoFrame& videoFrame);
+
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<QVideoSink> m_sink;
+    QImage m_frame;
+    TClipRange m_range;
+    int m_repetitions = 0;
+    int m_rounds = 0;
+    int m_lastShown = 0; // number of the range's frame shown last; 0: none this round
+    bool m_seeking = false;
+    double m_frameMicros = 0;
+};

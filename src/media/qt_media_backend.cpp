@@ -1,0 +1,38 @@
+#include "qt_media_backend.h"
+
+#include "qt_clip_player.h"
+#include "qt_media_device.h"
+#include "qt_media_panel_player.h"
+#include "qt_sound_effects.h"
+
+#include "services/media_backend.h"
+
+namespace {
+
+class QtMediaBackend : public TMediaBackend {
+public:
+    std::unique_ptr<TMediaDevice> createDevice() override
+    {
+        return std::make_unique<TQtMediaDevice>();
+    }
+    std::unique_ptr<TMediaPanelPlayer> createPanelPlayer() override
+    {
+        return std::make_unique<TQtMediaPanelPlayer>();
+    }
+    std::unique_ptr<TClipPlayer> createClipPlayer() override
+    {
+        return std::make_unique<TQtClipPlayer>();
+    }
+    void playSoundEffect(const QString& path) override { m_effects.play(path); }
+
+private:
+    TQtSoundEffects m_effects;
+};
+
+} // namespace
+
+TMediaBackend& qtMediaBackend()
+{
+    static QtMediaBackend backend;
+    return backend;
+}

@@ -1,0 +1,153 @@
+#include "services/shell_service.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList desktopSchemes{"file", "mailto", "http", "https"};
+
+// Takes the place of the desktop's opener for the usual schemes.
+class DesktopOpenerRecorder : public QObject {
+    Q_OBJECT
+public:
+    DesktopOpenerRecorder()
+    {
+        for (const QString& scheme : desktopSchemes)
+            QDesktopServices::setUrlHandler(scheme, this, "record");
+    }
+    ~DesktopOpenerRecorder() override
+    {
+        for (const QString& scheme : desktopSchemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void record(const QUrl& url) { opened.append(url); }
+};
+
+// A program that writes its working folder and then each of its arguments on
+// a line of their own into `output`; the file appears in one piece.
+void writeArgumentRecorder(const QString& programPath, const QString& output)
+{
+    QFile program(programPath);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n"
+                  "{ pwd -P; for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done; } > '" +
+                  output.toUtf8() + ".part' && mv '" + output.toUtf8() + ".part' '" +
+                  output.toUtf8() + "'\n");
+    program.close();
+    ASSERT_TRUE(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+}
+
+QStringList linesOnceWritten(const QString& path)
+{
+    if (!QTest::qWaitFor([&] { return QFile::exists(path); }, 10000))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+class ShellService : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString canonicalFolder = QDir(folder.path()).canonicalPath();
+    DesktopOpenerRecorder desktop;
+};
+
+TEST_F(ShellService, StartsAProgramInItsFolderWithShellCharactersAsPlainArguments)
+{
+    const QString program = folder.filePath("program.sh");
+    const QString output = folder.filePath("arguments.txt");
+    writeArgumentRecorder(program, output);
+
+    EXPECT_TRUE(shellService().open(program, R"(a "b c" d; rm -rf x)"));
+
+    EXPECT_EQ(linesOnceWritten(output),
+              (QStringList{canonicalFolder, "a", "b c", "d;", "rm", "-rf", "x"}));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(ShellService, GivesEverythingButProgramsToTheDesktopOpener)
+{
+    QFile document(folder.filePath("read me.txt"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("docs"));
+
+    struct Case {
+        QString target;
+        QUrl expected;
+    };
+    // A folder is executable too, yet it is opened, not started.
+    const std::vector<Case> cases{
+        {folder.filePath("read me.txt"), QUrl::fromLocalFile(folder.filePath("read me.txt"))},
+        {folder.filePath("docs"), QUrl::fromLocalFile(folder.filePath("docs"))},
+        {"mailto:x@y.z", QUrl("mailto:x@y.z")},
+        {"https://example.com/a?b=c", QUrl("https://example.com/a?b=c")},
+        {"www.example.com", QUrl("http://www.example.com")},
+        {"www.example.com:8080/shop", QUrl("http://www.example.com:8080/shop")},
+    };
+    for (const Case& c : cases) {
+        desktop.opened.clear();
+        EXPECT_TRUE(shellService().open(c.target, "ignored parameters")) << c.target.toStdString();
+        EXPECT_EQ(desktop.opened, QList<QUrl>{c.expected}) << c.target.toStdString();
+    }
+}
+
+TEST_F(ShellService, OpensNothingForAnEmptyTarget)
+{
+    EXPECT_FALSE(shellService().open(QString(), QString()));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(ShellService, PrintsThroughThePrintCommandWithTheFileAsOneArgument)
+{
+    const QString commands = folder.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(commands));
+    const QString output = folder.filePath("printed.txt");
+    writeArgumentRecorder(commands + "/lp", output);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(commands) + ':' + path);
+
+    const QString document = folder.filePath("my file; rm x.txt");
+    const bool started = shellService().print(document);
+    qputenv("PATH", path);
+
+    EXPECT_TRUE(started);
+    const QStringList lines = linesOnceWritten(output);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.mid(1), QStringList{document});
+}
+
+class ReplacementShell : public TShellService {
+public:
+    bool open(const QString&, const QString&) override { return false; }
+    bool print(const QString&) override { return false; }
+};
+
+TEST(ShellServiceChoice, UsesTheServiceSetUntilItIsCleared)
+{
+    ReplacementShell replacement;
+    setShellService(&replacement);
+    EXPECT_EQ(&shellService(), &replacement);
+    setShellService(nullptr);
+    EXPECT_NE(&shellService(), &replacement);
+}
+
+} // namespace
+
+#include "shell_service_test.moc"
