@@ -12,7 +12,7 @@ head -c 100 /dev/urandom > "$work/tiny"
 elapsed_ms() {
   local start end
   start=$(date +%s%N)
-  "$1" pack "$work/tiny" "$work/tiny.packed" > /dev/null
+  "$1" pack "$work/tiny" "$work/tiny.packed" > /dev/null 2>&1
   end=$(date +%s%N)
   echo $(( (end - start) / 1000 ))
 }
@@ -23,7 +23,7 @@ for _ in $(seq "$runs"); do
   elapsed_ms "$second" >> "$work/second"
 done
 
-summary() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.1f %.1f", v[int((NR + 1) / 2)] / 1000, v[1] / 1000 }'; }
+summary() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.1f %.1f\n", v[int((NR + 1) / 2)] / 1000, v[1] / 1000 }'; }
 read -r first_median first_min < <(summary "$work/first")
 read -r second_median second_min < <(summary "$work/second")
 echo "first:  median ${first_median} ms, min ${first_min} ms ($first)"

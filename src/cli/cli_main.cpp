@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <cstring>
+#include <memory>
+
 namespace {
 
 int usage(QTextStream& errors)
@@ -22,17 +25,27 @@ int usage(QTextStream& errors)
     return 2;
 }
 
+// Packing and unpacking touch no component, so they start without the
+// window system, which is most of a short run's time.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+{
+    const char* command = argc > 1 ? argv[1] : "";
+    if (std::strcmp(command, "pack") == 0 || std::strcmp(command, "unpack") == 0)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // Components are widgets, but this tool never shows one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Components are widgets, but this tool never shows one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream errors(stderr);
-    QStringList arguments = QApplication::arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
     const QString command = arguments.value(0);
     if (arguments.size() == 3 && command == QLatin1String("pack"))
         return packFile(arguments[1], arguments[2], errors);
