@@ -38,7 +38,7 @@ protected:
     void run(TAutoRunForm& page, TActionRequest request)
     {
         if (!request.soundPlayer)
-            request.soundPlayer = &page.Auto1;
+            request.soundPlayer = &page.clickSoundPlayer;
         runAction(page, request);
     }
 
@@ -119,9 +119,9 @@ TEST_F(ActionRunner, PlaySoundClickedTwiceStartsThenStopsTheSound)
 {
     const QString tune = rig.baseFile("tune.wav");
     run(main, clickOf("Play Sound", "\\tune.wav"));
-    EXPECT_TRUE(main.Auto1.isPlaying());
+    EXPECT_TRUE(main.clickSoundPlayer.isPlaying());
     run(main, clickOf("PlaySound", "\\tune.wav"));
-    EXPECT_FALSE(main.Auto1.isPlaying());
+    EXPECT_FALSE(main.clickSoundPlayer.isPlaying());
     EXPECT_EQ(rig.devices.log(), QStringList({"1 open " + tune, "1 play", "1 stop", "1 close"}));
 
     run(main, clickOf("Play Sound", "\\gone.wav"));
@@ -132,13 +132,13 @@ TEST_F(ActionRunner, StopAllSoundStopsTheHiddenPlayersOfEveryPage)
 {
     const QString tune = rig.baseFile("tune.wav");
     TActionRequest start = clickOf("Play Sound", "\\tune.wav");
-    start.soundPlayer = &sub.Auto2;
+    start.soundPlayer = &sub.startSoundPlayer;
     run(sub, start);
     run(main, clickOf("Play Sound", "\\tune.wav"));
-    ASSERT_TRUE(sub.Auto2.isPlaying());
+    ASSERT_TRUE(sub.startSoundPlayer.isPlaying());
     run(main, clickOf("StopAll Sound"));
-    EXPECT_FALSE(sub.Auto2.isPlaying());
-    EXPECT_FALSE(main.Auto1.isPlaying());
+    EXPECT_FALSE(sub.startSoundPlayer.isPlaying());
+    EXPECT_FALSE(main.clickSoundPlayer.isPlaying());
 }
 
 TEST_F(ActionRunner, AButtonRoleOtherThanNormalRunsInsteadOfTheAction)
@@ -212,7 +212,7 @@ TEST(PreviewMode, EveryActionButNoneOnlyTellsThatActionsAreOff)
                                "None"};
     for (const QString& name : names) {
         TActionRequest request = clickOf(name, "\\x", true);
-        request.soundPlayer = &page.Auto1;
+        request.soundPlayer = &page.clickSoundPlayer;
         runAction(page, request);
     }
     ASSERT_EQ(rig.messages.shown.size(), static_cast<size_t>(names.size() - 1));
