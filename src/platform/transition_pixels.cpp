@@ -45,14 +45,14 @@ QImage crossFaded(const QImage& from, const QImage& to, double progress)
 }
 
 // Where the sweep of a speckled wipe from `edge` reaches a block: 0 first, 1 last.
-double sweepPosition(TransitionEdge edge, QPointF blockCentre, QSize size)
+double sweepPosition(TTransitionEdge edge, QPointF blockCentre, QSize size)
 {
     switch (edge) {
-    case TransitionEdge::Right:
+    case TTransitionEdge::Right:
         return 1 - blockCentre.x() / size.width();
-    case TransitionEdge::Top:
+    case TTransitionEdge::Top:
         return blockCentre.y() / size.height();
-    case TransitionEdge::Bottom:
+    case TTransitionEdge::Bottom:
         return 1 - blockCentre.y() / size.height();
     default:
         return blockCentre.x() / size.width();
@@ -63,7 +63,7 @@ struct TBlocks {
     QSize blockSize;
     // How much the block's place, not chance, decides when it switches (0 to 1).
     double sweepShare = 0;
-    TransitionEdge sweep = TransitionEdge::None;
+    TTransitionEdge sweep = TTransitionEdge::None;
 };
 
 // Each block switches to the new picture once progress passes its own time.
@@ -175,23 +175,23 @@ QImage pixelated(const QImage& from, const QImage& to, double progress, int part
 
 } // namespace
 
-QImage drawPixelTransition(const TransitionEntry& entry, const QImage& from, const QImage& to,
+QImage drawPixelTransition(const TTransitionEntry& entry, const QImage& from, const QImage& to,
                            double progress, quint32 seed)
 {
     switch (entry.family) {
-    case TransitionFamily::Speckle: {
+    case TTransitionFamily::Speckle: {
         const int side = std::max(1, from.width() / entry.count);
         return scattered(from, to, progress, seed, {{side, side}});
     }
-    case TransitionFamily::SpeckledWipe:
+    case TTransitionFamily::SpeckledWipe:
         return scattered(from, to, progress, seed, {{entry.count, entry.count}, 0.6, entry.edge});
-    case TransitionFamily::Dissolve:
+    case TTransitionFamily::Dissolve:
         return scattered(from, to, progress, seed, {{1, 1}});
-    case TransitionFamily::RandomLines:
-        if (entry.edge == TransitionEdge::Left)
+    case TTransitionFamily::RandomLines:
+        if (entry.edge == TTransitionEdge::Left)
             return scattered(from, to, progress, seed, {{from.width(), entry.count}});
         return scattered(from, to, progress, seed, {{entry.count, from.height()}});
-    case TransitionFamily::Pixelate:
+    case TTransitionFamily::Pixelate:
         return pixelated(from, to, progress, entry.count);
     default:
         return crossFaded(from, to, progress);

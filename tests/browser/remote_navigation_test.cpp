@@ -20,7 +20,7 @@ protected:
                      "<html><body>The next remote page</body></html>");
     }
 
-    HttpTestServer server;
+    THttpTestServer server;
 };
 
 TEST_F(RemoteBrowserTest, ShowsTheWebPageAndAsksForItsLinksAsNotLocal)

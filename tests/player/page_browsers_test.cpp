@@ -23,7 +23,7 @@ struct BrowserPage {
     TPlayerRig rig;
     TAutoRunForm& main = rig.addPage("MainPage");
     TMHtml* browser = new TMHtml(&main);
-    HttpTestServer web;
+    THttpTestServer web;
 
     explicit BrowserPage(const QString& style)
     {
