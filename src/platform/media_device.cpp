@@ -11,43 +11,43 @@ class PlayerMediaDevice : public TMediaDevice {
 public:
     PlayerMediaDevice()
     {
-        player_.setAudioOutput(&output_);
+        m_player.setAudioOutput(&m_output);
         // The backend finds out only after opening that it cannot read a
         // file; it then reports playing although nothing plays.
-        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player,
                          [this](QMediaPlayer::MediaStatus status) {
                              if (status == QMediaPlayer::InvalidMedia)
                                  close();
                          });
     }
 
-    void setFileName(const QString& filePath) override { fileName_ = filePath; }
+    void setFileName(const QString& filePath) override { m_fileName = filePath; }
 
     bool open() override
     {
-        const QFileInfo file(fileName_);
+        const QFileInfo file(m_fileName);
         if (!file.isFile() || !file.isReadable()) {
             close();
             return false;
         }
-        player_.setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        m_player.setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
         return true;
     }
 
     void play() override
     {
-        if (!player_.source().isEmpty())
-            player_.play();
+        if (!m_player.source().isEmpty())
+            m_player.play();
     }
 
     void pause() override
     {
-        switch (player_.playbackState()) {
+        switch (m_player.playbackState()) {
         case QMediaPlayer::PlayingState:
-            player_.pause();
+            m_player.pause();
             break;
         case QMediaPlayer::PausedState:
-            player_.play();
+            m_player.play();
             break;
         case QMediaPlayer::StoppedState:
             break;
@@ -55,24 +55,24 @@ public:
     }
 
     // Stopping rewinds as well.
-    void stop() override { player_.stop(); }
+    void stop() override { m_player.stop(); }
 
     void close() override
     {
-        player_.stop();
-        player_.setSource(QUrl());
+        m_player.stop();
+        m_player.setSource(QUrl());
     }
 
     bool isPlaying() const override
     {
-        return player_.playbackState() == QMediaPlayer::PlayingState;
+        return m_player.playbackState() == QMediaPlayer::PlayingState;
     }
 
 private:
-    QString fileName_;
+    QString m_fileName;
     // The output outlives the player that plays into it.
-    QAudioOutput output_;
-    QMediaPlayer player_;
+    QAudioOutput m_output;
+    QMediaPlayer m_player;
 };
 
 TMediaDeviceFactory& currentFactory()

@@ -20,10 +20,10 @@ public:
         const QString path = builtInSoundPath(name);
         if (path.isEmpty() || !QCoreApplication::instance())
             return;
-        if (playing_)
-            playing_->stop();
-        playing_ = effect(path);
-        playing_->play();
+        if (m_playing)
+            m_playing->stop();
+        m_playing = effect(path);
+        m_playing->play();
     }
 
 private:
@@ -32,7 +32,7 @@ private:
     // before the audio system goes away; the guarded pointers then forget them.
     QSoundEffect* effect(const QString& path)
     {
-        QPointer<QSoundEffect>& slot = effects_[path];
+        QPointer<QSoundEffect>& slot = m_effects[path];
         if (!slot) {
             slot = new QSoundEffect(QCoreApplication::instance());
             slot->setSource(QUrl(QStringLiteral("qrc") + path));
@@ -40,8 +40,8 @@ private:
         return slot;
     }
 
-    std::map<QString, QPointer<QSoundEffect>> effects_;
-    QPointer<QSoundEffect> playing_;
+    std::map<QString, QPointer<QSoundEffect>> m_effects;
+    QPointer<QSoundEffect> m_playing;
 };
 
 } // namespace
