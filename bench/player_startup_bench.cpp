@@ -79,7 +79,7 @@ class FrameWatcher {
 public:
     // Connects to $DISPLAY; on failure returns nothing and says why in error.
     static std::unique_ptr<FrameWatcher> open(QString& error);
-    ~FrameWatcher() { xcb_disconnect(connection_); }
+    ~FrameWatcher() { xcb_disconnect(m_connection); }
     FrameWatcher(const FrameWatcher&) = delete;
     FrameWatcher& operator=(const FrameWatcher&) = delete;
 
@@ -98,17 +98,17 @@ private:
     // Handles one event; returns the window whose first frame it reports.
     std::optional<xcb_window_t> handle(const xcb_generic_event_t& event, qint64 pid);
 
-    xcb_connection_t* connection_;
-    xcb_window_t root_ = XCB_NONE;
-    uint8_t damageNotify_ = 0;
-    xcb_atom_t pidAtom_ = XCB_NONE;
-    xcb_atom_t nameAtom_ = XCB_NONE;
-    xcb_atom_t utf8Atom_ = XCB_NONE;
-    xcb_window_t measured_ = XCB_NONE;
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_NONE;
+    uint8_t m_damageNotify = 0;
+    xcb_atom_t m_pidAtom = XCB_NONE;
+    xcb_atom_t m_nameAtom = XCB_NONE;
+    xcb_atom_t m_utf8Atom = XCB_NONE;
+    xcb_window_t m_measured = XCB_NONE;
 };
 
 FrameWatcher::FrameWatcher(xcb_connection_t* connection)
-    : connection_(connection)
+    : m_connection(connection)
 {
 }
 
@@ -130,14 +130,14 @@ std::unique_ptr<FrameWatcher> FrameWatcher::open(QString& error)
         connection,
         xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
-    watcher->damageNotify_ = static_cast<uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
-    watcher->root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    watcher->pidAtom_ = watcher->atom("_NET_WM_PID");
-    watcher->nameAtom_ = watcher->atom("_NET_WM_NAME");
-    watcher->utf8Atom_ = watcher->atom("UTF8_STRING");
+    watcher->m_damageNotify = static_cast<uint8_t>(damage->first_event + XCB_DAMAGE_NOTIFY);
+    watcher->m_root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    watcher->m_pidAtom = watcher->atom("_NET_WM_PID");
+    watcher->m_nameAtom = watcher->atom("_NET_WM_NAME");
+    watcher->m_utf8Atom = watcher->atom("UTF8_STRING");
     const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     owned(xcb_request_check(connection,
-                            xcb_change_window_attributes_checked(connection, watcher->root_,
+                            xcb_change_window_attributes_checked(connection, watcher->m_root,
                                                                  XCB_CW_EVENT_MASK, &rootEvents)));
     return watcher;
 }
@@ -145,8 +145,8 @@ std::unique_ptr<FrameWatcher> FrameWatcher::open(QString& error)
 xcb_atom_t FrameWatcher::atom(const char* name) const
 {
     const auto reply = owned(xcb_intern_atom_reply(
-        connection_,
-        xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+        m_connection,
+        xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : XCB_NONE;
 }
 
@@ -156,16 +156,16 @@ void FrameWatcher::watch(xcb_window_t window)
     // as events and are ignored there; the server frees the damage object
     // together with its window.
     const uint32_t windowEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &windowEvents);
-    xcb_damage_create(connection_, xcb_generate_id(connection_), window,
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &windowEvents);
+    xcb_damage_create(m_connection, xcb_generate_id(m_connection), window,
                       XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    xcb_flush(connection_);
+    xcb_flush(m_connection);
 }
 
 bool FrameWatcher::belongsTo(xcb_window_t window, qint64 pid) const
 {
     const auto reply = owned(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
+        m_connection, xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(uint32_t))
         return false;
@@ -176,14 +176,14 @@ FirstFrame FrameWatcher::describe(xcb_window_t window, double milliseconds) cons
 {
     FirstFrame frame;
     frame.milliseconds = milliseconds;
-    if (const auto geometry = owned(
-            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr))) {
+    if (const auto geometry = owned(xcb_get_geometry_reply(
+            m_connection, xcb_get_geometry(m_connection, window), nullptr))) {
         frame.width = geometry->width;
         frame.height = geometry->height;
     }
     if (const auto name = owned(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, window, nameAtom_, utf8Atom_, 0, 1024),
-            nullptr))) {
+            m_connection,
+            xcb_get_property(m_connection, 0, window, m_nameAtom, m_utf8Atom, 0, 1024), nullptr))) {
         frame.title =
             QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
                               xcb_get_property_value_length(name.get()));
@@ -196,22 +196,22 @@ std::optional<xcb_window_t> FrameWatcher::handle(const xcb_generic_event_t& even
     const uint8_t type = event.response_type & 0x7f;
     if (type == XCB_CREATE_NOTIFY) {
         const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(event);
-        if (created.parent == root_)
+        if (created.parent == m_root)
             watch(created.window);
     } else if (type == XCB_MAP_NOTIFY) {
         // Arrives twice without a window manager (from the root and from the
         // window itself); the first one decides.
         const auto& mapped = reinterpret_cast<const xcb_map_notify_event_t&>(event);
-        if (measured_ == XCB_NONE && !mapped.override_redirect && belongsTo(mapped.window, pid))
-            measured_ = mapped.window;
-    } else if (type == damageNotify_) {
+        if (m_measured == XCB_NONE && !mapped.override_redirect && belongsTo(mapped.window, pid))
+            m_measured = mapped.window;
+    } else if (type == m_damageNotify) {
         const auto& damaged = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
-        if (measured_ != XCB_NONE && damaged.drawable == measured_)
-            return measured_;
+        if (m_measured != XCB_NONE && damaged.drawable == m_measured)
+            return m_measured;
         // NonEmpty reports once until the damage is emptied; empty it so a
         // window that is measured later still reports its next drawing.
-        xcb_damage_subtract(connection_, damaged.damage, XCB_NONE, XCB_NONE);
-        xcb_flush(connection_);
+        xcb_damage_subtract(m_connection, damaged.damage, XCB_NONE, XCB_NONE);
+        xcb_flush(m_connection);
     }
     return std::nullopt;
 }
@@ -219,16 +219,16 @@ std::optional<xcb_window_t> FrameWatcher::handle(const xcb_generic_event_t& even
 std::optional<FirstFrame>
 FrameWatcher::waitForFirstFrame(QProcess& process, const QElapsedTimer& clock, QString& error)
 {
-    measured_ = XCB_NONE;
+    m_measured = XCB_NONE;
     const qint64 pid = process.processId();
-    pollfd display{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    pollfd display{xcb_get_file_descriptor(m_connection), POLLIN, 0};
     while (true) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
             const auto owner = owned(event);
             if (const auto window = handle(*event, pid))
                 return describe(*window, static_cast<double>(clock.nsecsElapsed()) / 1e6);
         }
-        if (xcb_connection_has_error(connection_)) {
+        if (xcb_connection_has_error(m_connection)) {
             error = QStringLiteral("lost the connection to the X server");
             return std::nullopt;
         }
@@ -274,18 +274,18 @@ struct Program {
 class Launcher {
 public:
     Launcher(FrameWatcher& watcher, QString workingFolder)
-        : watcher_(watcher)
-        , workingFolder_(std::move(workingFolder))
+        : m_watcher(watcher)
+        , m_workingFolder(std::move(workingFolder))
     {
-        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     }
 
     // Starts program, waits for its first frame, then kills it.
     std::optional<FirstFrame> measure(Program& program)
     {
         QProcess process;
-        process.setProcessEnvironment(environment_);
-        process.setWorkingDirectory(workingFolder_);
+        process.setProcessEnvironment(m_environment);
+        process.setWorkingDirectory(m_workingFolder);
         process.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer clock;
         clock.start();
@@ -293,7 +293,7 @@ public:
         QString error;
         std::optional<FirstFrame> frame;
         if (process.waitForStarted())
-            frame = watcher_.waitForFirstFrame(process, clock, error);
+            frame = m_watcher.waitForFirstFrame(process, clock, error);
         else
             error = process.errorString();
         process.kill();
@@ -307,9 +307,9 @@ public:
     }
 
 private:
-    FrameWatcher& watcher_;
-    QString workingFolder_;
-    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+    FrameWatcher& m_watcher;
+    QString m_workingFolder;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
 };
 
 double median(std::vector<double> values)

@@ -151,7 +151,7 @@ void stopAllSound(TAutoRunForm& page, const TActionRequest& request)
         TAutoRunForm* window = session.pageWindowByName(session.pages().at(i).PageName);
         if (!window)
             continue;
-        for (THiddenSoundPlayer* player : {&window->Auto1, &window->Auto2})
+        for (THiddenSoundPlayer* player : {&window->clickSoundPlayer, &window->startSoundPlayer})
             if (player->isPlaying())
                 player->stopAndClose();
     }

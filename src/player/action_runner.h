@@ -13,8 +13,9 @@ struct TActionRequest {
     QString action; // the stored action name
     QString target; // Files or ClickFiles
     TActionOrigin origin = TActionOrigin::Click;
-    THiddenSoundPlayer* soundPlayer = nullptr; // Auto2 for a page start, Auto1 for a click
-    QString role = QStringLiteral("Normal");   // ButtomType of buttons
+    // The page's startSoundPlayer for a page start, its clickSoundPlayer for a click.
+    THiddenSoundPlayer* soundPlayer = nullptr;
+    QString role = QStringLiteral("Normal"); // ButtomType of buttons
     bool closeFlag = false;
     QString parameter;
 };

@@ -53,8 +53,8 @@ TAutoRunForm::TAutoRunForm(QWidget* parent)
     resize(DesignedClientWidth, DesignedClientHeight);
     m_canvas->lower();
     connect(m_canvas, &TPageCanvas::clicked, this, &TAutoRunForm::backgroundClicked);
-    connect(&Timer3, &QTimer::timeout, this, [this] {
-        Timer3.stop();
+    connect(&stayTimer, &QTimer::timeout, this, [this] {
+        stayTimer.stop();
         close();
     });
 }
@@ -136,8 +136,8 @@ void TAutoRunForm::beforeShowing()
     setKeyPreview(m_session->previewMode() || continuesOnClick());
     const TPageKind pageKind = kind();
     if ((pageKind == TPageKind::Splash || pageKind == TPageKind::Exit) && page.Staytime > 0) {
-        Timer3.setInterval(page.Staytime * 1000);
-        Timer3.start();
+        stayTimer.setInterval(page.Staytime * 1000);
+        stayTimer.start();
     }
 }
 
@@ -147,7 +147,7 @@ void TAutoRunForm::afterShowing()
     start.action = page.StartAction;
     start.target = page.Files;
     start.origin = TActionOrigin::PageStart;
-    start.soundPlayer = &Auto2;
+    start.soundPlayer = &startSoundPlayer;
     start.closeFlag = page.Closeb.compare(u"True", Qt::CaseInsensitive) == 0;
     start.parameter = page.Parameter;
     runAction(*this, start);
@@ -206,7 +206,7 @@ void TAutoRunForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    Timer3.stop();
+    stayTimer.stop();
     Q_EMIT closed();
     const TPageKind pageKind = kind();
     if (!m_session->previewMode() && !Accepted &&
@@ -279,7 +279,7 @@ void TAutoRunForm::backgroundClicked()
         m_session && (m_session->previewMode() ? !parentWidget() : continuesOnClick());
     if (!closes)
         return;
-    fader.Timer1.stop();
+    fader.fadeInTimer.stop();
     close();
 }
 

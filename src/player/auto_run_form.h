@@ -68,9 +68,9 @@ public:
     bool QuitAll = false;
     TWrongSubmissions wrongSubmissions; // per Edit, for this showing
 
-    THiddenSoundPlayer Auto1; // sounds of object clicks
-    THiddenSoundPlayer Auto2; // sounds of the page's start action
-    QTimer Timer3;            // stay time of splash and exit pages
+    THiddenSoundPlayer clickSoundPlayer; // sounds of object clicks
+    THiddenSoundPlayer startSoundPlayer; // sounds of the page's start action
+    QTimer stayTimer;                    // stay time of splash and exit pages
     TPageFader fader;
 
 Q_SIGNALS:

@@ -69,7 +69,7 @@ TBrowserNavigation handleBrowserNavigation(TAutoRunForm& page, const QString& ta
         TActionRequest request;
         request.action = actionName(action);
         request.origin = TActionOrigin::Click;
-        request.soundPlayer = &page.Auto1;
+        request.soundPlayer = &page.clickSoundPlayer;
         request.target = takesNoArgument(action) ? QString() : argument;
         runAction(page, request);
     }

@@ -155,7 +155,7 @@ void TObjectRouter::clicked(QWidget& object)
     request.action = click->ClickAction;
     request.target = click->Files;
     request.origin = TActionOrigin::Click;
-    request.soundPlayer = &m_page.Auto1;
+    request.soundPlayer = &m_page.clickSoundPlayer;
     request.role = buttonRoleOf(object);
     request.closeFlag = click->Close;
     request.parameter = click->Parameter;

@@ -11,9 +11,9 @@
 TPageFader::TPageFader(TAutoRunForm& window)
     : m_window(window)
 {
-    Timer1.setInterval(10);
-    connect(&Timer1, &QTimer::timeout, this, &TPageFader::fadeInTick);
-    connect(&Timer2, &QTimer::timeout, this, &TPageFader::fadeOutTick);
+    fadeInTimer.setInterval(10);
+    connect(&fadeInTimer, &QTimer::timeout, this, &TPageFader::fadeInTick);
+    connect(&fadeOutTimer, &QTimer::timeout, this, &TPageFader::fadeOutTick);
 }
 
 void TPageFader::setLayered(bool on, int opacity)
@@ -28,7 +28,7 @@ void TPageFader::prepareFadeOut()
     if (!m_window.page.FadeOut)
         return;
     m_window.session()->fadeOutStep = fadeStep(m_window.page.FadeOutStep);
-    Timer2.setInterval(m_window.page.FadeOutDelay);
+    fadeOutTimer.setInterval(m_window.page.FadeOutDelay);
 }
 
 void TPageFader::startFadeIn()
@@ -37,8 +37,8 @@ void TPageFader::startFadeIn()
     if (page.FadeIn) {
         setLayered(true, 1);
         m_window.session()->fadeInStep = fadeStep(page.FadeInStep);
-        Timer1.setInterval(page.FadeInDelay);
-        Timer1.start();
+        fadeInTimer.setInterval(page.FadeInDelay);
+        fadeInTimer.start();
         return;
     }
     // A page that will fade out must be layered before it can.
@@ -51,7 +51,7 @@ bool TPageFader::holdsCloseBack()
 {
     const A_CForm& page = m_window.page;
     if (page.FadeOut && m_opacity > 0) {
-        Timer2.start();
+        fadeOutTimer.start();
         return true;
     }
     if (page.FadeIn)
@@ -63,8 +63,8 @@ void TPageFader::fadeInOnReturn()
 {
     if (m_window.page.FadeIn) {
         setLayered(true, 0);
-        Timer1.setInterval(m_window.page.FadeInDelay);
-        Timer1.start();
+        fadeInTimer.setInterval(m_window.page.FadeInDelay);
+        fadeInTimer.start();
     } else {
         setLayered(false, 255);
     }
@@ -72,14 +72,14 @@ void TPageFader::fadeInOnReturn()
 
 void TPageFader::fadeInTick()
 {
-    Timer1.stop();
+    fadeInTimer.stop();
     const int step = std::max(1, m_window.session()->fadeInStep);
     if (m_opacity == 255) {
         if (!m_window.page.FadeOut)
             setLayered(false, 255);
     } else if (m_opacity + step < 255) {
         setLayered(true, m_opacity + step);
-        Timer1.start();
+        fadeInTimer.start();
         return;
     } else {
         setLayered(m_layered, 255);
@@ -90,13 +90,13 @@ void TPageFader::fadeInTick()
 
 void TPageFader::fadeOutTick()
 {
-    Timer2.stop();
+    fadeOutTimer.stop();
     if (m_opacity > 0) {
         const int step = std::max(1, m_window.session()->fadeOutStep);
         setLayered(true, std::max(0, m_opacity - step));
         m_window.close();
         if (m_opacity > 0)
-            Timer2.start();
+            fadeOutTimer.start();
     } else {
         m_window.close();
     }

@@ -27,8 +27,8 @@ public:
     // The page comes back after a page opened from it closed.
     void fadeInOnReturn();
 
-    QTimer Timer1; // fade-in steps
-    QTimer Timer2; // fade-out steps
+    QTimer fadeInTimer;  // fade-in steps
+    QTimer fadeOutTimer; // fade-out steps
 
 private:
     void fadeInTick();

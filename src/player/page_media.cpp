@@ -49,7 +49,7 @@ void stopPageMedia(TAutoRunForm& window)
             clip->Loaded();
         }
     }
-    for (THiddenSoundPlayer* player : {&window.Auto1, &window.Auto2})
+    for (THiddenSoundPlayer* player : {&window.clickSoundPlayer, &window.startSoundPlayer})
         if (player->isPlaying())
             player->stopAndClose();
 }

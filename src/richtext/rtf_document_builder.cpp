@@ -5,10 +5,10 @@
 #include <QTextList>
 
 TRtfDocumentBuilder::TRtfDocumentBuilder(QTextDocument& document)
-    : cursor_(&document)
+    : m_cursor(&document)
 {
     document.clear();
-    cursor_.movePosition(QTextCursor::Start);
+    m_cursor.movePosition(QTextCursor::Start);
 }
 
 void TRtfDocumentBuilder::addParagraph(const TRtfParagraph& paragraph)
@@ -21,22 +21,22 @@ void TRtfDocumentBuilder::addParagraph(const TRtfParagraph& paragraph)
     const bool inList = style.has_value();
 
     const QTextBlockFormat format = blockFormat(paragraph.format, inList);
-    if (first_) {
-        cursor_.setBlockFormat(format);
-        cursor_.setBlockCharFormat(paragraph.markFormat);
-        first_ = false;
+    if (m_first) {
+        m_cursor.setBlockFormat(format);
+        m_cursor.setBlockCharFormat(paragraph.markFormat);
+        m_first = false;
     } else {
-        cursor_.insertBlock(format, paragraph.markFormat);
+        m_cursor.insertBlock(format, paragraph.markFormat);
     }
     if (inList)
         joinList(*style, paragraph.format.leftIndent);
     else
-        list_ = nullptr;
+        m_list = nullptr;
     // A marker that names no list kind is plain text of the paragraph.
     if (!inList && !paragraph.marker.text.isEmpty())
-        cursor_.insertText(paragraph.marker.text, paragraph.marker.format);
+        m_cursor.insertText(paragraph.marker.text, paragraph.marker.format);
     for (const TRtfRun& run : paragraph.runs)
-        cursor_.insertText(run.text, run.format);
+        m_cursor.insertText(run.text, run.format);
 }
 
 QTextBlockFormat TRtfDocumentBuilder::blockFormat(const TRtfParagraphFormat& format,
@@ -56,15 +56,15 @@ QTextBlockFormat TRtfDocumentBuilder::blockFormat(const TRtfParagraphFormat& for
 
 void TRtfDocumentBuilder::joinList(QTextListFormat::Style style, int leftIndent)
 {
-    if (list_ != nullptr && list_->format().style() == style) {
-        list_->add(cursor_.block());
+    if (m_list != nullptr && m_list->format().style() == style) {
+        m_list->add(m_cursor.block());
         return;
     }
     QTextListFormat format;
     format.setStyle(style);
     // Without a left indent the marker would have no room before the text.
     format.setIndent(leftIndent > 0 ? 0 : 1);
-    list_ = cursor_.createList(format);
+    m_list = m_cursor.createList(format);
 }
 
 std::optional<QTextListFormat::Style> listStyleOfMarker(const QString& marker)

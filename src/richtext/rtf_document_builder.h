@@ -22,9 +22,9 @@ private:
     QTextBlockFormat blockFormat(const TRtfParagraphFormat& format, bool inList) const;
     void joinList(QTextListFormat::Style style, int leftIndent);
 
-    QTextCursor cursor_;
-    bool first_ = true;
-    QTextList* list_ = nullptr;
+    QTextCursor m_cursor;
+    bool m_first = true;
+    QTextList* m_list = nullptr;
 };
 
 // The list kind that a marker text names ("1.", "a)", a bullet), if any.

@@ -24,18 +24,18 @@ bool isShown(QChar c)
 } // namespace
 
 TRtfParser::TRtfParser(const QByteArray& stream, QTextDocument& document)
-    : tokenizer_(stream)
-    , builder_(document)
-    , budget_(maxOutput)
-    , documentCodePage_(defaultCodePage)
+    : m_tokenizer(stream)
+    , m_builder(document)
+    , m_budget(maxOutput)
+    , m_documentCodePage(defaultCodePage)
 {
-    groups_.emplace_back();
+    m_groups.emplace_back();
 }
 
 void TRtfParser::run()
 {
-    for (TRtfToken token = tokenizer_.next(); token.kind != TRtfToken::End && !stopped_;
-         token = tokenizer_.next())
+    for (TRtfToken token = m_tokenizer.next(); token.kind != TRtfToken::End && !m_stopped;
+         token = m_tokenizer.next())
         handle(token);
     finish();
 }
@@ -65,8 +65,8 @@ void TRtfParser::handle(const TRtfToken& token)
         break;
     case TRtfToken::Text: {
         // The fallback of a Unicode character counts its bytes one by one.
-        const qsizetype skipped = std::min<qsizetype>(unicodeFallbackLeft_, token.word.size());
-        unicodeFallbackLeft_ -= static_cast<int>(skipped);
+        const qsizetype skipped = std::min<qsizetype>(m_unicodeFallbackLeft, token.word.size());
+        m_unicodeFallbackLeft -= static_cast<int>(skipped);
         addBytes(token.word.mid(skipped));
         break;
     }
@@ -77,38 +77,38 @@ void TRtfParser::handle(const TRtfToken& token)
 
 bool TRtfParser::skipsFallback()
 {
-    if (unicodeFallbackLeft_ == 0)
+    if (m_unicodeFallbackLeft == 0)
         return false;
-    --unicodeFallbackLeft_;
+    --m_unicodeFallbackLeft;
     return true;
 }
 
 void TRtfParser::openGroup()
 {
-    unicodeFallbackLeft_ = 0;
+    m_unicodeFallbackLeft = 0;
     // Groups beyond the limit share the deepest state, so their text still
     // shows.
-    if (ignoredDepth_ > 0 || groups_.size() >= maxDepth) {
-        ++ignoredDepth_;
+    if (m_ignoredDepth > 0 || m_groups.size() >= maxDepth) {
+        ++m_ignoredDepth;
         return;
     }
     Group inner = top();
     inner.starred = false;
-    groups_.push_back(inner);
+    m_groups.push_back(inner);
 }
 
 void TRtfParser::closeGroup()
 {
-    unicodeFallbackLeft_ = 0;
-    if (ignoredDepth_ > 0) {
-        --ignoredDepth_;
+    m_unicodeFallbackLeft = 0;
+    if (m_ignoredDepth > 0) {
+        --m_ignoredDepth;
         return;
     }
     // The outermost group stays: text after a stray brace is still read.
-    if (groups_.size() == 1)
+    if (m_groups.size() == 1)
         return;
     const Group closed = top();
-    groups_.pop_back();
+    m_groups.pop_back();
     if (closed.destination == Destination::FontTable && top().destination != Destination::FontTable)
         addFontTableText(QStringLiteral(";"));
     // A list definition describes the paragraph of the group around it.
@@ -151,32 +151,32 @@ void TRtfParser::controlSymbol(char symbol)
 
 void TRtfParser::addBytes(const QByteArray& bytes)
 {
-    bytes_ += bytes;
+    m_bytes += bytes;
 }
 
 void TRtfParser::flushBytes()
 {
-    if (bytes_.isEmpty())
+    if (m_bytes.isEmpty())
         return;
-    const QString text = decodeCodePage(bytes_, currentCodePage());
-    bytes_.clear();
+    const QString text = decodeCodePage(m_bytes, currentCodePage());
+    m_bytes.clear();
     addText(text);
 }
 
 int TRtfParser::currentCodePage() const
 {
     const int charset = top().destination == Destination::FontTable
-                            ? fontEntryFont_.charset
-                            : fonts_.value(top().character.font).charset;
-    return codePageOfCharset(charset).value_or(documentCodePage_);
+                            ? m_fontEntryFont.charset
+                            : m_fonts.value(top().character.font).charset;
+    return codePageOfCharset(charset).value_or(m_documentCodePage);
 }
 
 bool TRtfParser::spend(qsizetype amount)
 {
-    budget_ -= amount;
-    if (budget_ < 0)
-        stopped_ = true;
-    return !stopped_;
+    m_budget -= amount;
+    if (m_budget < 0)
+        m_stopped = true;
+    return !m_stopped;
 }
 
 void TRtfParser::addText(const QString& raw)
@@ -189,19 +189,19 @@ void TRtfParser::addText(const QString& raw)
             return;
         const QTextCharFormat format = charFormat();
         // Until its mark, a paragraph has the format in effect at its text.
-        paragraph_.format = top().paragraph;
-        paragraph_.markFormat = format;
-        if (!paragraph_.runs.empty() && paragraph_.runs.back().format == format)
-            paragraph_.runs.back().text += text;
+        m_paragraph.format = top().paragraph;
+        m_paragraph.markFormat = format;
+        if (!m_paragraph.runs.empty() && m_paragraph.runs.back().format == format)
+            m_paragraph.runs.back().text += text;
         else
-            paragraph_.runs.push_back({text, format});
+            m_paragraph.runs.push_back({text, format});
         break;
     }
     case Destination::ListMarker:
         if (!spend(text.size()))
             return;
-        paragraph_.marker.text += text;
-        paragraph_.marker.format = charFormat();
+        m_paragraph.marker.text += text;
+        m_paragraph.marker.format = charFormat();
         break;
     case Destination::FontTable:
         addFontTableText(text);
@@ -220,15 +220,15 @@ void TRtfParser::addFontTableText(const QString& text)
 {
     for (const QChar c : text) {
         if (c != u';') {
-            if (fontEntryFont_.name.size() < 256)
-                fontEntryFont_.name += c;
+            if (m_fontEntryFont.name.size() < 256)
+                m_fontEntryFont.name += c;
             continue;
         }
-        fontEntryFont_.name = fontEntryFont_.name.trimmed();
-        if (fontEntry_ >= 0 && !fontEntryFont_.name.isEmpty())
-            fonts_.insert(fontEntry_, fontEntryFont_);
-        fontEntry_ = -1;
-        fontEntryFont_ = {};
+        m_fontEntryFont.name = m_fontEntryFont.name.trimmed();
+        if (m_fontEntry >= 0 && !m_fontEntryFont.name.isEmpty())
+            m_fonts.insert(m_fontEntry, m_fontEntryFont);
+        m_fontEntry = -1;
+        m_fontEntryFont = {};
     }
 }
 
@@ -237,10 +237,10 @@ void TRtfParser::addColourTableText(const QString& text)
     for (const QChar c : text) {
         if (c != u';')
             continue;
-        colours_.push_back(colourSet_ ? QColor(colourParts_[0], colourParts_[1], colourParts_[2])
-                                      : QColor());
-        colourParts_[0] = colourParts_[1] = colourParts_[2] = 0;
-        colourSet_ = false;
+        m_colours.push_back(
+            m_colourSet ? QColor(m_colourParts[0], m_colourParts[1], m_colourParts[2]) : QColor());
+        m_colourParts[0] = m_colourParts[1] = m_colourParts[2] = 0;
+        m_colourSet = false;
     }
 }
 
@@ -248,8 +248,8 @@ QTextCharFormat TRtfParser::charFormat() const
 {
     const Character& c = top().character;
     QTextCharFormat format;
-    const int fontNumber = c.font >= 0 ? c.font : defaultFont_;
-    if (const auto font = fonts_.constFind(fontNumber); font != fonts_.constEnd())
+    const int fontNumber = c.font >= 0 ? c.font : m_defaultFont;
+    if (const auto font = m_fonts.constFind(fontNumber); font != m_fonts.constEnd())
         format.setFontFamilies({font->name});
     format.setFontPointSize(c.halfPoints / 2.0);
     if (c.bold)
@@ -263,8 +263,8 @@ QTextCharFormat TRtfParser::charFormat() const
     if (c.vertical != QTextCharFormat::AlignNormal)
         format.setVerticalAlignment(c.vertical);
     const auto colourAt = [this](int index) {
-        return index > 0 && static_cast<std::size_t>(index) < colours_.size()
-                   ? colours_[static_cast<std::size_t>(index)]
+        return index > 0 && static_cast<std::size_t>(index) < m_colours.size()
+                   ? m_colours[static_cast<std::size_t>(index)]
                    : QColor();
     };
     if (const QColor colour = colourAt(c.colour); colour.isValid())
@@ -278,11 +278,11 @@ void TRtfParser::endParagraph()
 {
     if (!inTextDestination() || !spend(1))
         return;
-    paragraph_.format = top().paragraph;
-    paragraph_.markFormat = charFormat();
-    builder_.addParagraph(paragraph_);
-    paragraph_ = {};
-    paragraphEnded_ = true;
+    m_paragraph.format = top().paragraph;
+    m_paragraph.markFormat = charFormat();
+    m_builder.addParagraph(m_paragraph);
+    m_paragraph = {};
+    m_paragraphEnded = true;
 }
 
 bool TRtfParser::inTextDestination() const
@@ -295,7 +295,7 @@ void TRtfParser::finish()
     flushBytes();
     // The paragraph after the last paragraph mark is only kept when it holds
     // something: streams end their last paragraph with a mark.
-    if (paragraphEnded_ && paragraph_.runs.empty() && paragraph_.marker.text.isEmpty())
+    if (m_paragraphEnded && m_paragraph.runs.empty() && m_paragraph.marker.text.isEmpty())
         return;
-    builder_.addParagraph(paragraph_);
+    m_builder.addParagraph(m_paragraph);
 }

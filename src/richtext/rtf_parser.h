@@ -75,8 +75,8 @@ private:
     bool skipsFallback();
     int currentCodePage() const;
     QTextCharFormat charFormat() const;
-    Group& top() { return groups_.back(); }
-    const Group& top() const { return groups_.back(); }
+    Group& top() { return m_groups.back(); }
+    const Group& top() const { return m_groups.back(); }
     bool inTextDestination() const;
 
     // Control word actions (rtf_parser_words.cpp).
@@ -137,24 +137,24 @@ private:
     static const QHash<QByteArray, Action>& actions();
     static const QHash<QByteArray, QString>& specialCharacters();
 
-    TRtfTokenizer tokenizer_;
-    TRtfDocumentBuilder builder_;
-    std::vector<Group> groups_;
-    int ignoredDepth_ = 0; // groups opened beyond the depth limit, sharing its state
-    int unicodeFallbackLeft_ = 0;
-    qsizetype budget_;
-    bool stopped_ = false;
+    TRtfTokenizer m_tokenizer;
+    TRtfDocumentBuilder m_builder;
+    std::vector<Group> m_groups;
+    int m_ignoredDepth = 0; // groups opened beyond the depth limit, sharing its state
+    int m_unicodeFallbackLeft = 0;
+    qsizetype m_budget;
+    bool m_stopped = false;
 
-    int documentCodePage_;
-    int defaultFont_ = -1;
-    QHash<int, Font> fonts_;
-    int fontEntry_ = -1;
-    Font fontEntryFont_;
-    std::vector<QColor> colours_;
-    int colourParts_[3] = {0, 0, 0};
-    bool colourSet_ = false;
+    int m_documentCodePage;
+    int m_defaultFont = -1;
+    QHash<int, Font> m_fonts;
+    int m_fontEntry = -1;
+    Font m_fontEntryFont;
+    std::vector<QColor> m_colours;
+    int m_colourParts[3] = {0, 0, 0};
+    bool m_colourSet = false;
 
-    QByteArray bytes_;
-    TRtfParagraph paragraph_;
-    bool paragraphEnded_ = false;
+    QByteArray m_bytes;
+    TRtfParagraph m_paragraph;
+    bool m_paragraphEnded = false;
 };

@@ -171,15 +171,15 @@ void TRtfParser::font(const TRtfToken& token)
         return;
     }
     // An entry that forgot its semicolon ends where the next begins.
-    if (fontEntry_ >= 0 && !fontEntryFont_.name.isEmpty())
+    if (m_fontEntry >= 0 && !m_fontEntryFont.name.isEmpty())
         addFontTableText(QStringLiteral(";"));
-    fontEntry_ = token.parameter;
-    fontEntryFont_ = {};
+    m_fontEntry = token.parameter;
+    m_fontEntryFont = {};
 }
 
 void TRtfParser::fontCharset(const TRtfToken& token)
 {
-    fontEntryFont_.charset = token.parameter;
+    m_fontEntryFont.charset = token.parameter;
 }
 
 void TRtfParser::fontSize(const TRtfToken& token)
@@ -245,20 +245,20 @@ void TRtfParser::noSuperSub(const TRtfToken&)
 
 void TRtfParser::red(const TRtfToken& token)
 {
-    colourParts_[0] = std::clamp(token.parameter, 0, 255);
-    colourSet_ = true;
+    m_colourParts[0] = std::clamp(token.parameter, 0, 255);
+    m_colourSet = true;
 }
 
 void TRtfParser::green(const TRtfToken& token)
 {
-    colourParts_[1] = std::clamp(token.parameter, 0, 255);
-    colourSet_ = true;
+    m_colourParts[1] = std::clamp(token.parameter, 0, 255);
+    m_colourSet = true;
 }
 
 void TRtfParser::blue(const TRtfToken& token)
 {
-    colourParts_[2] = std::clamp(token.parameter, 0, 255);
-    colourSet_ = true;
+    m_colourParts[2] = std::clamp(token.parameter, 0, 255);
+    m_colourSet = true;
 }
 
 void TRtfParser::resetParagraph(const TRtfToken&)
@@ -372,22 +372,22 @@ void TRtfParser::tab(const TRtfToken&)
 void TRtfParser::codePage(const TRtfToken& token)
 {
     if (token.parameter > 0)
-        documentCodePage_ = token.parameter;
+        m_documentCodePage = token.parameter;
 }
 
 void TRtfParser::pcCodePage(const TRtfToken&)
 {
-    documentCodePage_ = 437;
+    m_documentCodePage = 437;
 }
 
 void TRtfParser::pcaCodePage(const TRtfToken&)
 {
-    documentCodePage_ = 850;
+    m_documentCodePage = 850;
 }
 
 void TRtfParser::defaultFont(const TRtfToken& token)
 {
-    defaultFont_ = token.parameter;
+    m_defaultFont = token.parameter;
 }
 
 void TRtfParser::unicodeSkip(const TRtfToken& token)
@@ -401,10 +401,10 @@ void TRtfParser::unicode(const TRtfToken& token)
     const int value = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
     if (value > 0 && value <= 0xFFFF)
         addText(QString(QChar(static_cast<char16_t>(value))));
-    unicodeFallbackLeft_ = top().unicodeSkip;
+    m_unicodeFallbackLeft = top().unicodeSkip;
 }
 
 void TRtfParser::binary(const TRtfToken& token)
 {
-    tokenizer_.skipBytes(token.parameter);
+    m_tokenizer.skipBytes(token.parameter);
 }

@@ -33,20 +33,20 @@ int hexValue(char c)
 } // namespace
 
 TRtfTokenizer::TRtfTokenizer(const QByteArray& stream)
-    : stream_(stream)
+    : m_stream(stream)
 {
 }
 
 TRtfToken TRtfTokenizer::next()
 {
     // Line ends carry no meaning in the format; writers cut long lines freely.
-    while (at_ < stream_.size() && (stream_[at_] == '\r' || stream_[at_] == '\n'))
-        ++at_;
-    if (at_ >= stream_.size())
+    while (m_at < m_stream.size() && (m_stream[m_at] == '\r' || m_stream[m_at] == '\n'))
+        ++m_at;
+    if (m_at >= m_stream.size())
         return {};
-    const char c = stream_[at_];
+    const char c = m_stream[m_at];
     if (c == '{' || c == '}') {
-        ++at_;
+        ++m_at;
         TRtfToken token;
         token.kind = c == '{' ? TRtfToken::GroupStart : TRtfToken::GroupEnd;
         return token;
@@ -58,22 +58,22 @@ TRtfToken TRtfTokenizer::next()
 
 void TRtfTokenizer::skipBytes(qint64 count)
 {
-    at_ +=
-        static_cast<qsizetype>(std::min<qint64>(std::max<qint64>(count, 0), stream_.size() - at_));
+    m_at += static_cast<qsizetype>(
+        std::min<qint64>(std::max<qint64>(count, 0), m_stream.size() - m_at));
 }
 
 TRtfToken TRtfTokenizer::controlToken()
 {
-    ++at_; // the backslash
+    ++m_at; // the backslash
     TRtfToken token;
-    if (at_ >= stream_.size())
+    if (m_at >= m_stream.size())
         return token;
-    const char c = stream_[at_];
+    const char c = m_stream[m_at];
     if (isLetter(c))
         return controlWord();
     if (c == '\'')
         return hexByte();
-    ++at_;
+    ++m_at;
     if (c == '\\' || c == '{' || c == '}') {
         token.kind = TRtfToken::Text;
         token.word = QByteArray(1, c);
@@ -94,45 +94,45 @@ TRtfToken TRtfTokenizer::controlWord()
 {
     TRtfToken token;
     token.kind = TRtfToken::ControlWord;
-    const qsizetype start = at_;
-    while (at_ < stream_.size() && isLetter(stream_[at_]) && at_ - start < maxWordLength)
-        ++at_;
-    token.word = stream_.mid(start, at_ - start);
+    const qsizetype start = m_at;
+    while (m_at < m_stream.size() && isLetter(m_stream[m_at]) && m_at - start < maxWordLength)
+        ++m_at;
+    token.word = m_stream.mid(start, m_at - start);
     bool negative = false;
-    if (at_ + 1 < stream_.size() && stream_[at_] == '-' && isDigit(stream_[at_ + 1])) {
+    if (m_at + 1 < m_stream.size() && m_stream[m_at] == '-' && isDigit(m_stream[m_at + 1])) {
         negative = true;
-        ++at_;
+        ++m_at;
     }
     // Digits beyond the int range are read to their end but saturate.
     qint64 value = 0;
-    while (at_ < stream_.size() && isDigit(stream_[at_])) {
+    while (m_at < m_stream.size() && isDigit(m_stream[m_at])) {
         token.hasParameter = true;
-        value = std::min<qint64>(value * 10 + (stream_[at_] - '0'),
+        value = std::min<qint64>(value * 10 + (m_stream[m_at] - '0'),
                                  qint64(std::numeric_limits<int>::max()) + 1);
-        ++at_;
+        ++m_at;
     }
     if (negative)
         value = -value;
     token.parameter = static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
                                                           std::numeric_limits<int>::max()));
     // One blank ends the word and belongs to it.
-    if (at_ < stream_.size() && stream_[at_] == ' ')
-        ++at_;
+    if (m_at < m_stream.size() && m_stream[m_at] == ' ')
+        ++m_at;
     return token;
 }
 
 TRtfToken TRtfTokenizer::hexByte()
 {
-    ++at_; // the quote
+    ++m_at; // the quote
     TRtfToken token;
     token.kind = TRtfToken::HexByte;
     int value = 0;
-    for (int digit = 0; digit < 2 && at_ < stream_.size(); ++digit) {
-        const int v = hexValue(stream_[at_]);
+    for (int digit = 0; digit < 2 && m_at < m_stream.size(); ++digit) {
+        const int v = hexValue(m_stream[m_at]);
         if (v < 0)
             break;
         value = value * 16 + v;
-        ++at_;
+        ++m_at;
     }
     token.byte = static_cast<unsigned char>(value);
     return token;
@@ -142,13 +142,13 @@ TRtfToken TRtfTokenizer::text()
 {
     TRtfToken token;
     token.kind = TRtfToken::Text;
-    const qsizetype start = at_;
-    while (at_ < stream_.size()) {
-        const char c = stream_[at_];
+    const qsizetype start = m_at;
+    while (m_at < m_stream.size()) {
+        const char c = m_stream[m_at];
         if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n')
             break;
-        ++at_;
+        ++m_at;
     }
-    token.word = stream_.mid(start, at_ - start);
+    token.word = m_stream.mid(start, m_at - start);
     return token;
 }

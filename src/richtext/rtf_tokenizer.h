@@ -38,6 +38,6 @@ private:
     TRtfToken hexByte();
     TRtfToken text();
 
-    const QByteArray stream_;
-    qsizetype at_ = 0;
+    const QByteArray m_stream;
+    qsizetype m_at = 0;
 };

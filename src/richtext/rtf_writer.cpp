@@ -96,8 +96,8 @@ long twips(double units)
 class TRtfWriter {
 public:
     explicit TRtfWriter(const QTextDocument& document)
-        : document_(document)
-        , tables_(document)
+        : m_document(document)
+        , m_tables(document)
     {
     }
 
@@ -110,41 +110,41 @@ private:
     void writeListMarker(const QTextBlock& block);
     void writeCharFormat(const QTextCharFormat& format);
 
-    const QTextDocument& document_;
-    const TRtfTables tables_;
-    QByteArray out_;
+    const QTextDocument& m_document;
+    const TRtfTables m_tables;
+    QByteArray m_out;
 };
 
 QByteArray TRtfWriter::write()
 {
     writeHeader();
-    const QTextBlock last = document_.lastBlock();
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+    const QTextBlock last = m_document.lastBlock();
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
         writeBlock(block);
         if (block != last)
-            out_ += "\\par\r\n";
+            m_out += "\\par\r\n";
     }
     // A reader drops the empty paragraph after the last mark, so an empty
     // last paragraph needs a mark of its own.
-    if (last.length() == 1 && last != document_.begin())
-        out_ += "\\par";
-    out_ += "}\r\n";
-    return out_;
+    if (last.length() == 1 && last != m_document.begin())
+        m_out += "\\par";
+    m_out += "}\r\n";
+    return m_out;
 }
 
 void TRtfWriter::writeHeader()
 {
-    out_ += "{\\rtf1\\ansi\\ansicpg1252";
-    out_ += "{\\fonttbl";
-    for (qsizetype i = 0; i < tables_.fonts.size(); ++i)
-        out_ += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + escaped(tables_.fonts[i]) +
-                ";}";
-    out_ += "}\r\n{\\colortbl ;";
-    for (const QColor& colour : tables_.colours)
-        out_ += "\\red" + QByteArray::number(colour.red()) + "\\green" +
-                QByteArray::number(colour.green()) + "\\blue" + QByteArray::number(colour.blue()) +
-                ';';
-    out_ += "}\r\n\\uc1";
+    m_out += "{\\rtf1\\ansi\\ansicpg1252";
+    m_out += "{\\fonttbl";
+    for (qsizetype i = 0; i < m_tables.fonts.size(); ++i)
+        m_out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " +
+                 escaped(m_tables.fonts[i]) + ";}";
+    m_out += "}\r\n{\\colortbl ;";
+    for (const QColor& colour : m_tables.colours)
+        m_out += "\\red" + QByteArray::number(colour.red()) + "\\green" +
+                 QByteArray::number(colour.green()) + "\\blue" + QByteArray::number(colour.blue()) +
+                 ';';
+    m_out += "}\r\n\\uc1";
 }
 
 void TRtfWriter::writeBlock(const QTextBlock& block)
@@ -161,7 +161,7 @@ void TRtfWriter::writeBlock(const QTextBlock& block)
             written = fragment.charFormat();
             first = false;
         }
-        out_ += escaped(fragment.text());
+        m_out += escaped(fragment.text());
     }
     // An empty paragraph keeps the height of its mark.
     if (first)
@@ -171,16 +171,16 @@ void TRtfWriter::writeBlock(const QTextBlock& block)
 void TRtfWriter::writeParagraphFormat(const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();
-    out_ += "\\pard";
+    m_out += "\\pard";
     const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
     if (horizontal & Qt::AlignHCenter)
-        out_ += "\\qc";
+        m_out += "\\qc";
     else if (horizontal & Qt::AlignRight)
-        out_ += "\\qr";
+        m_out += "\\qr";
     else if (horizontal & Qt::AlignJustify)
-        out_ += "\\qj";
+        m_out += "\\qj";
     else
-        out_ += "\\ql";
+        m_out += "\\ql";
     const long left = twips(format.leftMargin());
     // In a list the marker hangs before the text when there is room for it.
     const long first =
@@ -191,7 +191,7 @@ void TRtfWriter::writeParagraphFormat(const QTextBlock& block)
                                                     {"\\sb", twips(format.topMargin())},
                                                     {"\\sa", twips(format.bottomMargin())}};
     for (const auto& [word, value] : indents)
-        out_ += word + QByteArray::number(value);
+        m_out += word + QByteArray::number(value);
 }
 
 void TRtfWriter::writeListMarker(const QTextBlock& block)
@@ -215,34 +215,34 @@ void TRtfWriter::writeListMarker(const QTextBlock& block)
             level = kind.word;
     const bool bullet = level == "\\pnlvlblt";
     const QByteArray marker = bullet ? QByteArray("\\'95") : escaped(list.itemText(block));
-    out_ += "{\\pntext " + marker + "\\tab}{\\*\\pn" + level + "\\pnindent0";
-    out_ += bullet ? "{\\pntxtb\\'95}}" : "{\\pntxta.}}";
+    m_out += "{\\pntext " + marker + "\\tab}{\\*\\pn" + level + "\\pnindent0";
+    m_out += bullet ? "{\\pntxtb\\'95}}" : "{\\pntxta.}}";
 }
 
 void TRtfWriter::writeCharFormat(const QTextCharFormat& format)
 {
-    out_ += "\\plain";
-    if (const int font = tables_.fontNumber(format); font >= 0)
-        out_ += "\\f" + QByteArray::number(font);
+    m_out += "\\plain";
+    if (const int font = m_tables.fontNumber(format); font >= 0)
+        m_out += "\\f" + QByteArray::number(font);
     if (format.fontPointSize() > 0)
-        out_ += "\\fs" + QByteArray::number(std::lround(format.fontPointSize() * 2));
+        m_out += "\\fs" + QByteArray::number(std::lround(format.fontPointSize() * 2));
     if (format.fontWeight() >= QFont::Bold)
-        out_ += "\\b";
+        m_out += "\\b";
     if (format.fontItalic())
-        out_ += "\\i";
+        m_out += "\\i";
     if (format.fontUnderline())
-        out_ += "\\ul";
+        m_out += "\\ul";
     if (format.fontStrikeOut())
-        out_ += "\\strike";
+        m_out += "\\strike";
     if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        out_ += "\\super";
+        m_out += "\\super";
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        out_ += "\\sub";
-    if (const int colour = tables_.colourNumber(format.foreground()); colour > 0)
-        out_ += "\\cf" + QByteArray::number(colour);
-    if (const int colour = tables_.colourNumber(format.background()); colour > 0)
-        out_ += "\\highlight" + QByteArray::number(colour);
-    out_ += ' ';
+        m_out += "\\sub";
+    if (const int colour = m_tables.colourNumber(format.foreground()); colour > 0)
+        m_out += "\\cf" + QByteArray::number(colour);
+    if (const int colour = m_tables.colourNumber(format.background()); colour > 0)
+        m_out += "\\highlight" + QByteArray::number(colour);
+    m_out += ' ';
 }
 
 } // namespace

@@ -1,82 +1,82 @@
 #include "transition_edges.h"
 
-QPoint edgeDirection(TransitionEdge edge)
+QPoint edgeDirection(TTransitionEdge edge)
 {
     switch (edge) {
-    case TransitionEdge::Right:
+    case TTransitionEdge::Right:
         return {1, 0};
-    case TransitionEdge::Left:
+    case TTransitionEdge::Left:
         return {-1, 0};
-    case TransitionEdge::Top:
+    case TTransitionEdge::Top:
         return {0, -1};
-    case TransitionEdge::Bottom:
+    case TTransitionEdge::Bottom:
         return {0, 1};
-    case TransitionEdge::TopLeft:
+    case TTransitionEdge::TopLeft:
         return {-1, -1};
-    case TransitionEdge::TopRight:
+    case TTransitionEdge::TopRight:
         return {1, -1};
-    case TransitionEdge::BottomLeft:
+    case TTransitionEdge::BottomLeft:
         return {-1, 1};
-    case TransitionEdge::BottomRight:
+    case TTransitionEdge::BottomRight:
         return {1, 1};
-    case TransitionEdge::None:
+    case TTransitionEdge::None:
         break;
     }
     return {0, 0};
 }
 
-bool runsAcross(TransitionEdge edge)
+bool runsAcross(TTransitionEdge edge)
 {
-    return edge == TransitionEdge::Left || edge == TransitionEdge::Right;
+    return edge == TTransitionEdge::Left || edge == TTransitionEdge::Right;
 }
 
-int lengthFromEdge(TransitionEdge edge, QSize size)
+int lengthFromEdge(TTransitionEdge edge, QSize size)
 {
     return runsAcross(edge) ? size.width() : size.height();
 }
 
-QRect bandFromEdge(TransitionEdge edge, QSize size, int nearDistance, int farDistance)
+QRect bandFromEdge(TTransitionEdge edge, QSize size, int nearDistance, int farDistance)
 {
     const int thickness = farDistance - nearDistance;
     switch (edge) {
-    case TransitionEdge::Right:
+    case TTransitionEdge::Right:
         return {size.width() - farDistance, 0, thickness, size.height()};
-    case TransitionEdge::Top:
+    case TTransitionEdge::Top:
         return {0, nearDistance, size.width(), thickness};
-    case TransitionEdge::Bottom:
+    case TTransitionEdge::Bottom:
         return {0, size.height() - farDistance, size.width(), thickness};
     default:
         return {nearDistance, 0, thickness, size.height()};
     }
 }
 
-QSizeF sizeFromLeft(TransitionEdge edge, QSizeF size)
+QSizeF sizeFromLeft(TTransitionEdge edge, QSizeF size)
 {
-    return runsAcross(edge) || edge == TransitionEdge::None ? size : size.transposed();
+    return runsAcross(edge) || edge == TTransitionEdge::None ? size : size.transposed();
 }
 
-QTransform transformFromLeft(TransitionEdge edge, QSizeF size)
+QTransform transformFromLeft(TTransitionEdge edge, QSizeF size)
 {
     switch (edge) {
-    case TransitionEdge::Right:
+    case TTransitionEdge::Right:
         return {-1, 0, 0, 1, size.width(), 0};
-    case TransitionEdge::Top:
+    case TTransitionEdge::Top:
         return {0, 1, 1, 0, 0, 0};
-    case TransitionEdge::Bottom:
+    case TTransitionEdge::Bottom:
         return {0, -1, 1, 0, 0, size.height()};
     default:
         return {};
     }
 }
 
-QTransform transformFromTopLeft(TransitionEdge corner, QSizeF size)
+QTransform transformFromTopLeft(TTransitionEdge corner, QSizeF size)
 {
     switch (corner) {
-    case TransitionEdge::TopRight:
+    case TTransitionEdge::TopRight:
         return {-1, 0, 0, 1, size.width(), 0};
-    case TransitionEdge::BottomLeft:
+    case TTransitionEdge::BottomLeft:
         return {1, 0, 0, -1, 0, size.height()};
-    case TransitionEdge::BottomRight:
+    case TTransitionEdge::BottomRight:
         return {-1, 0, 0, -1, size.width(), size.height()};
     default:
         return {};

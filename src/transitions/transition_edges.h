@@ -10,20 +10,20 @@
 
 // Points from the centre towards `edge`: x is -1 (left), 0 or 1 (right), y is
 // -1 (top), 0 or 1 (bottom).
-QPoint edgeDirection(TransitionEdge edge);
+QPoint edgeDirection(TTransitionEdge edge);
 // For effects that come in a horizontal and a vertical variant: true for the
 // edges whose motion runs across (Left, Right).
-bool runsAcross(TransitionEdge edge);
+bool runsAcross(TTransitionEdge edge);
 
 // The length of the picture along the motion away from `edge`.
-int lengthFromEdge(TransitionEdge edge, QSize size);
+int lengthFromEdge(TTransitionEdge edge, QSize size);
 // The full-width band from `nearDistance` to `farDistance` pixels away from
 // `edge` (Left, Right, Top or Bottom); distances may lie outside the picture.
-QRect bandFromEdge(TransitionEdge edge, QSize size, int nearDistance, int farDistance);
+QRect bandFromEdge(TTransitionEdge edge, QSize size, int nearDistance, int farDistance);
 
 // Shapes are built as if they came from the left edge of a picture of
 // sizeFromLeft(); this transform lays them onto `edge` of a picture of `size`.
-QSizeF sizeFromLeft(TransitionEdge edge, QSizeF size);
-QTransform transformFromLeft(TransitionEdge edge, QSizeF size);
+QSizeF sizeFromLeft(TTransitionEdge edge, QSizeF size);
+QTransform transformFromLeft(TTransitionEdge edge, QSizeF size);
 // The same for shapes built as if they came from the top-left corner.
-QTransform transformFromTopLeft(TransitionEdge corner, QSizeF size);
+QTransform transformFromTopLeft(TTransitionEdge corner, QSizeF size);

@@ -9,7 +9,7 @@
 
 namespace {
 
-QImage uncovered(const TransitionEntry& entry, const QImage& from, const QImage& to,
+QImage uncovered(const TTransitionEntry& entry, const QImage& from, const QImage& to,
                  double progress)
 {
     QImage result = from;
@@ -20,15 +20,15 @@ QImage uncovered(const TransitionEntry& entry, const QImage& from, const QImage&
     return result;
 }
 
-QImage drawFrame(const TransitionEntry& entry, const QImage& from, const QImage& to,
+QImage drawFrame(const TTransitionEntry& entry, const QImage& from, const QImage& to,
                  double progress, quint32 seed)
 {
     switch (transitionDrawing(entry.family)) {
-    case TransitionDrawing::Moving:
+    case TTransitionDrawing::Moving:
         return drawMovingTransition(entry, from, to, progress);
-    case TransitionDrawing::Uncovering:
+    case TTransitionDrawing::Uncovering:
         return uncovered(entry, from, to, progress);
-    case TransitionDrawing::PixelByPixel:
+    case TTransitionDrawing::PixelByPixel:
         break;
     }
     return drawPixelTransition(entry, from, to, progress, seed);
@@ -62,7 +62,7 @@ QImage renderTransition(const QImage& from, const QImage& to, const TTransitionF
         return start;
     if (progress >= 1)
         return end;
-    const TransitionEntry& entry = transitionEntry(frame.style);
+    const TTransitionEntry& entry = transitionEntry(frame.style);
     // Backwards is the forward effect from the new picture to the old one, run
     // from its end to its start: what opened now closes, what came in goes out.
     if (frame.reverse)

@@ -37,7 +37,7 @@ QPainterPath joined(const TRects& rects)
 }
 
 // The rectangles of a shape built from the left edge, laid onto `edge`.
-TRects laidOnto(TransitionEdge edge, QSizeF size, const TRects& rects)
+TRects laidOnto(TTransitionEdge edge, QSizeF size, const TRects& rects)
 {
     const QTransform transform = transformFromLeft(edge, size);
     TRects laid;
@@ -211,9 +211,9 @@ QPainterPath pie(QPointF centre, double radius, double startDegrees, double swee
 }
 
 // Qt counts angles anticlockwise, so a clockwise turn sweeps a negative angle.
-double turnSign(TransitionTurn turn)
+double turnSign(TTransitionTurn turn)
 {
-    return turn == TransitionTurn::Clockwise ? -1.0 : 1.0;
+    return turn == TTransitionTurn::Clockwise ? -1.0 : 1.0;
 }
 
 // How far (0 to 1) a piece has grown when it starts at `start` and takes `length`.
@@ -222,7 +222,7 @@ double grownShare(double progress, double start, double length)
     return clamped((progress - start) / length);
 }
 
-QPainterPath clockSweep(TransitionTurn turn, QSizeF size, double progress)
+QPainterPath clockSweep(TTransitionTurn turn, QSizeF size, double progress)
 {
     return pie(QRectF(QPointF(), size).center(), diagonalOf(size), 90,
                turnSign(turn) * 360.0 * progress);
@@ -231,10 +231,10 @@ QPainterPath clockSweep(TransitionTurn turn, QSizeF size, double progress)
 // Hands round the top-left and the bottom-right corner, each sweeping its
 // own side of the rising diagonal; clockwise they start along the top and
 // bottom edges, anticlockwise along the side edges.
-QPainterPath diagonalSweep(TransitionTurn turn, QSizeF size, double progress)
+QPainterPath diagonalSweep(TTransitionTurn turn, QSizeF size, double progress)
 {
     const double radius = 2 * diagonalOf(size);
-    const double start = turn == TransitionTurn::Clockwise ? 0 : 270;
+    const double start = turn == TTransitionTurn::Clockwise ? 0 : 270;
     const double sweep = turnSign(turn) * 90.0 * progress;
     const QPointF topRight(size.width(), 0);
     const QPointF bottomLeft(0, size.height());
@@ -246,7 +246,7 @@ QPainterPath diagonalSweep(TransitionTurn turn, QSizeF size, double progress)
     return path;
 }
 
-QPainterPath starburst(TransitionTurn turn, QSizeF size, double progress, int rays)
+QPainterPath starburst(TTransitionTurn turn, QSizeF size, double progress, int rays)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -281,7 +281,7 @@ QPolygonF scaledAbout(const QPolygonF& polygon, QPointF centre, double scale)
 
 // Each cell, cut into two triangles, lets them grow one after another in a
 // wave from the corner `start` to the opposite one.
-QPainterPath triangleShreds(TransitionEdge start, QSizeF size, double progress, int across)
+QPainterPath triangleShreds(TTransitionEdge start, QSizeF size, double progress, int across)
 {
     constexpr double growing = 0.25;
     const TGrid grid = gridOf(size, across);
@@ -348,21 +348,21 @@ QPainterPath rectangleShreds(QSizeF size, double progress)
 }
 
 // How far along a wave from `edge` the point lies: 0 at the edge, 1 at the opposite one.
-double alongFrom(TransitionEdge edge, QPointF point, QSizeF size)
+double alongFrom(TTransitionEdge edge, QPointF point, QSizeF size)
 {
     switch (edge) {
-    case TransitionEdge::Right:
+    case TTransitionEdge::Right:
         return 1 - point.x() / size.width();
-    case TransitionEdge::Top:
+    case TTransitionEdge::Top:
         return point.y() / size.height();
-    case TransitionEdge::Bottom:
+    case TTransitionEdge::Bottom:
         return 1 - point.y() / size.height();
     default:
         return point.x() / size.width();
     }
 }
 
-QPainterPath rectangleWave(TransitionEdge edge, QSizeF size, double progress, int across)
+QPainterPath rectangleWave(TTransitionEdge edge, QSizeF size, double progress, int across)
 {
     constexpr double growing = 0.4;
     const TGrid grid = gridOf(size, across);
@@ -459,7 +459,7 @@ QPainterPath diagonalBoxes(QSizeF size, double progress, int boxes)
 // each with the side it fills from.
 struct TSpiralCell {
     QRectF rect;
-    TransitionEdge enteredFrom;
+    TTransitionEdge enteredFrom;
 };
 
 QList<TSpiralCell> spiralCells(QSizeF size, int across)
@@ -470,34 +470,34 @@ QList<TSpiralCell> spiralCells(QSizeF size, int across)
     const double height = size.height() / down;
     QList<TSpiralCell> cells;
     int left = 0, top = 0, right = across - 1, bottom = down - 1;
-    auto add = [&](int column, int row, TransitionEdge side) {
+    auto add = [&](int column, int row, TTransitionEdge side) {
         cells.append({{column * width, row * height, width, height}, side});
     };
     while (left <= right && top <= bottom) {
         for (int column = left; column <= right; ++column)
-            add(column, top, TransitionEdge::Left);
+            add(column, top, TTransitionEdge::Left);
         for (int row = top + 1; row <= bottom; ++row)
-            add(right, row, TransitionEdge::Top);
+            add(right, row, TTransitionEdge::Top);
         if (top < bottom)
             for (int column = right - 1; column >= left; --column)
-                add(column, bottom, TransitionEdge::Right);
+                add(column, bottom, TTransitionEdge::Right);
         if (left < right)
             for (int row = bottom - 1; row > top; --row)
-                add(left, row, TransitionEdge::Bottom);
+                add(left, row, TTransitionEdge::Bottom);
         ++left, ++top, --right, --bottom;
     }
     return cells;
 }
 
 // `part` (0 to 1) of `rect`, filled from its side `side`.
-QRectF partFrom(const QRectF& rect, TransitionEdge side, double part)
+QRectF partFrom(const QRectF& rect, TTransitionEdge side, double part)
 {
     switch (side) {
-    case TransitionEdge::Right:
+    case TTransitionEdge::Right:
         return rect.adjusted((1 - part) * rect.width(), 0, 0, 0);
-    case TransitionEdge::Top:
+    case TTransitionEdge::Top:
         return rect.adjusted(0, 0, 0, -(1 - part) * rect.height());
-    case TransitionEdge::Bottom:
+    case TTransitionEdge::Bottom:
         return rect.adjusted(0, (1 - part) * rect.height(), 0, 0);
     default:
         return rect.adjusted(0, 0, -(1 - part) * rect.width(), 0);
@@ -516,96 +516,96 @@ QPainterPath spiral(QSizeF size, double progress, int across)
     return joined(rects);
 }
 
-QPainterPath fromLeft(TransitionEdge edge, QSizeF size, const TRects& rects)
+QPainterPath fromLeft(TTransitionEdge edge, QSizeF size, const TRects& rects)
 {
     return joined(laidOnto(edge, size, rects));
 }
 
-QPainterPath fromLeft(TransitionEdge edge, QSizeF size, const QPainterPath& path)
+QPainterPath fromLeft(TTransitionEdge edge, QSizeF size, const QPainterPath& path)
 {
     return transformFromLeft(edge, size).map(path);
 }
 
 } // namespace
 
-QPainterPath uncoveredArea(const TransitionEntry& entry, QSizeF size, double progress)
+QPainterPath uncoveredArea(const TTransitionEntry& entry, QSizeF size, double progress)
 {
-    const TransitionEdge edge = entry.edge;
+    const TTransitionEdge edge = entry.edge;
     const QSizeF along = sizeFromLeft(edge, size);
     const QPointF centre = QRectF(QPointF(), size).center();
     const double halfDiagonal = diagonalOf(size) / 2;
     switch (entry.family) {
-    case TransitionFamily::Wipe:
+    case TTransitionFamily::Wipe:
         return fromLeft(edge, size, wipe(along, progress));
-    case TransitionFamily::SplitOut:
+    case TTransitionFamily::SplitOut:
         return fromLeft(edge, size, splitOut(along, progress));
-    case TransitionFamily::SplitIn:
+    case TTransitionFamily::SplitIn:
         return fromLeft(edge, size, splitIn(along, progress));
-    case TransitionFamily::BoxIn:
+    case TTransitionFamily::BoxIn:
         return withHole(size, joined({centredRect(size, (1 - progress) * size.width(),
                                                   (1 - progress) * size.height())}));
-    case TransitionFamily::CurvedWipe:
+    case TTransitionFamily::CurvedWipe:
         return fromLeft(edge, size, curvedWipe(along, progress));
-    case TransitionFamily::CornerCircle:
+    case TTransitionFamily::CornerCircle:
         return transformFromTopLeft(edge, size)
             .map(ellipsePath({}, progress * 2 * halfDiagonal, progress * 2 * halfDiagonal));
-    case TransitionFamily::CircleOut:
+    case TTransitionFamily::CircleOut:
         return ellipsePath(centre, progress * halfDiagonal, progress * halfDiagonal);
-    case TransitionFamily::CircleIn:
+    case TTransitionFamily::CircleIn:
         return withHole(size, ellipsePath(centre, (1 - progress) * halfDiagonal,
                                           (1 - progress) * halfDiagonal));
-    case TransitionFamily::Strips:
+    case TTransitionFamily::Strips:
         return joined(filledStrips(entry, size, progress));
-    case TransitionFamily::DiagonalWipe:
+    case TTransitionFamily::DiagonalWipe:
         return transformFromTopLeft(edge, size)
             .map(polygonPath(QPolygonF{
                 {0, 0}, {2 * progress * size.width(), 0}, {0, 2 * progress * size.height()}}));
-    case TransitionFamily::DiagonalSweep:
+    case TTransitionFamily::DiagonalSweep:
         return diagonalSweep(entry.turn, size, progress);
-    case TransitionFamily::Starburst:
+    case TTransitionFamily::Starburst:
         return starburst(entry.turn, size, progress, entry.count);
-    case TransitionFamily::TriangleShreds:
+    case TTransitionFamily::TriangleShreds:
         return triangleShreds(edge, size, progress, entry.count);
-    case TransitionFamily::Blinds:
-    case TransitionFamily::UnevenBlinds:
+    case TTransitionFamily::Blinds:
+    case TTransitionFamily::UnevenBlinds:
         return fromLeft(
             edge, size,
-            blinds(along, progress, entry.count, entry.family == TransitionFamily::UnevenBlinds));
-    case TransitionFamily::RectangleShreds:
+            blinds(along, progress, entry.count, entry.family == TTransitionFamily::UnevenBlinds));
+    case TTransitionFamily::RectangleShreds:
         return rectangleShreds(size, progress);
-    case TransitionFamily::RectangleWave:
+    case TTransitionFamily::RectangleWave:
         return rectangleWave(edge, size, progress, entry.count);
-    case TransitionFamily::ClockSweep:
+    case TTransitionFamily::ClockSweep:
         return clockSweep(entry.turn, size, progress);
-    case TransitionFamily::TurningRectangle:
+    case TTransitionFamily::TurningRectangle:
         return turningRectangle(size, progress);
-    case TransitionFamily::TurningStar:
+    case TTransitionFamily::TurningStar:
         return turningStar(size, progress);
-    case TransitionFamily::Spiral:
+    case TTransitionFamily::Spiral:
         return spiral(size, progress, entry.count);
-    case TransitionFamily::CircularShreds:
+    case TTransitionFamily::CircularShreds:
         return circularShreds(size, progress, entry.count);
-    case TransitionFamily::VShape:
+    case TTransitionFamily::VShape:
         return fromLeft(edge, size, vShape(along, progress));
-    case TransitionFamily::BowTie:
+    case TTransitionFamily::BowTie:
         return fromLeft(edge, size, bowTie(along, progress));
-    case TransitionFamily::DiagonalCrossIn: {
+    case TTransitionFamily::DiagonalCrossIn: {
         QPainterPath whole;
         whole.addRect(QRectF(QPointF(), size));
         return whole.subtracted(diagonalCross(size, 1 - progress));
     }
-    case TransitionFamily::DiagonalCrossOut:
+    case TTransitionFamily::DiagonalCrossOut:
         return diagonalCross(size, progress);
-    case TransitionFamily::Zigzag:
+    case TTransitionFamily::Zigzag:
         return fromLeft(edge, size, zigzag(along, progress));
-    case TransitionFamily::DiamondShreds:
+    case TTransitionFamily::DiamondShreds:
         return diamondShreds(size, progress, entry.count);
-    case TransitionFamily::DiamondOut:
+    case TTransitionFamily::DiamondOut:
         return polygonPath(diamond(centre, progress * size.width(), progress * size.height()));
-    case TransitionFamily::DiamondIn:
+    case TTransitionFamily::DiamondIn:
         return withHole(size, polygonPath(diamond(centre, (1 - progress) * size.width(),
                                                   (1 - progress) * size.height())));
-    case TransitionFamily::DiagonalBoxes:
+    case TTransitionFamily::DiagonalBoxes:
         return diagonalBoxes(size, progress, entry.count);
     default:
         return {};

@@ -31,25 +31,25 @@ struct TPiece {
     QPoint outward;
 };
 
-QList<TPiece> piecesOf(const TransitionEntry& entry, QSize size)
+QList<TPiece> piecesOf(const TTransitionEntry& entry, QSize size)
 {
     const int width = size.width();
     const int height = size.height();
     const int halfWidth = width / 2;
     const int halfHeight = height / 2;
     switch (entry.split) {
-    case TransitionSplit::Halves:
+    case TTransitionSplit::Halves:
         if (runsAcross(entry.edge))
             return {{{0, 0, halfWidth, height}, {-1, 0}},
                     {{halfWidth, 0, width - halfWidth, height}, {1, 0}}};
         return {{{0, 0, width, halfHeight}, {0, -1}},
                 {{0, halfHeight, width, height - halfHeight}, {0, 1}}};
-    case TransitionSplit::Quarters:
+    case TTransitionSplit::Quarters:
         return {{{0, 0, halfWidth, halfHeight}, {-1, -1}},
                 {{halfWidth, 0, width - halfWidth, halfHeight}, {1, -1}},
                 {{0, halfHeight, halfWidth, height - halfHeight}, {-1, 1}},
                 {{halfWidth, halfHeight, width - halfWidth, height - halfHeight}, {1, 1}}};
-    case TransitionSplit::Whole:
+    case TTransitionSplit::Whole:
         break;
     }
     return {{QRect(QPoint(), size), edgeDirection(entry.edge)}};
@@ -79,30 +79,30 @@ QRect movedBy(const QRect& rect, QPoint direction, double amount)
                            direction.y() * rounded(amount * rect.height()));
 }
 
-QImage movedPieces(const TransitionEntry& entry, const QImage& from, const QImage& to,
+QImage movedPieces(const TTransitionEntry& entry, const QImage& from, const QImage& to,
                    double progress)
 {
     const bool newPictureMoves =
-        entry.motion == TransitionMotion::Grow || entry.motion == TransitionMotion::SlideIn;
+        entry.motion == TTransitionMotion::Grow || entry.motion == TTransitionMotion::SlideIn;
     QImage canvas = newPictureMoves ? from : to;
     const QImage& moving = newPictureMoves ? to : from;
     TCopyPainter painter(&canvas);
     for (const TPiece& piece : piecesOf(entry, from.size())) {
         QRect target;
         switch (entry.motion) {
-        case TransitionMotion::Grow:
+        case TTransitionMotion::Grow:
             target = scaledTowards(piece.rect, progress, piece.outward, false);
             break;
-        case TransitionMotion::Shrink:
+        case TTransitionMotion::Shrink:
             target = scaledTowards(piece.rect, 1 - progress, piece.outward, true);
             break;
-        case TransitionMotion::SlideIn:
+        case TTransitionMotion::SlideIn:
             target = movedBy(piece.rect, piece.outward, 1 - progress);
             break;
-        case TransitionMotion::SlideOut:
+        case TTransitionMotion::SlideOut:
             target = movedBy(piece.rect, piece.outward, progress);
             break;
-        case TransitionMotion::SinkIn:
+        case TTransitionMotion::SinkIn:
             target = movedBy(piece.rect, -piece.outward, progress);
             painter.setClipRect(piece.rect);
             break;
@@ -113,7 +113,7 @@ QImage movedPieces(const TransitionEntry& entry, const QImage& from, const QImag
     return canvas;
 }
 
-QImage push(const TransitionEntry& entry, const QImage& from, const QImage& to, double progress)
+QImage push(const TTransitionEntry& entry, const QImage& from, const QImage& to, double progress)
 {
     QImage canvas = from;
     TCopyPainter painter(&canvas);
@@ -124,7 +124,7 @@ QImage push(const TransitionEntry& entry, const QImage& from, const QImage& to, 
     return canvas;
 }
 
-QImage squeeze(const TransitionEntry& entry, const QImage& from, const QImage& to, double progress)
+QImage squeeze(const TTransitionEntry& entry, const QImage& from, const QImage& to, double progress)
 {
     QImage canvas = from;
     TCopyPainter painter(&canvas);
@@ -136,7 +136,7 @@ QImage squeeze(const TransitionEntry& entry, const QImage& from, const QImage& t
 }
 
 // Mirrors the drawing along the motion inside `band`, as the back of a roll shows.
-QTransform mirroredAlong(TransitionEdge edge, const QRect& band)
+QTransform mirroredAlong(TTransitionEdge edge, const QRect& band)
 {
     const QPointF centre = QRectF(band).center();
     if (runsAcross(edge))
@@ -144,7 +144,7 @@ QTransform mirroredAlong(TransitionEdge edge, const QRect& band)
     return {1, 0, 0, -1, 0, 2 * centre.y()};
 }
 
-QImage unroll(const TransitionEntry& entry, const QImage& from, const QImage& to, double progress)
+QImage unroll(const TTransitionEntry& entry, const QImage& from, const QImage& to, double progress)
 {
     QImage canvas = from;
     TCopyPainter painter(&canvas);
@@ -167,7 +167,7 @@ QImage unroll(const TransitionEntry& entry, const QImage& from, const QImage& to
     return canvas;
 }
 
-QImage buildUp(const TransitionEntry& entry, const QImage& from, const QImage& to, double progress)
+QImage buildUp(const TTransitionEntry& entry, const QImage& from, const QImage& to, double progress)
 {
     QImage canvas = from;
     TCopyPainter painter(&canvas);
@@ -191,7 +191,7 @@ QImage buildUp(const TransitionEntry& entry, const QImage& from, const QImage& t
     return canvas;
 }
 
-QImage pivot(const TransitionEntry& entry, const QImage& from, const QImage& to, double progress)
+QImage pivot(const TTransitionEntry& entry, const QImage& from, const QImage& to, double progress)
 {
     QImage canvas = from;
     TCopyPainter painter(&canvas);
@@ -211,19 +211,19 @@ QImage pivot(const TransitionEntry& entry, const QImage& from, const QImage& to,
 
 } // namespace
 
-QImage drawMovingTransition(const TransitionEntry& entry, const QImage& from, const QImage& to,
+QImage drawMovingTransition(const TTransitionEntry& entry, const QImage& from, const QImage& to,
                             double progress)
 {
     switch (entry.family) {
-    case TransitionFamily::Push:
+    case TTransitionFamily::Push:
         return push(entry, from, to, progress);
-    case TransitionFamily::Squeeze:
+    case TTransitionFamily::Squeeze:
         return squeeze(entry, from, to, progress);
-    case TransitionFamily::Unroll:
+    case TTransitionFamily::Unroll:
         return unroll(entry, from, to, progress);
-    case TransitionFamily::BuildUp:
+    case TTransitionFamily::BuildUp:
         return buildUp(entry, from, to, progress);
-    case TransitionFamily::Pivot:
+    case TTransitionFamily::Pivot:
         return pivot(entry, from, to, progress);
     default:
         return movedPieces(entry, from, to, progress);

@@ -45,14 +45,14 @@ QImage crossFaded(const QImage& from, const QImage& to, double progress)
 }
 
 // Where the sweep of a speckled wipe from `edge` reaches a block: 0 first, 1 last.
-double sweepPosition(TransitionEdge edge, QPointF blockCentre, QSize size)
+double sweepPosition(TTransitionEdge edge, QPointF blockCentre, QSize size)
 {
     switch (edge) {
-    case TransitionEdge::Right:
+    case TTransitionEdge::Right:
         return 1 - blockCentre.x() / size.width();
-    case TransitionEdge::Top:
+    case TTransitionEdge::Top:
         return blockCentre.y() / size.height();
-    case TransitionEdge::Bottom:
+    case TTransitionEdge::Bottom:
         return 1 - blockCentre.y() / size.height();
     default:
         return blockCentre.x() / size.width();
@@ -63,7 +63,7 @@ struct TBlocks {
     QSize blockSize;
     // How much the block's place, not chance, decides when it switches (0 to 1).
     double sweepShare = 0;
-    TransitionEdge sweep = TransitionEdge::None;
+    TTransitionEdge sweep = TTransitionEdge::None;
 };
 
 // Each block switches to the new picture once progress passes its own time.
@@ -103,22 +103,22 @@ QImage scattered(const QImage& from, const QImage& to, double progress, quint32 
 class TBlockAverages {
 public:
     TBlockAverages(const QImage& picture, int blockSize)
-        : picture_(picture)
-        , blockSize_(blockSize)
-        , sums_(static_cast<std::size_t>(4 * columns()))
+        : m_picture(picture)
+        , m_blockSize(blockSize)
+        , m_sums(static_cast<std::size_t>(4 * columns()))
     {
     }
 
-    int columns() const { return (picture_.width() + blockSize_ - 1) / blockSize_; }
+    int columns() const { return (m_picture.width() + m_blockSize - 1) / m_blockSize; }
 
     // The averages of the blocks in the rows from `top`, `rows` rows high.
     std::vector<QRgb> row(int top, int rows)
     {
-        std::fill(sums_.begin(), sums_.end(), 0);
+        std::fill(m_sums.begin(), m_sums.end(), 0);
         for (int y = top; y < top + rows; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(picture_.constScanLine(y));
-            for (int x = 0; x < picture_.width(); ++x) {
-                quint32* sum = &sums_[static_cast<std::size_t>(4 * (x / blockSize_))];
+            const auto* line = reinterpret_cast<const QRgb*>(m_picture.constScanLine(y));
+            for (int x = 0; x < m_picture.width(); ++x) {
+                quint32* sum = &m_sums[static_cast<std::size_t>(4 * (x / m_blockSize))];
                 sum[0] += qAlpha(line[x]);
                 sum[1] += qRed(line[x]);
                 sum[2] += qGreen(line[x]);
@@ -127,9 +127,9 @@ public:
         }
         std::vector<QRgb> averages(static_cast<std::size_t>(columns()));
         for (int column = 0; column < columns(); ++column) {
-            const int width = std::min(blockSize_, picture_.width() - column * blockSize_);
+            const int width = std::min(m_blockSize, m_picture.width() - column * m_blockSize);
             const quint32 count = static_cast<quint32>(width * rows);
-            const quint32* sum = &sums_[static_cast<std::size_t>(4 * column)];
+            const quint32* sum = &m_sums[static_cast<std::size_t>(4 * column)];
             auto average = [count](quint32 total) {
                 return static_cast<int>((total + count / 2) / count);
             };
@@ -140,9 +140,9 @@ public:
     }
 
 private:
-    const QImage& picture_;
-    int blockSize_;
-    std::vector<quint32> sums_;
+    const QImage& m_picture;
+    int m_blockSize;
+    std::vector<quint32> m_sums;
 };
 
 QImage pixelated(const QImage& from, const QImage& to, double progress, int parts)
@@ -175,23 +175,23 @@ QImage pixelated(const QImage& from, const QImage& to, double progress, int part
 
 } // namespace
 
-QImage drawPixelTransition(const TransitionEntry& entry, const QImage& from, const QImage& to,
+QImage drawPixelTransition(const TTransitionEntry& entry, const QImage& from, const QImage& to,
                            double progress, quint32 seed)
 {
     switch (entry.family) {
-    case TransitionFamily::Speckle: {
+    case TTransitionFamily::Speckle: {
         const int side = std::max(1, from.width() / entry.count);
         return scattered(from, to, progress, seed, {{side, side}});
     }
-    case TransitionFamily::SpeckledWipe:
+    case TTransitionFamily::SpeckledWipe:
         return scattered(from, to, progress, seed, {{entry.count, entry.count}, 0.6, entry.edge});
-    case TransitionFamily::Dissolve:
+    case TTransitionFamily::Dissolve:
         return scattered(from, to, progress, seed, {{1, 1}});
-    case TransitionFamily::RandomLines:
-        if (entry.edge == TransitionEdge::Left)
+    case TTransitionFamily::RandomLines:
+        if (entry.edge == TTransitionEdge::Left)
             return scattered(from, to, progress, seed, {{from.width(), entry.count}});
         return scattered(from, to, progress, seed, {{entry.count, from.height()}});
-    case TransitionFamily::Pixelate:
+    case TTransitionFamily::Pixelate:
         return pixelated(from, to, progress, entry.count);
     default:
         return crossFaded(from, to, progress);

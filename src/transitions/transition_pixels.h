@@ -8,5 +8,5 @@
 // pixelate and fade. Both pictures are ARGB32 premultiplied of one size;
 // progress lies strictly between 0 and 1. A pixel that shows the new picture
 // keeps showing it at any later progress with the same seed.
-QImage drawPixelTransition(const TransitionEntry& entry, const QImage& from, const QImage& to,
+QImage drawPixelTransition(const TTransitionEntry& entry, const QImage& from, const QImage& to,
                            double progress, quint32 seed);

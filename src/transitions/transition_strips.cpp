@@ -18,9 +18,9 @@ struct TWindow {
     double length;
 };
 
-bool takesTurns(StripSides sides)
+bool takesTurns(TStripSides sides)
 {
-    return sides == StripSides::NearThenFar || sides == StripSides::FarThenNear;
+    return sides == TStripSides::NearThenFar || sides == TStripSides::FarThenNear;
 }
 
 // Where `index` comes when the strips are taken far apart first: in the
@@ -44,35 +44,35 @@ int spreadRank(int index, int count)
 }
 
 // The strip's place in the order its timing sets: 0 for the strip that starts first.
-int orderOf(const TransitionStrips& strips, int index, int count)
+int orderOf(const TTransitionStrips& strips, int index, int count)
 {
     switch (strips.timing) {
-    case StripTiming::LastToFirst:
+    case TStripTiming::LastToFirst:
         return count - 1 - index;
-    case StripTiming::SpreadFromFirst:
+    case TStripTiming::SpreadFromFirst:
         return spreadRank(index, count);
-    case StripTiming::SpreadFromLast:
+    case TStripTiming::SpreadFromLast:
         return spreadRank(count - 1 - index, count);
     default:
         return index;
     }
 }
 
-TWindow fillWindow(const TransitionStrips& strips, int index, int count, quint32 salt)
+TWindow fillWindow(const TTransitionStrips& strips, int index, int count, quint32 salt)
 {
     const int order = orderOf(strips, index, count);
     if (takesTurns(strips.sides))
         return order % 2 == 0 ? TWindow{0, 0.5} : TWindow{0.5, 0.5};
     switch (strips.timing) {
-    case StripTiming::FirstToLast:
-    case StripTiming::LastToFirst:
-    case StripTiming::SpreadFromFirst:
-    case StripTiming::SpreadFromLast:
+    case TStripTiming::FirstToLast:
+    case TStripTiming::LastToFirst:
+    case TStripTiming::SpreadFromFirst:
+    case TStripTiming::SpreadFromLast:
         return {staggerSpan * order / std::max(1, count - 1), 1 - staggerSpan};
-    case StripTiming::Scattered:
+    case TStripTiming::Scattered:
         return {latestScatteredStart * transitionNoise(0, static_cast<quint32>(index), salt + 1),
                 1 - latestScatteredStart};
-    case StripTiming::Together:
+    case TStripTiming::Together:
         break;
     }
     return {0, 1};
@@ -80,23 +80,23 @@ TWindow fillWindow(const TransitionStrips& strips, int index, int count, quint32
 
 enum class TFilledFrom { Near, Far, Middle, BothEnds };
 
-TFilledFrom filledFrom(const TransitionStrips& strips, int index, int count)
+TFilledFrom filledFrom(const TTransitionStrips& strips, int index, int count)
 {
     const bool firstOfPair = orderOf(strips, index, count) % 2 == 0;
     switch (strips.sides) {
-    case StripSides::Far:
+    case TStripSides::Far:
         return TFilledFrom::Far;
-    case StripSides::AlternateNearFirst:
-    case StripSides::NearThenFar:
+    case TStripSides::AlternateNearFirst:
+    case TStripSides::NearThenFar:
         return firstOfPair ? TFilledFrom::Near : TFilledFrom::Far;
-    case StripSides::AlternateFarFirst:
-    case StripSides::FarThenNear:
+    case TStripSides::AlternateFarFirst:
+    case TStripSides::FarThenNear:
         return firstOfPair ? TFilledFrom::Far : TFilledFrom::Near;
-    case StripSides::FarHalfFirst:
+    case TStripSides::FarHalfFirst:
         return index < count / 2 ? TFilledFrom::Far : TFilledFrom::Near;
-    case StripSides::OutFromMiddle:
+    case TStripSides::OutFromMiddle:
         return TFilledFrom::Middle;
-    case StripSides::InToMiddle:
+    case TStripSides::InToMiddle:
         return TFilledFrom::BothEnds;
     default:
         return TFilledFrom::Near;
@@ -122,16 +122,16 @@ QList<std::pair<double, double>> filledSpans(TFilledFrom from, double filled, do
 
 // Rows when `across`, else columns; `length` runs along the strips and
 // `breadth` across them.
-void addStrips(QList<QRectF>& rects, const TransitionStrips& strips, int count, bool across,
+void addStrips(QList<QRectF>& rects, const TTransitionStrips& strips, int count, bool across,
                QSizeF size, double progress)
 {
-    if (strips.sides == StripSides::None)
+    if (strips.sides == TStripSides::None)
         return;
     const double length = across ? size.width() : size.height();
     const double breadth = across ? size.height() : size.width();
     const quint32 salt = across ? 1 : 2;
     const QList<double> bounds =
-        stripBoundaries(count, breadth, strips.timing == StripTiming::Scattered, salt);
+        stripBoundaries(count, breadth, strips.timing == TStripTiming::Scattered, salt);
     for (int index = 0; index < count; ++index) {
         const TWindow window = fillWindow(strips, index, count, salt);
         const double filled = std::clamp((progress - window.start) / window.length, 0.0, 1.0);
@@ -163,7 +163,7 @@ QList<double> stripBoundaries(int count, double length, bool uneven, quint32 sal
     return bounds;
 }
 
-QList<QRectF> filledStrips(const TransitionEntry& entry, QSizeF size, double progress)
+QList<QRectF> filledStrips(const TTransitionEntry& entry, QSizeF size, double progress)
 {
     QList<QRectF> rects;
     addStrips(rects, entry.rows, entry.count, true, size, progress);

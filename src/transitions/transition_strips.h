@@ -12,4 +12,4 @@ QList<double> stripBoundaries(int count, double length, bool uneven, quint32 sal
 
 // The filled parts of the rows and columns of a Strips effect (bars, shreds,
 // criss-cross); progress lies strictly between 0 and 1.
-QList<QRectF> filledStrips(const TransitionEntry& entry, QSizeF size, double progress);
+QList<QRectF> filledStrips(const TTransitionEntry& entry, QSizeF size, double progress);

@@ -6,27 +6,28 @@
 
 namespace {
 
-using F = TransitionFamily;
-using E = TransitionEdge;
-using M = TransitionMotion;
-using S = TransitionSplit;
-using SS = StripSides;
-using ST = StripTiming;
-constexpr TransitionTurn anticlockwise = TransitionTurn::Anticlockwise;
+using F = TTransitionFamily;
+using E = TTransitionEdge;
+using M = TTransitionMotion;
+using S = TTransitionSplit;
+using SS = TStripSides;
+using ST = TStripTiming;
+constexpr TTransitionTurn anticlockwise = TTransitionTurn::Anticlockwise;
 
-constexpr TransitionEntry moving(const char* text, TransitionMotion motion, TransitionSplit split,
-                                 TransitionEdge edge = TransitionEdge::None)
+constexpr TTransitionEntry moving(const char* text, TTransitionMotion motion,
+                                  TTransitionSplit split,
+                                  TTransitionEdge edge = TTransitionEdge::None)
 {
-    TransitionEntry entry{text, F::Pieces, edge};
+    TTransitionEntry entry{text, F::Pieces, edge};
     entry.split = split;
     entry.motion = motion;
     return entry;
 }
 
-constexpr TransitionEntry strips(const char* text, int count, TransitionStrips rows,
-                                 TransitionStrips columns = {})
+constexpr TTransitionEntry strips(const char* text, int count, TTransitionStrips rows,
+                                  TTransitionStrips columns = {})
 {
-    TransitionEntry entry{text, F::Strips, E::None, count};
+    TTransitionEntry entry{text, F::Strips, E::None, count};
     entry.rows = rows;
     entry.columns = columns;
     return entry;
@@ -35,7 +36,7 @@ constexpr TransitionEntry strips(const char* text, int count, TransitionStrips r
 // Rows come in from the corner's side and columns from its top or bottom.
 // Plain ones cross far apart first, from the corner's end of each set;
 // bouncing ones follow one another from the corner, alternating their ends.
-constexpr TransitionEntry crissCross(const char* text, TransitionEdge corner, bool bounce)
+constexpr TTransitionEntry crissCross(const char* text, TTransitionEdge corner, bool bounce)
 {
     const bool left = corner == E::TopLeft || corner == E::BottomLeft;
     const bool top = corner == E::TopLeft || corner == E::TopRight;
@@ -54,7 +55,7 @@ constexpr TransitionEntry crissCross(const char* text, TransitionEdge corner, bo
 
 // The texts are kept letter for letter as stored project files carry them,
 // their misspellings and repeated names included.
-constexpr TransitionEntry entries[] = {
+constexpr TTransitionEntry entries[] = {
     moving("001-Expand from right", M::Grow, S::Whole, E::Right),
     moving("002-Expand from left", M::Grow, S::Whole, E::Left),
     moving("003-Slide in from right", M::SlideIn, S::Whole, E::Right),
@@ -248,28 +249,28 @@ static_assert(std::size(entries) == TransitionEffectCount);
 
 } // namespace
 
-const TransitionEntry& transitionEntry(int style)
+const TTransitionEntry& transitionEntry(int style)
 {
     if (style < 1 || style > TransitionEffectCount)
         style = 1;
     return entries[style - 1];
 }
 
-TransitionDrawing transitionDrawing(TransitionFamily family)
+TTransitionDrawing transitionDrawing(TTransitionFamily family)
 {
     if (family <= F::Pivot)
-        return TransitionDrawing::Moving;
+        return TTransitionDrawing::Moving;
     if (family <= F::DiagonalBoxes)
-        return TransitionDrawing::Uncovering;
-    return TransitionDrawing::PixelByPixel;
+        return TTransitionDrawing::Uncovering;
+    return TTransitionDrawing::PixelByPixel;
 }
 
-bool transitionBlends(TransitionFamily family)
+bool transitionBlends(TTransitionFamily family)
 {
     return family == F::Pixelate || family == F::Fade;
 }
 
-bool transitionScatters(TransitionFamily family)
+bool transitionScatters(TTransitionFamily family)
 {
     switch (family) {
     case F::Speckle:

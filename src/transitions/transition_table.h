@@ -5,7 +5,7 @@
 
 // How an effect draws. The families are listed in groups, one for each
 // module that draws them; transitionDrawing() relies on that order.
-enum class TransitionFamily {
+enum class TTransitionFamily {
     // Moving, stretching or turning pictures (transition_motion)
     Pieces,  // the picture, its halves or its quarters move as `motion` says
     Push,    // the new picture comes in from `edge` and pushes the old one out
@@ -55,7 +55,7 @@ enum class TransitionFamily {
 };
 
 // Where an effect starts. Horizontal or vertical variants use Left and Top.
-enum class TransitionEdge {
+enum class TTransitionEdge {
     None,
     Right,
     Left,
@@ -67,15 +67,15 @@ enum class TransitionEdge {
     BottomRight,
 };
 
-enum class TransitionTurn { Clockwise, Anticlockwise };
+enum class TTransitionTurn { Clockwise, Anticlockwise };
 
 // For Pieces: which parts of the picture move. Halves lie side by side for the
 // edge Left and one above the other for Top.
-enum class TransitionSplit { Whole, Halves, Quarters };
+enum class TTransitionSplit { Whole, Halves, Quarters };
 
 // For Pieces: how each part moves. Its outward direction is `edge` for the
 // whole picture (None: the centre) and away from the middle for halves and quarters.
-enum class TransitionMotion {
+enum class TTransitionMotion {
     Grow,     // the new part grows from its outer side, squashed
     SlideIn,  // the new part slides in from outside
     SlideOut, // the old part slides out, uncovering the new picture
@@ -85,7 +85,7 @@ enum class TransitionMotion {
 
 // For Strips: where along its length a strip starts to fill. Near is the left
 // end of a row and the top end of a column.
-enum class StripSides {
+enum class TStripSides {
     None,               // no strips this way
     Near,               // from the near end
     Far,                // from the far end
@@ -99,7 +99,7 @@ enum class StripSides {
 };
 
 // For Strips: when each strip starts; Scattered strips also differ in width.
-enum class StripTiming {
+enum class TStripTiming {
     Together,
     FirstToLast,     // one after another, the first strip first
     LastToFirst,     // the same, the last strip first
@@ -108,31 +108,31 @@ enum class StripTiming {
     Scattered,
 };
 
-struct TransitionStrips {
-    StripSides sides = StripSides::None;
-    StripTiming timing = StripTiming::Together;
+struct TTransitionStrips {
+    TStripSides sides = TStripSides::None;
+    TStripTiming timing = TStripTiming::Together;
 };
 
-struct TransitionEntry {
+struct TTransitionEntry {
     const char* text; // as stored: the number, a dash and the name
-    TransitionFamily family;
-    TransitionEdge edge = TransitionEdge::None;
+    TTransitionFamily family;
+    TTransitionEdge edge = TTransitionEdge::None;
     int count = 0;
-    TransitionTurn turn = TransitionTurn::Clockwise;
-    TransitionSplit split = TransitionSplit::Whole;
-    TransitionMotion motion = TransitionMotion::Grow;
-    TransitionStrips rows{};    // strips across
-    TransitionStrips columns{}; // strips down
+    TTransitionTurn turn = TTransitionTurn::Clockwise;
+    TTransitionSplit split = TTransitionSplit::Whole;
+    TTransitionMotion motion = TTransitionMotion::Grow;
+    TTransitionStrips rows{};    // strips across
+    TTransitionStrips columns{}; // strips down
 };
 
 // The entry of effect 1 ... TransitionEffectCount; other numbers give effect 1.
-const TransitionEntry& transitionEntry(int style);
+const TTransitionEntry& transitionEntry(int style);
 
-enum class TransitionDrawing { Moving, Uncovering, PixelByPixel };
-TransitionDrawing transitionDrawing(TransitionFamily family);
+enum class TTransitionDrawing { Moving, Uncovering, PixelByPixel };
+TTransitionDrawing transitionDrawing(TTransitionFamily family);
 
 // Effects that mix the colours of both pictures instead of showing each pixel
 // of one of them.
-bool transitionBlends(TransitionFamily family);
+bool transitionBlends(TTransitionFamily family);
 // Effects whose pattern comes from the frame's seed.
-bool transitionScatters(TransitionFamily family);
+bool transitionScatters(TTransitionFamily family);

@@ -3,13 +3,11 @@
 #include "transitions/transition_effects.h"
 
 // The texts live with the transitions that draw them.
-static_assert(transitionCount == TransitionEffectCount);
-
 QStringList transitionTexts()
 {
     QStringList texts;
-    texts.reserve(transitionCount);
-    for (int effect = 1; effect <= transitionCount; ++effect)
+    texts.reserve(TransitionEffectCount);
+    for (int effect = 1; effect <= TransitionEffectCount; ++effect)
         texts.append(transitionName(effect));
     return texts;
 }

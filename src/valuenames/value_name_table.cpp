@@ -1,16 +1,16 @@
 #include "value_name_table.h"
 
-QString textOfValue(const ValueNameTable& table, int value)
+QString textOfValue(const TValueNameTable& table, int value)
 {
-    for (const ValueName& row : table.rows)
+    for (const TValueName& row : table.rows)
         if (row.value == value)
             return QString::fromLatin1(row.text);
     return QString::fromLatin1(table.textForOtherValue);
 }
 
-int valueOfText(const ValueNameTable& table, const QString& text)
+int valueOfText(const TValueNameTable& table, const QString& text)
 {
-    for (const ValueName& row : table.rows)
+    for (const TValueName& row : table.rows)
         if (text == QLatin1String(row.text))
             return row.value;
     return table.valueForOtherText;

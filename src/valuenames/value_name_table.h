@@ -6,24 +6,24 @@
 #include <span>
 
 // One value of an enumerated setting and the text it travels as.
-struct ValueName {
+struct TValueName {
     int value;
     const char* text;
 };
 
 // The two directions of one enumerated setting share the rows but not the
 // fallbacks: each direction has its own answer for what it does not know.
-struct ValueNameTable {
-    std::span<const ValueName> rows;
+struct TValueNameTable {
+    std::span<const TValueName> rows;
     const char* textForOtherValue;
     int valueForOtherText;
 };
 
 // The text of the first row holding value, else the table's text for other values.
-QString textOfValue(const ValueNameTable& table, int value);
+QString textOfValue(const TValueNameTable& table, int value);
 
 // The value of the first row whose text equals text exactly (letter case and
 // blanks count), else the table's value for other texts.
-int valueOfText(const ValueNameTable& table, const QString& text);
+int valueOfText(const TValueNameTable& table, const QString& text);
 
 QStringList stringListOf(std::span<const char* const> texts);

@@ -9,32 +9,32 @@ namespace {
 // Texts within each table are distinct, so the order in which a text is
 // looked up never changes its value.
 
-constexpr std::array<ValueName, 2> truthRows{{{1, "True"}, {0, "False"}}};
-constexpr ValueNameTable truthNames{truthRows, "False", 0};
+constexpr std::array<TValueName, 2> truthRows{{{1, "True"}, {0, "False"}}};
+constexpr TValueNameTable truthNames{truthRows, "False", 0};
 
-constexpr std::array<ValueName, 3> alignmentRows{{{0, "Left"}, {1, "Right"}, {2, "Center"}}};
-constexpr ValueNameTable alignmentNames{alignmentRows, "Center", 0};
+constexpr std::array<TValueName, 3> alignmentRows{{{0, "Left"}, {1, "Right"}, {2, "Center"}}};
+constexpr TValueNameTable alignmentNames{alignmentRows, "Center", 0};
 
-constexpr std::array<ValueName, 3> layoutRows{{{0, "Top"}, {1, "Center"}, {2, "Bottom"}}};
-constexpr ValueNameTable layoutNames{layoutRows, "", 0};
+constexpr std::array<TValueName, 3> layoutRows{{{0, "Top"}, {1, "Center"}, {2, "Bottom"}}};
+constexpr TValueNameTable layoutNames{layoutRows, "", 0};
 
-constexpr std::array<ValueName, 3> charCaseRows{
+constexpr std::array<TValueName, 3> charCaseRows{
     {{0, "Normal"}, {1, "UpperCase"}, {2, "LowerCase"}}};
-constexpr ValueNameTable charCaseNames{charCaseRows, "", 0};
+constexpr TValueNameTable charCaseNames{charCaseRows, "", 0};
 
-constexpr std::array<ValueName, 2> editBorderStyleRows{{{0, "None"}, {1, "Single"}}};
-constexpr ValueNameTable editBorderStyleNames{editBorderStyleRows, "", 1};
+constexpr std::array<TValueName, 2> editBorderStyleRows{{{0, "None"}, {1, "Single"}}};
+constexpr TValueNameTable editBorderStyleNames{editBorderStyleRows, "", 1};
 
-constexpr std::array<ValueName, 4> scrollBarsRows{
+constexpr std::array<TValueName, 4> scrollBarsRows{
     {{0, "None"}, {1, "Horizontal"}, {2, "Vertical"}, {3, "Both"}}};
-constexpr ValueNameTable scrollBarsNames{scrollBarsRows, "", 0};
+constexpr TValueNameTable scrollBarsNames{scrollBarsRows, "", 0};
 
-constexpr std::array<ValueName, 3> cursorRows{
+constexpr std::array<TValueName, 3> cursorRows{
     {{crDefault, "Default"}, {crHandPoint, "HandPoint"}, {crHelp, "Help"}}};
-constexpr ValueNameTable cursorNames{cursorRows, "Default", crDefault};
+constexpr TValueNameTable cursorNames{cursorRows, "Default", crDefault};
 
 constexpr int allFontStyles = fontBold | fontItalic | fontUnderline | fontStrikeOut;
-constexpr std::array<ValueName, 16> fontStyleRows{{
+constexpr std::array<TValueName, 16> fontStyleRows{{
     {0, "[]"},
     {fontBold, "[0]"},
     {fontItalic, "[1]"},
@@ -52,9 +52,9 @@ constexpr std::array<ValueName, 16> fontStyleRows{{
     {fontItalic | fontUnderline | fontStrikeOut, "[1, 2, 3]"},
     {fontBold | fontItalic | fontUnderline | fontStrikeOut, "[0, 1, 2, 3]"},
 }};
-constexpr ValueNameTable fontStyleNames{fontStyleRows, "[]", 0};
+constexpr TValueNameTable fontStyleNames{fontStyleRows, "[]", 0};
 
-constexpr std::array<ValueName, 6> imageButtonLayoutRows{{
+constexpr std::array<TValueName, 6> imageButtonLayoutRows{{
     {0, "ImageLeft"},
     {1, "ImageRight"},
     {2, "ImageTop"},
@@ -62,22 +62,22 @@ constexpr std::array<ValueName, 6> imageButtonLayoutRows{{
     {4, "ImageMiddle"},
     {5, "ImageStretch"},
 }};
-constexpr ValueNameTable imageButtonLayoutNames{imageButtonLayoutRows, "", 0};
+constexpr TValueNameTable imageButtonLayoutNames{imageButtonLayoutRows, "", 0};
 
-constexpr std::array<ValueName, 3> imageButtonStyleRows{
+constexpr std::array<TValueName, 3> imageButtonStyleRows{
     {{0, "Default"}, {1, "Flat"}, {2, "BorderNone"}}};
-constexpr ValueNameTable imageButtonStyleNames{imageButtonStyleRows, "", 0};
+constexpr TValueNameTable imageButtonStyleNames{imageButtonStyleRows, "", 0};
 
-constexpr std::array<ValueName, 4> pictureModeRows{
+constexpr std::array<TValueName, 4> pictureModeRows{
     {{0, "Tiled"}, {1, "Stretched"}, {2, "Center"}, {3, "Normal"}}};
-constexpr ValueNameTable textureModeNames{pictureModeRows, "Tiled", 0};
-constexpr ValueNameTable backgroundModeNames{pictureModeRows, "", 2};
+constexpr TValueNameTable textureModeNames{pictureModeRows, "Tiled", 0};
+constexpr TValueNameTable backgroundModeNames{pictureModeRows, "", 2};
 
-constexpr std::array<ValueName, 4> qualityRows{
+constexpr std::array<TValueName, 4> qualityRows{
     {{0, "High"}, {1, "Normal"}, {2, "Low"}, {3, "None"}}};
-constexpr ValueNameTable qualityNames{qualityRows, "aqNone", 3};
+constexpr TValueNameTable qualityNames{qualityRows, "aqNone", 3};
 
-constexpr std::array<ValueName, 6> gradualStyleRows{{
+constexpr std::array<TValueName, 6> gradualStyleRows{{
     {0, "LeftToRight"},
     {1, "RightToLeft"},
     {2, "TopToBottom"},
@@ -85,13 +85,13 @@ constexpr std::array<ValueName, 6> gradualStyleRows{{
     {4, "CenterToLR"},
     {5, "CenterToTB"},
 }};
-constexpr ValueNameTable gradualStyleNames{gradualStyleRows, "gsLeftToRight", 0};
+constexpr TValueNameTable gradualStyleNames{gradualStyleRows, "gsLeftToRight", 0};
 
-constexpr std::array<ValueName, 4> slideShowBackImageStyleRows{
+constexpr std::array<TValueName, 4> slideShowBackImageStyleRows{
     {{0, "None"}, {1, "Tiled"}, {2, "Stretched"}, {3, "Center"}}};
-constexpr ValueNameTable slideShowBackImageStyleNames{slideShowBackImageStyleRows, "", 3};
+constexpr TValueNameTable slideShowBackImageStyleNames{slideShowBackImageStyleRows, "", 3};
 
-constexpr std::array<ValueName, 9> bevelShapeRows{{
+constexpr std::array<TValueName, 9> bevelShapeRows{{
     {0, "Box"},
     {1, "Frame"},
     {2, "TopLine"},
@@ -102,12 +102,12 @@ constexpr std::array<ValueName, 9> bevelShapeRows{{
     {7, "Circle"},
     {8, "RoundRect"},
 }};
-constexpr ValueNameTable bevelShapeNames{bevelShapeRows, "", 0};
+constexpr TValueNameTable bevelShapeNames{bevelShapeRows, "", 0};
 
-constexpr std::array<ValueName, 2> bevelStyleRows{{{0, "Lowered"}, {1, "Raised"}}};
-constexpr ValueNameTable bevelStyleNames{bevelStyleRows, "Lowered", 0};
+constexpr std::array<TValueName, 2> bevelStyleRows{{{0, "Lowered"}, {1, "Raised"}}};
+constexpr TValueNameTable bevelStyleNames{bevelStyleRows, "Lowered", 0};
 
-constexpr std::array<ValueName, 16> bevelFillStyleRows{{
+constexpr std::array<TValueName, 16> bevelFillStyleRows{{
     {0, "Solid"},
     {1, "Clear"},
     {2, "BDiagonal"},
@@ -125,7 +125,7 @@ constexpr std::array<ValueName, 16> bevelFillStyleRows{{
     {14, "GradientMiddleLeftRight"},
     {15, "GradientLeftRightMiddle"},
 }};
-constexpr ValueNameTable bevelFillStyleNames{bevelFillStyleRows, "", 0};
+constexpr TValueNameTable bevelFillStyleNames{bevelFillStyleRows, "", 0};
 
 } // namespace
 

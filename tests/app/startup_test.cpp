@@ -16,12 +16,12 @@ namespace {
 
 class PlayerStartUp : public ::testing::Test {
 protected:
-    QTemporaryDir disc;
-    QString playerPath() const { return disc.filePath("autorun"); }
+    QTemporaryDir m_disc;
+    QString playerPath() const { return m_disc.filePath("autorun"); }
     void addProjectFile() const
     {
-        ASSERT_TRUE(QDir(disc.path()).mkpath("AutoRunSrc"));
-        QFile project(disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
+        ASSERT_TRUE(QDir(m_disc.path()).mkpath("AutoRunSrc"));
+        QFile project(m_disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
         ASSERT_TRUE(project.open(QIODevice::WriteOnly));
         project.write(QByteArray(4, '\0'));
     }
@@ -35,8 +35,8 @@ TEST_F(PlayerStartUp, WithoutAProjectShowsTheEmptyPageWindow)
     EXPECT_EQ(app->mainWindow(), app->pageWindow.get());
     EXPECT_EQ(app->pageWindow->windowTitle(), "AutoRunForm");
     EXPECT_EQ(app->pageWindow->size(), QSize(628, 418));
-    EXPECT_EQ(app->baseFolder, disc.path() + "/");
-    EXPECT_EQ(app->projectFilePath, disc.path() + "/AutoRunSrc/AutoRunSrc.bin");
+    EXPECT_EQ(app->baseFolder, m_disc.path() + "/");
+    EXPECT_EQ(app->projectFilePath, m_disc.path() + "/AutoRunSrc/AutoRunSrc.bin");
     ASSERT_TRUE(app->pages);
     EXPECT_EQ(app->pages->count(), 0);
     EXPECT_FALSE(app->mainForm);
@@ -52,8 +52,8 @@ TEST_F(PlayerStartUp, TestRunSwitchMarksTheCaptionWhenAProjectExists)
 
 TEST_F(PlayerStartUp, AnUnreadableProjectIsToldAndLeavesTheEmptyWindow)
 {
-    ASSERT_TRUE(QDir(disc.path()).mkpath("AutoRunSrc"));
-    QFile project(disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
+    ASSERT_TRUE(QDir(m_disc.path()).mkpath("AutoRunSrc"));
+    QFile project(m_disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
     ASSERT_TRUE(project.open(QIODevice::WriteOnly));
     // One plain chunk holding a page block with a width that is no number.
     const QByteArray text = "\xAA\x55\r\n Width = wide\r\n\x55\xAA\r\n";
@@ -79,7 +79,7 @@ TEST_F(PlayerStartUp, TakesTheIconBesideIt)
 {
     QImage icon(32, 32, QImage::Format_ARGB32);
     icon.fill(Qt::red);
-    ASSERT_TRUE(icon.save(disc.filePath("autorun.ico")));
+    ASSERT_TRUE(icon.save(m_disc.filePath("autorun.ico")));
     const auto app = startUp(playerPath(), {});
     EXPECT_FALSE(app->pageWindow->windowIcon().isNull());
 }

@@ -48,27 +48,27 @@ class BalloonWindow : public ::testing::Test {
 protected:
     BalloonWindow()
     {
-        paintWith(form, formColour);
-        form.setToolTip(QStringLiteral("Hello"));
-        paintWith(*child, childColour);
-        child->setGeometry(250, 150, 50, 50);
-        hint->setHintPauseTime(1);
-        hint->setHintShortPauseTime(1);
-        hint->setHintHidePauseTime(60000);
+        paintWith(m_form, formColour);
+        m_form.setToolTip(QStringLiteral("Hello"));
+        paintWith(*m_child, childColour);
+        m_child->setGeometry(250, 150, 50, 50);
+        m_hint->setHintPauseTime(1);
+        m_hint->setHintShortPauseTime(1);
+        m_hint->setHintHidePauseTime(60000);
     }
 
     void showFormAt(QPoint topLeft)
     {
-        form.setGeometry(QRect(topLeft, QSize(300, 200)));
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        m_form.setGeometry(QRect(topLeft, QSize(300, 200)));
+        m_form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form));
     }
 
     TNewHint* balloon() const { return dynamic_cast<TNewHint*>(application().hintWindow()); }
 
-    QWidget form;
-    QWidget* child = new QWidget(&form);
-    TCustomhint* hint = new TCustomhint(&form);
+    QWidget m_form;
+    QWidget* m_child = new QWidget(&m_form);
+    TCustomhint* m_hint = new TCustomhint(&m_form);
 };
 
 struct EdgeCase {
@@ -93,11 +93,11 @@ TEST_P(BalloonAtScreenEdges, OpensWhereItFitsOverWhatLiesUnderIt)
     const QPoint offset(c.formOffset.x() < 0 ? screen.width() - 300 : c.formOffset.x(),
                         c.formOffset.y());
     showFormAt(screen.topLeft() + offset);
-    moveMouse(form, c.mouse);
+    moveMouse(m_form, c.mouse);
     ASSERT_NE(balloon(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return balloon()->isVisible(); }));
 
-    const QPoint mouse = form.mapToGlobal(c.mouse);
+    const QPoint mouse = m_form.mapToGlobal(c.mouse);
     const QRect hintRect = balloon()->CalcHintRect(screen.width(), QStringLiteral("Hello"));
     EXPECT_EQ(balloon()->direction(), c.expected);
     EXPECT_EQ(balloon()->geometry(), placeBalloon(hintRect.size(), mouse, hdUpRight, screen).rect);
@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Screen, BalloonAtScreenEdges,
 TEST_F(BalloonWindow, GoesAfterTheHidePause)
 {
     showFormAt(screenArea().topLeft() + QPoint(200, 200));
-    hint->setHintHidePauseTime(1);
-    moveMouse(form, {100, 100});
+    m_hint->setHintHidePauseTime(1);
+    moveMouse(m_form, {100, 100});
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return balloon()->direction() == hdUpRight && !balloon()->balloon().isNull(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon()->isVisible(); }));
@@ -131,34 +131,34 @@ TEST_F(BalloonWindow, GoesAfterTheHidePause)
 TEST_F(BalloonWindow, AClickTakesItAwayAtOnce)
 {
     showFormAt(screenArea().topLeft() + QPoint(200, 200));
-    moveMouse(form, {100, 100});
+    moveMouse(m_form, {100, 100});
     EXPECT_TRUE(QTest::qWaitFor([&] { return balloon()->isVisible(); }));
-    QTest::mousePress(&form, Qt::LeftButton, {}, {100, 100});
+    QTest::mousePress(&m_form, Qt::LeftButton, {}, {100, 100});
     EXPECT_FALSE(balloon()->isVisible());
 }
 
 TEST_F(BalloonWindow, FollowsTheNearestToolTipUpTheParents)
 {
     showFormAt(screenArea().topLeft() + QPoint(200, 200));
-    moveMouse(form, {260, 160});
-    EXPECT_EQ(application().hintControl(), &form);
-    child->setToolTip(QStringLiteral("Child"));
-    moveMouse(form, {260, 160});
-    EXPECT_EQ(application().hintControl(), child);
+    moveMouse(m_form, {260, 160});
+    EXPECT_EQ(application().hintControl(), &m_form);
+    m_child->setToolTip(QStringLiteral("Child"));
+    moveMouse(m_form, {260, 160});
+    EXPECT_EQ(application().hintControl(), m_child);
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&form, &leave);
+    QApplication::sendEvent(&m_form, &leave);
     EXPECT_EQ(application().hintControl(), nullptr);
 }
 
 TEST_F(BalloonWindow, ReplacesThePlatformsToolTip)
 {
     showFormAt(screenArea().topLeft() + QPoint(200, 200));
-    QHelpEvent help(QEvent::ToolTip, {10, 10}, form.mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(&form, &help);
+    QHelpEvent help(QEvent::ToolTip, {10, 10}, m_form.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&m_form, &help);
     EXPECT_FALSE(QToolTip::isVisible());
 
-    delete hint;
-    QApplication::sendEvent(&form, &help);
+    delete m_hint;
+    QApplication::sendEvent(&m_form, &help);
     EXPECT_TRUE(QToolTip::isVisible());
     QToolTip::hideText();
 }

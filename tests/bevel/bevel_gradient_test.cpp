@@ -38,7 +38,7 @@ TEST(BevelGradient, GradientStylesPaintTheSharedGradientOverTheWholeControl)
     };
     for (const StartEdgeCase& gradient : cases) {
         for (const int shape : {bsa_Circle, bsa_Box, bsa_Spacer}) {
-            BevelPage page(size);
+            TBevelPage page(size);
             page.bevel->Shape = shape;
             page.bevel->StartColor = clWhite;
             page.bevel->EndColor = clBlue;
@@ -53,7 +53,7 @@ TEST(BevelGradient, GradientStylesPaintTheSharedGradientOverTheWholeControl)
 
 TEST(BevelGradient, CircleUnderAGradientIsCovered)
 {
-    BevelPage page(QSize(100, 50));
+    TBevelPage page(QSize(100, 50));
     page.bevel->Shape = bsa_Circle;
     page.bevel->StartColor = clRed;
     page.bevel->EndColor = clRed;

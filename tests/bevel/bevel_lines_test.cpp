@@ -18,7 +18,7 @@ QRgb expectedColour(Ink ink, int style)
     case Ink::page:
         break;
     }
-    return BevelPage::pageColour;
+    return TBevelPage::pageColour;
 }
 
 struct InkCase {
@@ -32,8 +32,8 @@ TEST(BevelLines, TheTwoSystemColoursDiffer)
 {
     // Every other test of this file tells the colours apart.
     EXPECT_NE(highlightColour(), shadowColour());
-    EXPECT_NE(highlightColour(), BevelPage::pageColour);
-    EXPECT_NE(shadowColour(), BevelPage::pageColour);
+    EXPECT_NE(highlightColour(), TBevelPage::pageColour);
+    EXPECT_NE(shadowColour(), TBevelPage::pageColour);
 }
 
 TEST(BevelLines, EachShapeDrawsItsLinesInTheColoursOfItsStyle)
@@ -98,7 +98,7 @@ TEST(BevelLines, EachShapeDrawsItsLinesInTheColoursOfItsStyle)
     };
     for (const int style : {bsy_Lowered, bsy_Raised}) {
         for (const InkCase& pixel : cases) {
-            BevelPage page(pixel.size);
+            TBevelPage page(pixel.size);
             page.bevel->Shape = pixel.shape;
             page.bevel->Style = style;
             EXPECT_EQ(page.drawn().pixel(pixel.point), expectedColour(pixel.ink, style))
@@ -112,19 +112,19 @@ bool showsOnlyThePage(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != BevelPage::pageColour)
+            if (image.pixel(x, y) != TBevelPage::pageColour)
                 return false;
     return true;
 }
 
 TEST(BevelLines, SpacerAndClearPenDrawNothing)
 {
-    BevelPage spacer(QSize(50, 50));
+    TBevelPage spacer(QSize(50, 50));
     spacer.bevel->Shape = bsa_Spacer;
     EXPECT_TRUE(showsOnlyThePage(spacer.drawn()));
 
     for (const int shape : {bsa_Box, bsa_Frame, bsa_TopLine, bsa_RightLine}) {
-        BevelPage page(QSize(50, 50));
+        TBevelPage page(QSize(50, 50));
         page.bevel->Shape = shape;
         page.bevel->Pen.Style = psClear;
         EXPECT_TRUE(showsOnlyThePage(page.drawn())) << shape;
@@ -134,13 +134,13 @@ TEST(BevelLines, SpacerAndClearPenDrawNothing)
 TEST(BevelLines, PenModeCombinesTheLinesWithThePage)
 {
     // Inverting leaves each edge pixel the inverse of the page behind it.
-    BevelPage page(QSize(50, 50));
+    TBevelPage page(QSize(50, 50));
     page.bevel->Pen.Mode = pmNot;
-    const QRgb inverted = 0xff000000 | (~BevelPage::pageColour & 0x00ffffff);
+    const QRgb inverted = 0xff000000 | (~TBevelPage::pageColour & 0x00ffffff);
     const QImage image = page.drawn();
     EXPECT_EQ(image.pixel(0, 25), inverted);
     EXPECT_EQ(image.pixel(49, 25), inverted);
-    EXPECT_EQ(image.pixel(25, 25), BevelPage::pageColour);
+    EXPECT_EQ(image.pixel(25, 25), TBevelPage::pageColour);
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 #include <QWidget>
 
 // A page of a colour no bevel draws, holding one bevel at its top-left corner.
-class BevelPage {
+class TBevelPage {
 public:
     static constexpr QRgb pageColour = 0xff10a020;
 
-    explicit BevelPage(QSize bevelSize)
+    explicit TBevelPage(QSize bevelSize)
         : bevel(new TMBevel(&page))
     {
         QPalette palette = page.palette();

@@ -26,9 +26,9 @@ void expectPixels(const QImage& image, std::initializer_list<PixelCase> cases, c
 
 TEST(BevelShapes, CircleIsCentredInAWideBevel)
 {
-    BevelPage page(QSize(100, 50));
+    TBevelPage page(QSize(100, 50));
     page.bevel->Shape = bsa_Circle;
-    const QRgb outside = BevelPage::pageColour;
+    const QRgb outside = TBevelPage::pageColour;
     expectPixels(page.drawn(),
                  {
                      {{25, 24}, black, "leftmost column of a diameter of 50"},
@@ -47,11 +47,11 @@ TEST(BevelShapes, CircleIsCentredInAWideBevel)
 TEST(BevelShapes, WideOddPensStayInsideTheControl)
 {
     for (const int width : {3, 5, 9}) {
-        BevelPage page(QSize(100, 50));
+        TBevelPage page(QSize(100, 50));
         page.bevel->Shape = bsa_Circle;
         page.bevel->Pen.Width = width;
         const QImage image = page.drawn();
-        const QRgb outside = BevelPage::pageColour;
+        const QRgb outside = TBevelPage::pageColour;
         for (const PixelCase& pixel : {
                  PixelCase{{25, 24}, black, "outer left edge"},
                  PixelCase{{24, 24}, outside, "beyond it"},
@@ -70,9 +70,9 @@ TEST(BevelShapes, WideOddPensStayInsideTheControl)
 
 TEST(BevelShapes, RoundRectFillsTheControlWithRoundedCorners)
 {
-    BevelPage page(QSize(100, 50));
+    TBevelPage page(QSize(100, 50));
     page.bevel->Shape = bsa_RoundRect;
-    const QRgb outside = BevelPage::pageColour;
+    const QRgb outside = TBevelPage::pageColour;
     expectPixels(page.drawn(),
                  {
                      {{0, 24}, black, "left edge"},
@@ -89,7 +89,7 @@ TEST(BevelShapes, RoundRectFillsTheControlWithRoundedCorners)
 
 TEST(BevelShapes, PenAndBrushColoursAreUsed)
 {
-    BevelPage page(QSize(60, 60));
+    TBevelPage page(QSize(60, 60));
     page.bevel->Shape = bsa_RoundRect;
     page.bevel->Pen.Color = clBlue;
     page.bevel->Brush.Color = clYellow;
@@ -129,11 +129,11 @@ TEST(BevelShapes, FillStyleSetsTheBrushPattern)
 
 TEST(BevelShapes, ClearBrushShowsThePageInsideTheCircle)
 {
-    BevelPage page(QSize(100, 50));
+    TBevelPage page(QSize(100, 50));
     page.bevel->Shape = bsa_Circle;
     page.bevel->setFillStyle(fsClear);
     const QImage image = page.drawn();
-    EXPECT_EQ(image.pixel(49, 24), BevelPage::pageColour);
+    EXPECT_EQ(image.pixel(49, 24), TBevelPage::pageColour);
     EXPECT_EQ(image.pixel(25, 24), black);
 }
 
@@ -198,7 +198,7 @@ TEST(BevelShapes, HatchFillsDrawTheirLinesInTheBrushColourOverThePage)
         {fsFDiagonal, {downward}}, {fsBDiagonal, {upward}}, {fsDiagCross, {downward, upward}},
     };
     for (const auto& [fillStyle, families] : cases) {
-        BevelPage page(QSize(100, 50));
+        TBevelPage page(QSize(100, 50));
         page.bevel->Shape = bsa_Circle;
         page.bevel->Brush.Color = clRed;
         page.bevel->setFillStyle(fillStyle);
@@ -207,7 +207,7 @@ TEST(BevelShapes, HatchFillsDrawTheirLinesInTheBrushColourOverThePage)
         for (int y = 0; y < tile; ++y)
             for (int x = 0; x < tile; ++x) {
                 const QRgb colour = image.pixel(origin + QPoint(x, y));
-                EXPECT_TRUE(colour == red || colour == BevelPage::pageColour)
+                EXPECT_TRUE(colour == red || colour == TBevelPage::pageColour)
                     << "fill style " << fillStyle << " at " << x << "," << y;
             }
         EXPECT_TRUE(isHatchOf(inkedPixels(image, origin, red), families)) << fillStyle;
@@ -216,8 +216,8 @@ TEST(BevelShapes, HatchFillsDrawTheirLinesInTheBrushColourOverThePage)
 
 TEST(BevelShapes, CrossHatchOnABoxChangesNothing)
 {
-    BevelPage plain(QSize(50, 50));
-    BevelPage hatched(QSize(50, 50));
+    TBevelPage plain(QSize(50, 50));
+    TBevelPage hatched(QSize(50, 50));
     hatched.bevel->Brush.Color = clRed;
     hatched.bevel->setFillStyle(fsCross);
     EXPECT_EQ(plain.drawn(), hatched.drawn());

@@ -21,14 +21,14 @@ BrowserTest::BrowserTest()
     writeFile(QStringLiteral("docs/a.txt"), "Text of a <b>not bold</b>");
     QImage picture(8, 6, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    picture.save(disc.filePath(QStringLiteral("docs/picture.png")));
-    browser.resize(400, 300);
-    browser.show();
+    picture.save(m_disc.filePath(QStringLiteral("docs/picture.png")));
+    m_browser.resize(400, 300);
+    m_browser.show();
 }
 
 void BrowserTest::writeFile(const QString& relative, const QByteArray& bytes) const
 {
-    const QString path = disc.filePath(relative);
+    const QString path = m_disc.filePath(relative);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -37,25 +37,25 @@ void BrowserTest::writeFile(const QString& relative, const QByteArray& bytes) co
 
 QUrl BrowserTest::local(const QString& relative) const
 {
-    return QUrl::fromLocalFile(disc.filePath(relative));
+    return QUrl::fromLocalFile(m_disc.filePath(relative));
 }
 
 QString BrowserTest::backslashed(const QString& below) const
 {
-    return QString(disc.path()).replace(u'/', u'\\') + u'\\' + below;
+    return QString(m_disc.path()).replace(u'/', u'\\') + u'\\' + below;
 }
 
 void BrowserTest::openByStyle(const QString& style, const QString& files)
 {
-    browser.Style = style;
-    browser.Files = files;
-    browser.navigateByStyle(disc.path());
+    m_browser.Style = style;
+    m_browser.Files = files;
+    m_browser.navigateByStyle(m_disc.path());
 }
 
 void BrowserTest::answerWith(TVerdict verdict)
 {
-    browser.setNavigationCheck([this, verdict](const QString& target, bool fromLocalPage) {
-        asked.push_back({target, fromLocalPage});
+    m_browser.setNavigationCheck([this, verdict](const QString& target, bool fromLocalPage) {
+        m_asked.push_back({target, fromLocalPage});
         return verdict(target);
     });
 }
@@ -91,5 +91,5 @@ bool BrowserTest::waitForText(const QString& text) const
 
 QTextBrowser& BrowserTest::view() const
 {
-    return *qobject_cast<QTextBrowser*>(browser.view().widget());
+    return *qobject_cast<QTextBrowser*>(m_browser.view().widget());
 }

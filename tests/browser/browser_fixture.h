@@ -52,9 +52,9 @@ protected:
 
     QTextBrowser& view() const;
     QString shownText() const { return view().toPlainText(); }
-    QUrl shownAddress() const { return browser.view().address(); }
+    QUrl shownAddress() const { return m_browser.view().address(); }
 
-    QTemporaryDir disc;
-    TMyHtmlG browser;
-    std::vector<Asked> asked;
+    QTemporaryDir m_disc;
+    TMyHtmlG m_browser;
+    std::vector<Asked> m_asked;
 };

@@ -36,7 +36,7 @@ TEST_F(EmbeddedResourceTest, PictureFileIsShownOnAPageOfItsOwn)
 TEST_F(EmbeddedResourceTest, LocalPageIsPainted)
 {
     openByStyle(QStringLiteral("File"), QStringLiteral("\\index.html"));
-    const QImage grab = browser.grab().toImage();
+    const QImage grab = m_browser.grab().toImage();
     // Links are painted in the palette's link colour.
     const QRgb link = view().palette().color(QPalette::Link).rgb();
     bool linkPainted = false;

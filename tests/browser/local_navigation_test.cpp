@@ -29,10 +29,10 @@ TEST_P(OpenByStyle, OpensThePageOfItsStyleWithoutAskingTheCheck)
         EXPECT_TRUE(shownText().isEmpty());
     } else {
         EXPECT_EQ(QDir::cleanPath(shownAddress().toLocalFile()),
-                  QDir::cleanPath(disc.filePath(QString::fromUtf8(c.page))));
+                  QDir::cleanPath(m_disc.filePath(QString::fromUtf8(c.page))));
         EXPECT_TRUE(shownText().contains(QString::fromUtf8(c.shown))) << shownText().toStdString();
     }
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(m_asked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +73,7 @@ TEST_F(BrowserTest, CheckSeesLocalLinksBelowThePageFolderWithBackslashes)
     std::vector<Asked> expected;
     for (const QString& link : links)
         expected.push_back({backslashed(link), true});
-    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(m_asked, expected);
     EXPECT_EQ(shownAddress(), local(QStringLiteral("index.html")));
 }
 
@@ -93,7 +93,7 @@ TEST_P(CommandVerdict, DecidesWhereTheBrowserGoes)
     ASSERT_EQ(shownAddress(), local(QStringLiteral("second.html")));
     followLink(1);
     EXPECT_EQ(shownAddress(), local(QString::fromUtf8(GetParam().page)));
-    EXPECT_EQ(asked[1], (Asked{backslashed(QStringLiteral("ORDER_SHOWMESSAGE=Back")), true}));
+    EXPECT_EQ(m_asked[1], (Asked{backslashed(QStringLiteral("ORDER_SHOWMESSAGE=Back")), true}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +112,7 @@ TEST_F(BrowserTest, ReturnReloadsTheOwnPageThroughTheCheck)
     const std::vector<Asked> expected{{backslashed(QStringLiteral("second.html")), true},
                                       {backslashed(QStringLiteral("ORDER_SHOWMESSAGE=Back")), true},
                                       {backslashed(QStringLiteral("index.html")), true}};
-    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(m_asked, expected);
 }
 
 TEST_F(BrowserTest, OwnPageThatCarriesACommandDoesNotReturnForEver)
@@ -121,7 +121,7 @@ TEST_F(BrowserTest, OwnPageThatCarriesACommandDoesNotReturnForEver)
     answerCommandsWith(TBrowserNavigation::StopAndReturn);
     openByStyle(QStringLiteral("File"), QStringLiteral("\\ORDER_page.html"));
     followLink(1);
-    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(m_asked.size(), 2u);
     EXPECT_EQ(shownAddress(), local(QStringLiteral("ORDER_page.html")));
 }
 
@@ -140,7 +140,7 @@ TEST_F(BrowserTest, MouseClickOnALinkAsksTheCheck)
     answerWith([](const QString&) { return TBrowserNavigation::Proceed; });
     openByStyle(QStringLiteral("File"), QStringLiteral("\\index.html"));
     clickOnText(QStringLiteral("Second page"));
-    EXPECT_EQ(asked, (std::vector<Asked>{{backslashed(QStringLiteral("second.html")), true}}));
+    EXPECT_EQ(m_asked, (std::vector<Asked>{{backslashed(QStringLiteral("second.html")), true}}));
     EXPECT_EQ(shownAddress(), local(QStringLiteral("second.html")));
 }
 
@@ -156,7 +156,7 @@ TEST_F(BrowserTest, LinksInSubFoldersKeepTheirSlashesBelowThePageFolder)
     const std::vector<Asked> expected{
         {backslashed(QStringLiteral("docs\\ORDER_OPENFILE=more/b.txt")), true},
         {backslashed(QStringLiteral("second.html")), true}};
-    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(m_asked, expected);
 }
 
 TEST_F(BrowserTest, PageOutsideTheBaseFolderIsNotLocal)
@@ -170,9 +170,9 @@ TEST_F(BrowserTest, PageOutsideTheBaseFolderIsNotLocal)
     answerWith([](const QString&) { return TBrowserNavigation::Stop; });
     openByStyle(QStringLiteral("WebSite"), page);
     followLink(1);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_FALSE(asked[0].fromLocalPage);
-    EXPECT_TRUE(asked[0].target.endsWith(u"\\ORDER_SHOWMESSAGE=Hi"));
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_FALSE(m_asked[0].fromLocalPage);
+    EXPECT_TRUE(m_asked[0].target.endsWith(u"\\ORDER_SHOWMESSAGE=Hi"));
 }
 
 TEST_F(BrowserTest, MissingLocalFileShowsANote)
@@ -205,7 +205,7 @@ TEST_F(BrowserTest, MailLinksGoToTheMailProgramAndThePageStays)
     followLink(1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     EXPECT_EQ(sink.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:someone@example.org"))});
-    EXPECT_EQ(asked, (std::vector<Asked>{{QStringLiteral("mailto:someone@example.org"), true}}));
+    EXPECT_EQ(m_asked, (std::vector<Asked>{{QStringLiteral("mailto:someone@example.org"), true}}));
     EXPECT_EQ(shownAddress(), local(QStringLiteral("mail.html")));
 }
 

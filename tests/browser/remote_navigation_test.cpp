@@ -9,40 +9,40 @@ class RemoteBrowserTest : public BrowserTest {
 protected:
     RemoteBrowserTest()
     {
-        server.serve(QStringLiteral("/remote.html"),
-                     "<html><body><p>A remote page</p>"
-                     "<p><a href=\"next.html\">Next</a></p>"
-                     "<p><a href=\"ORDER_SHOWMESSAGE=Hi\">Command</a></p>"
-                     "<p><img src=\"" +
-                         local(QStringLiteral("docs/picture.png")).toEncoded() +
-                         "\"></p></body></html>");
-        server.serve(QStringLiteral("/next.html"),
-                     "<html><body>The next remote page</body></html>");
+        m_server.serve(QStringLiteral("/remote.html"),
+                       "<html><body><p>A remote page</p>"
+                       "<p><a href=\"next.html\">Next</a></p>"
+                       "<p><a href=\"ORDER_SHOWMESSAGE=Hi\">Command</a></p>"
+                       "<p><img src=\"" +
+                           local(QStringLiteral("docs/picture.png")).toEncoded() +
+                           "\"></p></body></html>");
+        m_server.serve(QStringLiteral("/next.html"),
+                       "<html><body>The next remote page</body></html>");
     }
 
-    HttpTestServer server;
+    THttpTestServer m_server;
 };
 
 TEST_F(RemoteBrowserTest, ShowsTheWebPageAndAsksForItsLinksAsNotLocal)
 {
     answerWith([](const QString&) { return TBrowserNavigation::Stop; });
     openByStyle(QStringLiteral("WebSite"),
-                server.address(QStringLiteral("/remote.html")).toString());
+                m_server.address(QStringLiteral("/remote.html")).toString());
     ASSERT_TRUE(waitForText(QStringLiteral("A remote page")));
-    EXPECT_EQ(shownAddress(), server.address(QStringLiteral("/remote.html")));
+    EXPECT_EQ(shownAddress(), m_server.address(QStringLiteral("/remote.html")));
     followLink(1);
     // Refused, the page stays with the link in focus: the next is one Tab further.
     followLink(1);
     const std::vector<Asked> expected{
-        {server.address(QStringLiteral("/next.html")).toString(), false},
-        {server.address(QStringLiteral("/ORDER_SHOWMESSAGE=Hi")).toString(), false}};
-    EXPECT_EQ(asked, expected);
+        {m_server.address(QStringLiteral("/next.html")).toString(), false},
+        {m_server.address(QStringLiteral("/ORDER_SHOWMESSAGE=Hi")).toString(), false}};
+    EXPECT_EQ(m_asked, expected);
 }
 
 TEST_F(RemoteBrowserTest, ProceedingLinkOfALocalPageLoadsTheWebPage)
 {
     writeFile(QStringLiteral("links.html"),
-              "<a href=\"" + server.address(QStringLiteral("/remote.html")).toEncoded() +
+              "<a href=\"" + m_server.address(QStringLiteral("/remote.html")).toEncoded() +
                   "\">Out</a>");
     answerWith([](const QString&) { return TBrowserNavigation::Proceed; });
     openByStyle(QStringLiteral("File"), QStringLiteral("\\links.html"));
@@ -51,15 +51,15 @@ TEST_F(RemoteBrowserTest, ProceedingLinkOfALocalPageLoadsTheWebPage)
     followLink(1);
     ASSERT_TRUE(waitForText(QStringLiteral("The next remote page")));
     const std::vector<Asked> expected{
-        {server.address(QStringLiteral("/remote.html")).toString(), true},
-        {server.address(QStringLiteral("/next.html")).toString(), false}};
-    EXPECT_EQ(asked, expected);
+        {m_server.address(QStringLiteral("/remote.html")).toString(), true},
+        {m_server.address(QStringLiteral("/next.html")).toString(), false}};
+    EXPECT_EQ(m_asked, expected);
 }
 
 TEST_F(RemoteBrowserTest, WebPageReachesNoLocalFile)
 {
     openByStyle(QStringLiteral("WebSite"),
-                server.address(QStringLiteral("/remote.html")).toString());
+                m_server.address(QStringLiteral("/remote.html")).toString());
     ASSERT_TRUE(waitForText(QStringLiteral("A remote page")));
     const QVariant picture = view().document()->resource(QTextDocument::ImageResource,
                                                          local(QStringLiteral("docs/picture.png")));
@@ -79,7 +79,7 @@ QUrl refusingAddress()
 TEST_F(RemoteBrowserTest, FailingAddressesShowANote)
 {
     for (const QUrl& address :
-         {server.address(QStringLiteral("/missing.html")), refusingAddress()}) {
+         {m_server.address(QStringLiteral("/missing.html")), refusingAddress()}) {
         openByStyle(QStringLiteral("File"), QStringLiteral("\\index.html"));
         openByStyle(QStringLiteral("WebSite"), address.toString());
         EXPECT_TRUE(waitForText(QStringLiteral("This page cannot be shown.")))

@@ -15,9 +15,9 @@ struct CliRun {
 
 class ContainerCommands : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
+    QTemporaryDir m_folder;
 
-    QString path(const QString& name) const { return folder.filePath(name); }
+    QString path(const QString& name) const { return m_folder.filePath(name); }
 
     void writeFile(const QString& name, const QByteArray& bytes) const
     {

@@ -51,8 +51,8 @@ const QByteArray objectTemplate = "object Button1: TMButton\r\n"
 
 class ConvertCommand : public ::testing::Test {
 protected:
-    QTemporaryDir designer;
-    QString at(const QString& relative) const { return designer.filePath(relative); }
+    QTemporaryDir m_designer;
+    QString at(const QString& relative) const { return m_designer.filePath(relative); }
 
     void SetUp() override
     {
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(ConvertCommand, PacksThenExpandsPrintingPhasesGroupsAndFiles)
 {
-    const ConvertRun pack = runConvert({"--to-temp", designer.path()});
+    const ConvertRun pack = runConvert({"--to-temp", m_designer.path()});
     EXPECT_EQ(pack.exitCode, 0) << pack.errors.toStdString();
     EXPECT_TRUE(pack.out.startsWith("Pages Template\n"
                                     "  [1/1] Main Page\n"
@@ -79,11 +79,11 @@ TEST_F(ConvertCommand, PacksThenExpandsPrintingPhasesGroupsAndFiles)
     EXPECT_TRUE(pack.out.endsWith("3 converted, 0 already in form, 0 empty, 0 failed\n"));
     EXPECT_FALSE(readFile(at("Option/Objects/Buttons/Button001")).startsWith("object"));
 
-    const ConvertRun again = runConvert({"--to-temp", designer.path()});
+    const ConvertRun again = runConvert({"--to-temp", m_designer.path()});
     EXPECT_TRUE(again.out.contains("    001: already packed\n"));
     EXPECT_TRUE(again.out.endsWith("0 converted, 3 already in form, 0 empty, 0 failed\n"));
 
-    const ConvertRun expand = runConvert({"--to-text", designer.path()});
+    const ConvertRun expand = runConvert({"--to-text", m_designer.path()});
     EXPECT_EQ(expand.exitCode, 0) << expand.errors.toStdString();
     EXPECT_TRUE(expand.out.contains("    Button001: expanded\n"));
     EXPECT_EQ(readFile(at("Option/Objects/Buttons/Button001")), objectTemplate);
@@ -94,8 +94,8 @@ TEST_F(ConvertCommand, PacksThenExpandsPrintingPhasesGroupsAndFiles)
 TEST_F(ConvertCommand, AFileThatDoesNotUnpackFailsTheRunButNotTheOthers)
 {
     writeFile(at("CDROM/AutoRunSrc/SubPage0"), "end\r\n");
-    runConvert({"--to-temp", designer.path()});
-    const ConvertRun expand = runConvert({"--to-text", designer.path()});
+    runConvert({"--to-temp", m_designer.path()});
+    const ConvertRun expand = runConvert({"--to-text", m_designer.path()});
     EXPECT_EQ(expand.exitCode, 1);
     EXPECT_TRUE(expand.out.contains("    SubPage0: FAILED: does not unpack, left as it was\n"))
         << expand.out.toStdString();

@@ -44,19 +44,19 @@ class ImagePainting : public ::testing::Test {
 protected:
     ImagePainting()
     {
-        page.resize(40, 40);
-        page.setAutoFillBackground(true);
-        QPalette palette = page.palette();
+        m_page.resize(40, 40);
+        m_page.setAutoFillBackground(true);
+        QPalette palette = m_page.palette();
         palette.setColor(QPalette::Window, QColor(pageColour));
-        page.setPalette(palette);
-        image->setGeometry(0, 0, 20, 20);
-        image->Picture = TPicture::fromImage(sample());
+        m_page.setPalette(palette);
+        m_image->setGeometry(0, 0, 20, 20);
+        m_image->Picture = TPicture::fromImage(sample());
     }
 
-    QImage shot() { return page.grab().toImage(); }
+    QImage shot() { return m_page.grab().toImage(); }
 
-    QWidget page;
-    TMImage* image = new TMImage(&page);
+    QWidget m_page;
+    TMImage* m_image = new TMImage(&m_page);
 };
 
 struct Probe {
@@ -115,12 +115,12 @@ TEST_F(ImagePainting, DisplayStylePlacesThePicture)
     };
     for (const PaintCase& test : cases) {
         SCOPED_TRACE(test.name);
-        image->setGeometry(0, 0, 20, 20);
-        image->setDisplayStyle("Normal");
-        image->Proportional = test.proportional;
-        image->setDisplayStyle(QString::fromLatin1(test.displayStyle));
-        EXPECT_EQ(image->DisplayStyle, QString::fromLatin1(test.displayStyle));
-        EXPECT_EQ(image->size(), test.size);
+        m_image->setGeometry(0, 0, 20, 20);
+        m_image->setDisplayStyle("Normal");
+        m_image->Proportional = test.proportional;
+        m_image->setDisplayStyle(QString::fromLatin1(test.displayStyle));
+        EXPECT_EQ(m_image->DisplayStyle, QString::fromLatin1(test.displayStyle));
+        EXPECT_EQ(m_image->size(), test.size);
         const QImage painted = shot();
         for (const Probe& probe : test.probes)
             EXPECT_EQ(painted.pixel(probe.at), probe.colour) << probe.at.x() << "," << probe.at.y();
@@ -129,16 +129,16 @@ TEST_F(ImagePainting, DisplayStylePlacesThePicture)
 
 TEST_F(ImagePainting, UnknownDisplayStyleKeepsTheFlagsItFinds)
 {
-    image->setDisplayStyle("Stretch");
-    image->setDisplayStyle("center");
-    EXPECT_TRUE(image->Stretch);
-    EXPECT_FALSE(image->Center);
+    m_image->setDisplayStyle("Stretch");
+    m_image->setDisplayStyle("center");
+    EXPECT_TRUE(m_image->Stretch);
+    EXPECT_FALSE(m_image->Center);
     EXPECT_EQ(shot().pixel(19, 19), pictureColour);
 }
 
 TEST_F(ImagePainting, CenteredProportionalStretchCentresTheFittedPicture)
 {
-    image->Stretch = image->Center = image->Proportional = true;
+    m_image->Stretch = m_image->Center = m_image->Proportional = true;
     const QImage painted = shot();
     EXPECT_EQ(painted.pixel(10, 4), pageColour);
     EXPECT_EQ(painted.pixel(10, 5), pictureColour);
@@ -161,8 +161,8 @@ TEST_F(ImagePainting, TransparentBitmapLetsItsBottomLeftColourThrough)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        image->Picture = test.picture;
-        image->Transparent = test.transparent;
+        m_image->Picture = test.picture;
+        m_image->Transparent = test.transparent;
         const QImage painted = shot();
         EXPECT_EQ(painted.pixel(0, 1), test.whitePixels);
         EXPECT_EQ(painted.pixel(3, 0), test.whitePixels);
@@ -172,9 +172,9 @@ TEST_F(ImagePainting, TransparentBitmapLetsItsBottomLeftColourThrough)
 
 TEST_F(ImagePainting, AutoSizedImageFollowsANewPicture)
 {
-    image->setDisplayStyle("AutoSize");
-    image->setPicture(TPicture::fromImage(QImage(7, 5, QImage::Format_RGB32)));
-    EXPECT_EQ(image->size(), QSize(7, 5));
+    m_image->setDisplayStyle("AutoSize");
+    m_image->setPicture(TPicture::fromImage(QImage(7, 5, QImage::Format_RGB32)));
+    EXPECT_EQ(m_image->size(), QSize(7, 5));
 }
 
 TEST(ImageDisplayStyle, ReadingItAppliesItAndWritesTheTextAsGiven)

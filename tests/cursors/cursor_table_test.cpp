@@ -28,11 +28,11 @@ QRgb cursorColour(const QWidget& widget)
 
 class CursorTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
 
     QString write(const QString& name, const QByteArray& bytes)
     {
-        return writeTestFile(folder.path(), name, bytes);
+        return writeTestFile(m_folder.path(), name, bytes);
     }
 
     // Two frames, red then blue, each shown for one jiffy.
@@ -46,12 +46,12 @@ protected:
     QRgb colourShownBySlot(int slot)
     {
         QWidget widget;
-        table.use(slot, widget);
+        m_table.use(slot, widget);
         return cursorColour(widget);
     }
 
-    QTemporaryDir folder;
-    TCursorTable table;
+    QTemporaryDir m_folder;
+    TCursorTable m_table;
 };
 
 struct StillCursorCase {
@@ -75,9 +75,9 @@ TEST_F(CursorTableTest, IconAndCursorFilesLoadWithTheirHotspots)
         const QByteArray bytes = file.recordedHotspot
                                      ? cursorFileBytes(image, *file.recordedHotspot)
                                      : iconFileBytes(image);
-        ASSERT_TRUE(table.load(slot, write(QString::fromLatin1(file.name), bytes))) << file.name;
+        ASSERT_TRUE(m_table.load(slot, write(QString::fromLatin1(file.name), bytes))) << file.name;
         QWidget widget;
-        table.use(slot, widget);
+        m_table.use(slot, widget);
         EXPECT_EQ(widget.cursor().pixmap().size(), QSize(file.side, file.side)) << file.name;
         EXPECT_EQ(widget.cursor().hotSpot(), file.shownHotspot) << file.name;
         EXPECT_EQ(cursorColour(widget), green.rgb()) << file.name;
@@ -87,8 +87,8 @@ TEST_F(CursorTableTest, IconAndCursorFilesLoadWithTheirHotspots)
 
 TEST_F(CursorTableTest, SlotsAreKeptApart)
 {
-    ASSERT_TRUE(table.load(1, write("red.ico", iconFileBytes(solidImage(16, red)))));
-    ASSERT_TRUE(table.load(7, write("blue.ico", iconFileBytes(solidImage(16, blue)))));
+    ASSERT_TRUE(m_table.load(1, write("red.ico", iconFileBytes(solidImage(16, red)))));
+    ASSERT_TRUE(m_table.load(7, write("blue.ico", iconFileBytes(solidImage(16, blue)))));
     EXPECT_EQ(colourShownBySlot(1), red.rgb());
     EXPECT_EQ(colourShownBySlot(7), blue.rgb());
 }
@@ -97,7 +97,7 @@ TEST_F(CursorTableTest, AnEmptySlotLeavesTheWidgetsCursorAlone)
 {
     QWidget widget;
     widget.setCursor(Qt::PointingHandCursor);
-    table.use(3, widget);
+    m_table.use(3, widget);
     EXPECT_EQ(widget.cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -106,31 +106,31 @@ TEST_F(CursorTableTest, FailedLoadsLeaveTheSlotAsItWas)
     const QByteArray goodIcon = iconFileBytes(solidImage(16, blue));
     write(QStringLiteral(".ico"), goodIcon);
     const QString previousFolder = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
 
     const std::pair<const char*, QString> failures[] = {
         {"wrong extension", write("cursor.png", goodIcon)},
         {"extension not at the end", write("cursor.ico.bak", goodIcon)},
         {"name of four characters", QStringLiteral(".ico")},
-        {"missing file", folder.filePath("missing.cur")},
+        {"missing file", m_folder.filePath("missing.cur")},
         {"not an icon", write("text.ico", "hello, world")},
         {"damaged animation", write("broken.ani", QByteArray("RIFF\x04\0\0\0ACON", 12))},
     };
-    ASSERT_TRUE(table.load(2, write("red.cur", cursorFileBytes(solidImage(16, red), {1, 1}))));
+    ASSERT_TRUE(m_table.load(2, write("red.cur", cursorFileBytes(solidImage(16, red), {1, 1}))));
     for (const auto& [what, path] : failures) {
-        EXPECT_FALSE(table.load(2, path)) << what;
+        EXPECT_FALSE(m_table.load(2, path)) << what;
         EXPECT_EQ(colourShownBySlot(2), red.rgb()) << what;
     }
-    EXPECT_FALSE(table.load(4, QStringLiteral(".ico")));
+    EXPECT_FALSE(m_table.load(4, QStringLiteral(".ico")));
     EXPECT_EQ(colourShownBySlot(4), QRgb(0)) << "a failed load does not fill an empty slot";
     QDir::setCurrent(previousFolder);
 }
 
 TEST_F(CursorTableTest, AnimatedCursorChangesFrameOnTheWidget)
 {
-    ASSERT_TRUE(table.load(1, blinkingCursor()));
+    ASSERT_TRUE(m_table.load(1, blinkingCursor()));
     QWidget widget;
-    table.use(1, widget);
+    m_table.use(1, widget);
     EXPECT_EQ(cursorColour(widget), red.rgb());
     EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(widget) == blue.rgb(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(widget) == red.rgb(); }));
@@ -138,26 +138,26 @@ TEST_F(CursorTableTest, AnimatedCursorChangesFrameOnTheWidget)
 
 TEST_F(CursorTableTest, AnimationStopsForADestroyedWidget)
 {
-    ASSERT_TRUE(table.load(1, blinkingCursor()));
+    ASSERT_TRUE(m_table.load(1, blinkingCursor()));
     auto doomed = std::make_unique<QWidget>();
-    table.use(1, *doomed);
+    m_table.use(1, *doomed);
     doomed.reset();
     // While a second widget blinks, the first one's timer would have fired.
     QWidget survivor;
-    table.use(1, survivor);
+    m_table.use(1, survivor);
     EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(survivor) == blue.rgb(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(survivor) == red.rgb(); }));
 }
 
 TEST_F(CursorTableTest, AStillCursorEndsTheWidgetsAnimation)
 {
-    ASSERT_TRUE(table.load(1, blinkingCursor()));
-    ASSERT_TRUE(table.load(2, write("green.ico", iconFileBytes(solidImage(16, green)))));
+    ASSERT_TRUE(m_table.load(1, blinkingCursor()));
+    ASSERT_TRUE(m_table.load(2, write("green.ico", iconFileBytes(solidImage(16, green)))));
     QWidget widget;
-    table.use(1, widget);
-    table.use(2, widget);
+    m_table.use(1, widget);
+    m_table.use(2, widget);
     QWidget clock;
-    table.use(1, clock);
+    m_table.use(1, clock);
     EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(clock) == blue.rgb(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(clock) == red.rgb(); }));
     EXPECT_EQ(cursorColour(widget), green.rgb());
@@ -165,10 +165,10 @@ TEST_F(CursorTableTest, AStillCursorEndsTheWidgetsAnimation)
 
 TEST_F(CursorTableTest, ReloadingASlotLeavesRunningAnimationsGoing)
 {
-    ASSERT_TRUE(table.load(1, blinkingCursor()));
+    ASSERT_TRUE(m_table.load(1, blinkingCursor()));
     QWidget widget;
-    table.use(1, widget);
-    ASSERT_TRUE(table.load(1, write("green.ico", iconFileBytes(solidImage(16, green)))));
+    m_table.use(1, widget);
+    ASSERT_TRUE(m_table.load(1, write("green.ico", iconFileBytes(solidImage(16, green)))));
     EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(widget) == blue.rgb(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return cursorColour(widget) == red.rgb(); }));
     EXPECT_EQ(colourShownBySlot(1), green.rgb());

@@ -100,65 +100,65 @@ class ALinkLabelHover : public ::testing::Test {
 protected:
     ALinkLabelHover()
     {
-        link.resize(160, 40);
-        plainFont(link.Font);
-        link.Effect.Transparent = false;
-        link.Effect.Quality = aqNone;
-        plainPaint(link.Effect);
-        plainPaint(link.HotLink);
-        link.HotLink.BackColor = clYellow;
-        link.HotLink.Color = clBlue;
-        link.setCaption(QStringLiteral("link"));
-        link.Loaded();
+        m_link.resize(160, 40);
+        plainFont(m_link.Font);
+        m_link.Effect.Transparent = false;
+        m_link.Effect.Quality = aqNone;
+        plainPaint(m_link.Effect);
+        plainPaint(m_link.HotLink);
+        m_link.HotLink.BackColor = clYellow;
+        m_link.HotLink.Color = clBlue;
+        m_link.setCaption(QStringLiteral("link"));
+        m_link.Loaded();
     }
 
     void enter()
     {
         QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(&link, &event);
+        QCoreApplication::sendEvent(&m_link, &event);
     }
     void leave()
     {
         QEvent event(QEvent::Leave);
-        QCoreApplication::sendEvent(&link, &event);
+        QCoreApplication::sendEvent(&m_link, &event);
     }
 
-    TMALinkLabel link;
+    TMALinkLabel m_link;
 };
 
 TEST_F(ALinkLabelHover, TakesTheHotLookAtOnceWithoutFade)
 {
-    link.HotLink.Fade = false;
-    const QRect restingInk = boundsOf(shot(link), near(red));
+    m_link.HotLink.Fade = false;
+    const QRect restingInk = boundsOf(shot(m_link), near(red));
     enter();
-    EXPECT_EQ(link.hotLevel(), 1);
-    const QImage hot = shot(link);
+    EXPECT_EQ(m_link.hotLevel(), 1);
+    const QImage hot = shot(m_link);
     EXPECT_EQ(hot.pixel(0, 0), qRgb(255, 255, 0));
     EXPECT_EQ(countOf(hot, near(red)), 0);
     const QRect hotInk = boundsOf(hot, near(blue));
     EXPECT_GT(hotInk.bottom(), restingInk.bottom()) << "the underline lies below the letters";
     leave();
-    EXPECT_EQ(shot(link).pixel(0, 0), white);
+    EXPECT_EQ(shot(m_link).pixel(0, 0), white);
 }
 
 TEST_F(ALinkLabelHover, WithoutUnderLineKeepsTheLettersOnly)
 {
-    link.HotLink.Fade = false;
-    link.HotLink.UnderLine = false;
-    const QRect restingInk = boundsOf(shot(link), near(red));
+    m_link.HotLink.Fade = false;
+    m_link.HotLink.UnderLine = false;
+    const QRect restingInk = boundsOf(shot(m_link), near(red));
     enter();
-    EXPECT_EQ(boundsOf(shot(link), near(blue)), restingInk);
+    EXPECT_EQ(boundsOf(shot(m_link), near(blue)), restingInk);
 }
 
 TEST_F(ALinkLabelHover, FadesInAndOut)
 {
-    link.HotLink.Fade = true;
-    link.HotLink.FadeDelay = 150;
+    m_link.HotLink.Fade = true;
+    m_link.HotLink.FadeDelay = 150;
     enter();
-    EXPECT_LT(link.hotLevel(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return link.hotLevel() == 1.0; }));
+    EXPECT_LT(m_link.hotLevel(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_link.hotLevel() == 1.0; }));
     leave();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return link.hotLevel() == 0.0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_link.hotLevel() == 0.0; }));
 }
 
 TEST(AText, WrapsAndSpacesItsLines)
@@ -185,97 +185,97 @@ class ScrollTextMotion : public ::testing::Test {
 protected:
     ScrollTextMotion()
     {
-        text.resize(100, 100);
-        plainFont(text.Font);
-        plainPaint(text.Effect);
-        text.Quality = aqNone;
-        text.Lines = {block};
-        text.DStep = 3;
-        text.Loaded();
+        m_text.resize(100, 100);
+        plainFont(m_text.Font);
+        plainPaint(m_text.Effect);
+        m_text.Quality = aqNone;
+        m_text.Lines = {block};
+        m_text.DStep = 3;
+        m_text.Loaded();
     }
 
-    int inkTop() { return boundsOf(shot(text), near(red)).top(); }
+    int inkTop() { return boundsOf(shot(m_text), near(red)).top(); }
 
-    TMScrollText text;
+    TMScrollText m_text;
 };
 
 TEST_F(ScrollTextMotion, MovesByDStepWhenDDesignIsOn)
 {
-    text.design.DDesign = true;
-    text.HeadSpace = 20;
-    text.Loaded();
+    m_text.design.DDesign = true;
+    m_text.HeadSpace = 20;
+    m_text.Loaded();
     const int top = inkTop();
-    EXPECT_EQ(text.ScrollStep, 3);
-    text.advance();
-    EXPECT_EQ(text.scrollOffset(), 3);
+    EXPECT_EQ(m_text.ScrollStep, 3);
+    m_text.advance();
+    EXPECT_EQ(m_text.scrollOffset(), 3);
     EXPECT_EQ(inkTop(), top - 3);
 }
 
 TEST_F(ScrollTextMotion, StandsStillWhenDDesignIsOff)
 {
-    text.design.DDesign = false;
-    text.ScrollStep = 5; // what a file may hold; painting sets it from DDesign
-    const QImage before = shot(text);
-    EXPECT_EQ(text.ScrollStep, 0);
-    EXPECT_FALSE(text.isScrolling());
+    m_text.design.DDesign = false;
+    m_text.ScrollStep = 5; // what a file may hold; painting sets it from DDesign
+    const QImage before = shot(m_text);
+    EXPECT_EQ(m_text.ScrollStep, 0);
+    EXPECT_FALSE(m_text.isScrolling());
     for (int tick = 0; tick < 10; ++tick)
-        text.advance();
-    EXPECT_EQ(text.scrollOffset(), 0);
-    EXPECT_EQ(shot(text), before);
+        m_text.advance();
+    EXPECT_EQ(m_text.scrollOffset(), 0);
+    EXPECT_EQ(shot(m_text), before);
 }
 
 TEST_F(ScrollTextMotion, ScrollsOnItsTimerOnceShown)
 {
-    text.design.DDesign = true;
-    text.ScrollDelay = 10;
-    text.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text.scrollOffset() > 0; }));
-    EXPECT_TRUE(text.isScrolling());
-    text.hide();
-    EXPECT_FALSE(text.isScrolling());
+    m_text.design.DDesign = true;
+    m_text.ScrollDelay = 10;
+    m_text.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_text.scrollOffset() > 0; }));
+    EXPECT_TRUE(m_text.isScrolling());
+    m_text.hide();
+    EXPECT_FALSE(m_text.isScrolling());
 }
 
 TEST_F(ScrollTextMotion, StopsAfterRepeatCountPasses)
 {
-    text.design.DDesign = true;
-    text.RepeatCount = 2;
-    text.DStep = 60; // two steps make one pass of the 100-pixel control
-    shot(text);
+    m_text.design.DDesign = true;
+    m_text.RepeatCount = 2;
+    m_text.DStep = 60; // two steps make one pass of the 100-pixel control
+    shot(m_text);
     const int offsets[] = {60, 20, 80, 0, 0};
     for (const int expected : offsets) {
-        text.advance();
-        EXPECT_EQ(text.scrollOffset(), expected);
+        m_text.advance();
+        EXPECT_EQ(m_text.scrollOffset(), expected);
     }
-    text.RepeatCount = 0;
-    text.Loaded();
+    m_text.RepeatCount = 0;
+    m_text.Loaded();
     for (int tick = 0; tick < 9; ++tick)
-        text.advance();
-    EXPECT_EQ(text.scrollOffset(), 9 * 60 % 100);
+        m_text.advance();
+    EXPECT_EQ(m_text.scrollOffset(), 9 * 60 % 100);
 }
 
 TEST_F(ScrollTextMotion, PausesRepeatDelayBetweenPasses)
 {
-    text.design.DDesign = true;
-    text.DStep = 100;
-    text.RepeatDelay = 50;
-    text.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text.isScrolling(); }));
-    text.advance();
-    EXPECT_FALSE(text.isScrolling());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text.isScrolling(); }));
+    m_text.design.DDesign = true;
+    m_text.DStep = 100;
+    m_text.RepeatDelay = 50;
+    m_text.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_text.isScrolling(); }));
+    m_text.advance();
+    EXPECT_FALSE(m_text.isScrolling());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_text.isScrolling(); }));
 }
 
 TEST_F(ScrollTextMotion, HeadSpaceAndFadeShapeTheEdges)
 {
     const int top = inkTop();
-    text.HeadSpace = 30;
-    text.Loaded();
+    m_text.HeadSpace = 30;
+    m_text.Loaded();
     EXPECT_EQ(inkTop(), top + 30);
-    text.HeadSpace = 0;
-    text.Fade = true;
-    text.FadeHeight = 20;
-    text.Loaded();
-    const QImage faded = shot(text);
+    m_text.HeadSpace = 0;
+    m_text.Fade = true;
+    m_text.FadeHeight = 20;
+    m_text.Loaded();
+    const QImage faded = shot(m_text);
     const auto greenAt = [&](int y) { return qGreen(faded.pixel(faded.width() / 4, y)); };
     EXPECT_GT(greenAt(top), greenAt(top + 10));
     EXPECT_GT(greenAt(top + 10), 0);

@@ -60,7 +60,7 @@ class ImageButtonLayoutPainting : public ::testing::Test {
 protected:
     ImageButtonLayoutPainting()
     {
-        TMImageButton& button = page.button();
+        TMImageButton& button = m_page.button();
         button.ButtonStyle = bbsBorderNone;
         button.Margin = 4;
         button.Spacing = 4;
@@ -75,8 +75,8 @@ protected:
 
     QSize captionExtent()
     {
-        const QFontMetrics metrics(page.button().Font.toQFont());
-        return {metrics.horizontalAdvance(page.button().Caption), metrics.height()};
+        const QFontMetrics metrics(m_page.button().Font.toQFont());
+        return {metrics.horizontalAdvance(m_page.button().Caption), metrics.height()};
     }
 
     // The shot without the caption, with the caption drawn over it at
@@ -85,25 +85,26 @@ protected:
     {
         QImage expected = withoutCaption;
         QPainter painter(&expected);
-        const TFont& font = page.button().Font;
+        const TFont& font = m_page.button().Font;
         painter.setFont(font.toQFont());
         painter.setPen(toQColor(font.Color));
-        painter.drawText(place + QPoint(0, painter.fontMetrics().ascent()), page.button().Caption);
+        painter.drawText(place + QPoint(0, painter.fontMetrics().ascent()),
+                         m_page.button().Caption);
         return expected;
     }
 
     // Shots of the button as it is and without its caption.
     std::pair<QImage, QImage> shotsWithAndWithoutCaption()
     {
-        const QImage with = page.shot();
-        const QString caption = page.button().Caption;
-        page.button().Caption.clear();
-        const QImage without = page.shot();
-        page.button().Caption = caption;
+        const QImage with = m_page.shot();
+        const QString caption = m_page.button().Caption;
+        m_page.button().Caption.clear();
+        const QImage without = m_page.shot();
+        m_page.button().Caption = caption;
         return {with, without};
     }
 
-    TButtonPage page;
+    TButtonPage m_page;
 };
 
 // The part of the picture inside the button has the picture's colour at its
@@ -131,26 +132,26 @@ TEST_F(ImageButtonLayoutPainting, PictureAndCaptionSitWhereTheLayoutPutsThem)
     for (bool pressed : {false, true}) {
         for (const LayoutCase& c : layoutCases) {
             SCOPED_TRACE(std::string(c.name) + (pressed ? ", pressed and sliding" : ""));
-            page.button().ButtonLayout = c.layout;
-            page.hover();
+            m_page.button().ButtonLayout = c.layout;
+            m_page.hover();
             if (pressed)
-                page.press();
+                m_page.press();
             const int d = pressed ? TMyImageButton::SlideDistance : 0;
             const auto [with, without] = shotsWithAndWithoutCaption();
             expectPictureAt(without, c.picture(captionExtent(), d));
             EXPECT_EQ(with, withCaptionAt(without, c.caption(captionExtent(), d)));
             if (pressed)
-                page.release();
+                m_page.release();
         }
     }
 }
 
 TEST_F(ImageButtonLayoutPainting, WithoutSlideAPressedButtonKeepsItsPlaces)
 {
-    page.button().Slide = false;
-    page.button().ButtonLayout = bbsImageLeft;
-    page.hover();
-    const QImage up = page.shot();
-    page.press();
-    EXPECT_EQ(page.shot(), up);
+    m_page.button().Slide = false;
+    m_page.button().ButtonLayout = bbsImageLeft;
+    m_page.hover();
+    const QImage up = m_page.shot();
+    m_page.press();
+    EXPECT_EQ(m_page.shot(), up);
 }

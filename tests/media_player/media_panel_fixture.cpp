@@ -16,14 +16,14 @@ void MediaPanelTest::SetUp()
 {
     if (!s_files->failure().isEmpty())
         GTEST_SKIP() << s_files->failure().toStdString();
-    page.resize(400, 300);
-    page.show();
+    m_page.resize(400, 300);
+    m_page.show();
 }
 
 TMyMediaPlayer& MediaPanelTest::freshPanel()
 {
     delete m_panel;
-    m_panel = new TMyMediaPlayer(&page);
+    m_panel = new TMyMediaPlayer(&m_page);
     m_panel->move(10, 10);
     m_panel->show();
     return *m_panel;

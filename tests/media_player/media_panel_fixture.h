@@ -38,7 +38,7 @@ protected:
     // Waits until the panel plays at `position` milliseconds or later.
     static bool waitUntilPlayingPast(const TMyMediaPlayer& panel, qint64 position);
 
-    QWidget page;
+    QWidget m_page;
 
 private:
     static std::unique_ptr<TMediaFiles> s_files;

@@ -249,7 +249,7 @@ TEST_F(MediaPanelTest, FullScreenTakesTheVideoOutAndBack)
 
     panel.runMediaOperation(TMediaOperation::FullScreen);
     EXPECT_TRUE(video->isWindow());
-    page.hide();
+    m_page.hide();
     EXPECT_EQ(video->parentWidget(), &panel) << "a page that goes takes its video along";
     EXPECT_FALSE(video->isWindow());
 }

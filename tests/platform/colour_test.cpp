@@ -27,7 +27,7 @@ struct NameCase {
 
 class ColourNameValues : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(ColourNameValues, MatchTheList)
+TEST_P(ColourNameValues, NameReadsAsItsValue)
 {
     TColor colour = 0;
     ASSERT_TRUE(identToColour(QString::fromLatin1(GetParam().name), colour));
@@ -35,7 +35,7 @@ TEST_P(ColourNameValues, MatchTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part23, ColourNameValues,
+    StandardAndSystemColours, ColourNameValues,
     ::testing::Values(
         NameCase{"clBlack", 0x000000}, NameCase{"clMaroon", 0x000080}, NameCase{"clTeal", 0x808000},
         NameCase{"clSkyBlue", 0xF0CAA6}, NameCase{"clCream", 0xF0FBFF},

@@ -29,59 +29,59 @@ TActionRequest clickOf(const QString& action, const QString& target = {}, bool c
 class ActionRunner : public ::testing::Test {
 protected:
     ActionRunner()
-        : main(rig.addPage("MainPage"))
-        , sub(rig.addPage("SubPage0"))
+        : m_main(m_rig.addPage("MainPage"))
+        , m_sub(m_rig.addPage("SubPage0"))
     {
-        rig.windows.front()->setWindowTitle("Our Disc");
+        m_rig.windows.front()->setWindowTitle("Our Disc");
     }
 
     void run(TAutoRunForm& page, TActionRequest request)
     {
         if (!request.soundPlayer)
-            request.soundPlayer = &page.Auto1;
+            request.soundPlayer = &page.clickSoundPlayer;
         runAction(page, request);
     }
 
-    TPlayerRig rig;
-    TAutoRunForm& main;
-    TAutoRunForm& sub;
+    TPlayerRig m_rig;
+    TAutoRunForm& m_main;
+    TAutoRunForm& m_sub;
 };
 
 TEST_F(ActionRunner, OpenFileStartsAnExistingFileWithItsParameterAndHonoursTheCloseFlag)
 {
-    const QString setup = rig.baseFile("Setup.exe");
-    rig.show(sub);
-    run(sub, clickOf("openfile", "\\setup.EXE", true, "/quiet \"C:\\a b\""));
-    ASSERT_EQ(rig.shell.calls.size(), 1u);
-    EXPECT_EQ(rig.shell.calls[0],
+    const QString setup = m_rig.baseFile("Setup.exe");
+    m_rig.show(m_sub);
+    run(m_sub, clickOf("openfile", "\\setup.EXE", true, "/quiet \"C:\\a b\""));
+    ASSERT_EQ(m_rig.shell.calls.size(), 1u);
+    EXPECT_EQ(m_rig.shell.calls[0],
               (TRecordingShellService::Call{"open", setup, "/quiet \"C:\\a b\""}));
-    EXPECT_FALSE(sub.isVisible());
-    EXPECT_TRUE(sub.Accepted);
+    EXPECT_FALSE(m_sub.isVisible());
+    EXPECT_TRUE(m_sub.Accepted);
 }
 
 TEST_F(ActionRunner, OpenFileOfAMissingNameOpensTheFolderOrTellsTheFileIsMissing)
 {
-    QDir(rig.baseFolder.path()).mkdir("Docs");
-    rig.show(sub);
-    run(sub, clickOf("Open File", "\\Docs", true, "ignored"));
-    ASSERT_EQ(rig.shell.calls.size(), 1u);
-    EXPECT_EQ(rig.shell.calls[0].target, rig.baseFolder.path() + "/Docs");
-    EXPECT_EQ(rig.shell.calls[0].parameters, "");
-    EXPECT_TRUE(sub.isVisible()) << "opening a folder does not close the page";
+    QDir(m_rig.baseFolder.path()).mkdir("Docs");
+    m_rig.show(m_sub);
+    run(m_sub, clickOf("Open File", "\\Docs", true, "ignored"));
+    ASSERT_EQ(m_rig.shell.calls.size(), 1u);
+    EXPECT_EQ(m_rig.shell.calls[0].target, m_rig.baseFolder.path() + "/Docs");
+    EXPECT_EQ(m_rig.shell.calls[0].parameters, "");
+    EXPECT_TRUE(m_sub.isVisible()) << "opening a folder does not close the page";
 
-    run(sub, clickOf("Open File", "\\missing.pdf", true));
-    EXPECT_EQ(rig.shell.calls.size(), 1u);
-    ASSERT_EQ(rig.messages.shown.size(), 1u);
-    EXPECT_EQ(rig.messages.shown[0].text, FileError);
-    EXPECT_EQ(rig.messages.shown[0].caption, "ERROR");
-    EXPECT_EQ(rig.messages.shown[0].icon, TMessageIcon::Error);
-    EXPECT_TRUE(sub.isVisible()) << "a missing file leaves the page as it is";
+    run(m_sub, clickOf("Open File", "\\missing.pdf", true));
+    EXPECT_EQ(m_rig.shell.calls.size(), 1u);
+    ASSERT_EQ(m_rig.messages.shown.size(), 1u);
+    EXPECT_EQ(m_rig.messages.shown[0].text, FileError);
+    EXPECT_EQ(m_rig.messages.shown[0].caption, "ERROR");
+    EXPECT_EQ(m_rig.messages.shown[0].icon, TMessageIcon::Error);
+    EXPECT_TRUE(m_sub.isVisible()) << "a missing file leaves the page as it is";
 }
 
 TEST_F(ActionRunner, AddressesAndFoldersGoToTheShellAsTheActionsSay)
 {
-    QDir(rig.baseFolder.path()).mkdir("Media");
-    const QString manual = rig.baseFile("Manual.txt");
+    QDir(m_rig.baseFolder.path()).mkdir("Media");
+    const QString manual = m_rig.baseFile("Manual.txt");
     struct Case {
         const char* action;
         const char* target;
@@ -90,77 +90,77 @@ TEST_F(ActionRunner, AddressesAndFoldersGoToTheShellAsTheActionsSay)
         {"Visit Website", "www.example.com/a?b=1", {"open", "www.example.com/a?b=1", ""}},
         {"OPENURL", "https://example.com", {"open", "https://example.com", ""}},
         {"Send Email", "info@example.com", {"open", "mailto:info@example.com", ""}},
-        {"BrowseCd", "\\media", {"open", rig.baseFolder.path() + "/Media", ""}},
+        {"BrowseCd", "\\media", {"open", m_rig.baseFolder.path() + "/Media", ""}},
         {"Print File", "\\manual.txt", {"print", manual, ""}},
         {"printfile", "\\Manual.txt", {"print", manual, ""}},
     };
     for (const Case& c : cases) {
-        rig.shell.calls.clear();
-        run(main, clickOf(c.action, c.target));
-        ASSERT_EQ(rig.shell.calls.size(), 1u) << c.action;
-        EXPECT_EQ(rig.shell.calls[0], c.expected) << c.action;
+        m_rig.shell.calls.clear();
+        run(m_main, clickOf(c.action, c.target));
+        ASSERT_EQ(m_rig.shell.calls.size(), 1u) << c.action;
+        EXPECT_EQ(m_rig.shell.calls[0], c.expected) << c.action;
     }
-    run(main, clickOf("Print File", "\\none.txt"));
-    EXPECT_EQ(rig.messages.shown.back().text, FileError);
+    run(m_main, clickOf("Print File", "\\none.txt"));
+    EXPECT_EQ(m_rig.messages.shown.back().text, FileError);
 }
 
 TEST_F(ActionRunner, ShowMessageUsesTheMainPageCaptionAndTheInformationIcon)
 {
-    rig.show(sub);
-    run(sub, clickOf("Show Message", "Insert disc 2", true));
-    ASSERT_EQ(rig.messages.shown.size(), 1u);
-    EXPECT_EQ(rig.messages.shown[0].text, "Insert disc 2");
-    EXPECT_EQ(rig.messages.shown[0].caption, "Our Disc");
-    EXPECT_EQ(rig.messages.shown[0].icon, TMessageIcon::Information);
-    EXPECT_FALSE(sub.isVisible());
+    m_rig.show(m_sub);
+    run(m_sub, clickOf("Show Message", "Insert disc 2", true));
+    ASSERT_EQ(m_rig.messages.shown.size(), 1u);
+    EXPECT_EQ(m_rig.messages.shown[0].text, "Insert disc 2");
+    EXPECT_EQ(m_rig.messages.shown[0].caption, "Our Disc");
+    EXPECT_EQ(m_rig.messages.shown[0].icon, TMessageIcon::Information);
+    EXPECT_FALSE(m_sub.isVisible());
 }
 
 TEST_F(ActionRunner, PlaySoundClickedTwiceStartsThenStopsTheSound)
 {
-    const QString tune = rig.baseFile("tune.wav");
-    run(main, clickOf("Play Sound", "\\tune.wav"));
-    EXPECT_TRUE(main.Auto1.isPlaying());
-    run(main, clickOf("PlaySound", "\\tune.wav"));
-    EXPECT_FALSE(main.Auto1.isPlaying());
-    EXPECT_EQ(rig.devices.log(), QStringList({"1 open " + tune, "1 play", "1 stop", "1 close"}));
+    const QString tune = m_rig.baseFile("tune.wav");
+    run(m_main, clickOf("Play Sound", "\\tune.wav"));
+    EXPECT_TRUE(m_main.clickSoundPlayer.isPlaying());
+    run(m_main, clickOf("PlaySound", "\\tune.wav"));
+    EXPECT_FALSE(m_main.clickSoundPlayer.isPlaying());
+    EXPECT_EQ(m_rig.devices.log(), QStringList({"1 open " + tune, "1 play", "1 stop", "1 close"}));
 
-    run(main, clickOf("Play Sound", "\\gone.wav"));
-    EXPECT_EQ(rig.messages.shown.back().text, FileError);
+    run(m_main, clickOf("Play Sound", "\\gone.wav"));
+    EXPECT_EQ(m_rig.messages.shown.back().text, FileError);
 }
 
 TEST_F(ActionRunner, StopAllSoundStopsTheHiddenPlayersOfEveryPage)
 {
-    const QString tune = rig.baseFile("tune.wav");
+    const QString tune = m_rig.baseFile("tune.wav");
     TActionRequest start = clickOf("Play Sound", "\\tune.wav");
-    start.soundPlayer = &sub.Auto2;
-    run(sub, start);
-    run(main, clickOf("Play Sound", "\\tune.wav"));
-    ASSERT_TRUE(sub.Auto2.isPlaying());
-    run(main, clickOf("StopAll Sound"));
-    EXPECT_FALSE(sub.Auto2.isPlaying());
-    EXPECT_FALSE(main.Auto1.isPlaying());
+    start.soundPlayer = &m_sub.startSoundPlayer;
+    run(m_sub, start);
+    run(m_main, clickOf("Play Sound", "\\tune.wav"));
+    ASSERT_TRUE(m_sub.startSoundPlayer.isPlaying());
+    run(m_main, clickOf("StopAll Sound"));
+    EXPECT_FALSE(m_sub.startSoundPlayer.isPlaying());
+    EXPECT_FALSE(m_main.clickSoundPlayer.isPlaying());
 }
 
 TEST_F(ActionRunner, AButtonRoleOtherThanNormalRunsInsteadOfTheAction)
 {
-    rig.baseFile("setup.exe");
-    rig.show(sub);
+    m_rig.baseFile("setup.exe");
+    m_rig.show(m_sub);
     TActionRequest request = clickOf("Open File", "\\setup.exe");
     request.role = "Ok";
-    run(sub, request);
-    EXPECT_TRUE(rig.shell.calls.empty());
-    EXPECT_TRUE(sub.Accepted);
-    EXPECT_FALSE(sub.isVisible());
+    run(m_sub, request);
+    EXPECT_TRUE(m_rig.shell.calls.empty());
+    EXPECT_TRUE(m_sub.Accepted);
+    EXPECT_FALSE(m_sub.isVisible());
 }
 
 TEST_F(ActionRunner, UnknownNamesAndNoneDoNothing)
 {
-    rig.show(main);
+    m_rig.show(m_main);
     for (const char* name : {"None", "Launch Rocket", ""})
-        run(main, clickOf(name, "\\x"));
-    EXPECT_TRUE(rig.shell.calls.empty());
-    EXPECT_TRUE(rig.messages.shown.empty());
-    EXPECT_TRUE(main.isVisible());
+        run(m_main, clickOf(name, "\\x"));
+    EXPECT_TRUE(m_rig.shell.calls.empty());
+    EXPECT_TRUE(m_rig.messages.shown.empty());
+    EXPECT_TRUE(m_main.isVisible());
 }
 
 // A media player that tells which operations reached it.
@@ -173,13 +173,13 @@ public:
 
 TEST_F(ActionRunner, MediaActionsReachTheMediaObjectsOfThePageByCommentName)
 {
-    rig.baseFile("clip.avi");
-    auto* named = new TRecordingMediaPlayer(&main);
+    m_rig.baseFile("clip.avi");
+    auto* named = new TRecordingMediaPlayer(&m_main);
     named->CommentName = "Movie";
     named->Files = "\\clip.avi";
-    auto* fileless = new TRecordingMediaPlayer(&main);
+    auto* fileless = new TRecordingMediaPlayer(&m_main);
     fileless->CommentName = "movie";
-    auto* other = new TRecordingMediaPlayer(&main);
+    auto* other = new TRecordingMediaPlayer(&m_main);
     other->CommentName = "Trailer";
     other->Files = "\\clip.avi";
     const std::pair<const char*, TMediaOperation> actions[] = {
@@ -190,7 +190,7 @@ TEST_F(ActionRunner, MediaActionsReachTheMediaObjectsOfThePageByCommentName)
     };
     std::vector<TMediaOperation> expected;
     for (auto [name, operation] : actions) {
-        run(main, clickOf(name, "MOVIE"));
+        run(m_main, clickOf(name, "MOVIE"));
         expected.push_back(operation);
     }
     EXPECT_EQ(named->received, expected);
@@ -212,7 +212,7 @@ TEST(PreviewMode, EveryActionButNoneOnlyTellsThatActionsAreOff)
                                "None"};
     for (const QString& name : names) {
         TActionRequest request = clickOf(name, "\\x", true);
-        request.soundPlayer = &page.Auto1;
+        request.soundPlayer = &page.clickSoundPlayer;
         runAction(page, request);
     }
     ASSERT_EQ(rig.messages.shown.size(), static_cast<size_t>(names.size() - 1));
@@ -227,40 +227,40 @@ TEST(PreviewMode, EveryActionButNoneOnlyTellsThatActionsAreOff)
 
 TEST_F(ActionRunner, BrowserCommandsRunAsClicksAndReturnToThePage)
 {
-    rig.baseFile("readme.txt");
-    QDir(rig.baseFolder.path()).mkpath("Docs/Guide");
-    const QString guide = rig.baseFile("Docs/Guide/intro.pdf");
-    EXPECT_EQ(handleBrowserNavigation(main, "C:\\disc\\ORDER_SHOWMESSAGE=Hello", true),
+    m_rig.baseFile("readme.txt");
+    QDir(m_rig.baseFolder.path()).mkpath("Docs/Guide");
+    const QString guide = m_rig.baseFile("Docs/Guide/intro.pdf");
+    EXPECT_EQ(handleBrowserNavigation(m_main, "C:\\disc\\ORDER_SHOWMESSAGE=Hello", true),
               TBrowserNavigation::StopAndReturn);
-    EXPECT_EQ(rig.messages.shown.back().text, "Hello");
-    EXPECT_EQ(handleBrowserNavigation(main, "order_openfile=/Docs/Guide/intro.pdf", true),
+    EXPECT_EQ(m_rig.messages.shown.back().text, "Hello");
+    EXPECT_EQ(handleBrowserNavigation(m_main, "order_openfile=/Docs/Guide/intro.pdf", true),
               TBrowserNavigation::StopAndReturn);
-    ASSERT_EQ(rig.shell.calls.size(), 1u);
-    EXPECT_EQ(rig.shell.calls[0].target, guide);
+    ASSERT_EQ(m_rig.shell.calls.size(), 1u);
+    EXPECT_EQ(m_rig.shell.calls[0].target, guide);
     // A web address keeps its slashes.
-    EXPECT_EQ(handleBrowserNavigation(main, "C:\\disc\\ORDER_VISITWEBSITE=http://example.com/a",
-                                      true),
+    EXPECT_EQ(
+        handleBrowserNavigation(m_main, "C:\\disc\\ORDER_VISITWEBSITE=http://example.com/a", true),
+        TBrowserNavigation::StopAndReturn);
+    ASSERT_EQ(m_rig.shell.calls.size(), 2u);
+    EXPECT_EQ(m_rig.shell.calls[1].target, "http://example.com/a");
+    EXPECT_EQ(handleBrowserNavigation(m_main, "ORDER_NONE", true), TBrowserNavigation::Stop);
+    EXPECT_EQ(handleBrowserNavigation(m_main, "ORDER_UNHEARD=1", true),
               TBrowserNavigation::StopAndReturn);
-    ASSERT_EQ(rig.shell.calls.size(), 2u);
-    EXPECT_EQ(rig.shell.calls[1].target, "http://example.com/a");
-    EXPECT_EQ(handleBrowserNavigation(main, "ORDER_NONE", true), TBrowserNavigation::Stop);
-    EXPECT_EQ(handleBrowserNavigation(main, "ORDER_UNHEARD=1", true),
-              TBrowserNavigation::StopAndReturn);
-    EXPECT_EQ(handleBrowserNavigation(main, "https://example.com/news.htm", true),
+    EXPECT_EQ(handleBrowserNavigation(m_main, "https://example.com/news.htm", true),
               TBrowserNavigation::Proceed);
 }
 
 TEST_F(ActionRunner, BrowserCommandsCannotLeaveTheDiscOrComeFromTheWeb)
 {
-    rig.baseFile("readme.txt");
+    m_rig.baseFile("readme.txt");
     for (const char* target : {"ORDER_OPENFILE=/../../etc/passwd", "ORDER_PRINTFILE=/a/../../x",
                                "ORDER_BROWSECDFOLDER=/.."})
-        EXPECT_EQ(handleBrowserNavigation(main, target, true), TBrowserNavigation::StopAndReturn)
+        EXPECT_EQ(handleBrowserNavigation(m_main, target, true), TBrowserNavigation::StopAndReturn)
             << target;
-    EXPECT_EQ(handleBrowserNavigation(main, "ORDER_OPENFILE=/readme.txt", false),
+    EXPECT_EQ(handleBrowserNavigation(m_main, "ORDER_OPENFILE=/readme.txt", false),
               TBrowserNavigation::Stop);
-    EXPECT_TRUE(rig.shell.calls.empty());
-    EXPECT_TRUE(rig.messages.shown.empty());
+    EXPECT_TRUE(m_rig.shell.calls.empty());
+    EXPECT_TRUE(m_rig.messages.shown.empty());
 }
 
 } // namespace

@@ -13,21 +13,21 @@ namespace {
 class GuardPages : public ::testing::Test {
 protected:
     GuardPages()
-        : main(rig.addPage("MainPage"))
+        : m_main(m_rig.addPage("MainPage"))
     {
     }
 
     TAutoRunForm& securityPage(int retryTime)
     {
-        TAutoRunForm& page = rig.addPage("SecurityPage");
-        edit = new TMEdit(&page);
-        edit->AccurateText = "Open Sesame";
-        edit->RetryTime = retryTime;
-        edit->check.ErrorCaption = "Wrong password";
-        edit->check.ErrorInformation = "Password";
-        edit->FailedCaption = "Too many tries";
-        edit->FailedInformation = "Locked";
-        submit = button(page, "Submit");
+        TAutoRunForm& page = m_rig.addPage("SecurityPage");
+        m_edit = new TMEdit(&page);
+        m_edit->AccurateText = "Open Sesame";
+        m_edit->RetryTime = retryTime;
+        m_edit->check.ErrorCaption = "Wrong password";
+        m_edit->check.ErrorInformation = "Password";
+        m_edit->FailedCaption = "Too many tries";
+        m_edit->FailedInformation = "Locked";
+        m_submit = button(page, "Submit");
         return page;
     }
 
@@ -45,12 +45,12 @@ protected:
     // Types each entry and submits it, while the page is on screen.
     void submitEntries(const QStringList& entries)
     {
-        rig.whenShown("SecurityPage", [this, entries](TAutoRunForm& page) {
+        m_rig.whenShown("SecurityPage", [this, entries](TAutoRunForm& page) {
             for (const QString& entry : entries) {
                 if (!page.isVisible())
                     break;
-                edit->setText(entry);
-                QTest::mouseClick(submit, Qt::LeftButton);
+                m_edit->setText(entry);
+                QTest::mouseClick(m_submit, Qt::LeftButton);
             }
             if (page.isVisible())
                 page.close();
@@ -60,68 +60,68 @@ protected:
     QStringList captions() const
     {
         QStringList result;
-        for (const auto& shown : rig.messages.shown)
+        for (const auto& shown : m_rig.messages.shown)
             result << shown.caption + ": " + shown.text;
         return result;
     }
 
-    TPlayerRig rig;
-    TAutoRunForm& main;
-    TMEdit* edit = nullptr;
-    TMButton* submit = nullptr;
+    TPlayerRig m_rig;
+    TAutoRunForm& m_main;
+    TMEdit* m_edit = nullptr;
+    TMButton* m_submit = nullptr;
 };
 
 TEST_F(GuardPages, TheExactPasswordPassesAndOtherLetterCaseDoesNot)
 {
     securityPage(0);
     submitEntries({"open sesame", "Open Sesame"});
-    rig.show(main);
+    m_rig.show(m_main);
     EXPECT_EQ(captions(), QStringList({"Password: Wrong password"}));
-    EXPECT_EQ(rig.messages.shown[0].icon, TMessageIcon::Error);
-    EXPECT_FALSE(rig.session.hasEnded());
-    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(m_rig.messages.shown[0].icon, TMessageIcon::Error);
+    EXPECT_FALSE(m_rig.session.hasEnded());
+    EXPECT_TRUE(m_main.isVisible());
 }
 
 TEST_F(GuardPages, TheWrongEntryThatReachesRetryTimeEndsThePlayer)
 {
     securityPage(2);
     submitEntries({"guess", "another guess", "Open Sesame"});
-    rig.show(main);
+    m_rig.show(m_main);
     EXPECT_EQ(captions(), QStringList({"Password: Wrong password", "Locked: Too many tries"}));
-    EXPECT_TRUE(rig.session.hasEnded());
-    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(m_rig.session.hasEnded());
+    EXPECT_FALSE(m_main.isVisible());
 }
 
 TEST_F(GuardPages, WrongEntriesAreCountedAgainForEveryShowingOfThePage)
 {
     TAutoRunForm& page = securityPage(2);
-    page.wrongSubmissions[edit] = 1;
+    page.wrongSubmissions[m_edit] = 1;
     submitEntries({"guess", "Open Sesame"});
-    rig.show(main);
+    m_rig.show(m_main);
     EXPECT_EQ(captions(), QStringList({"Password: Wrong password"}));
-    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(m_main.isVisible());
 }
 
 TEST_F(GuardPages, AnUncheckedBoxStopsTheSubmitUntilItIsChecked)
 {
-    TAutoRunForm& agreement = rig.addPage("AgreementPage");
+    TAutoRunForm& agreement = m_rig.addPage("AgreementPage");
     auto* box = new TMCheckBox(&agreement);
     box->check.NeedCheck = true;
     box->check.ErrorCaption = "Please accept the licence";
     box->check.ErrorInformation = "Licence";
     TMButton* accept = button(agreement, "Submit");
     bool stayedAfterFirstSubmit = false;
-    rig.whenShown("AgreementPage", [&](TAutoRunForm& page) {
+    m_rig.whenShown("AgreementPage", [&](TAutoRunForm& page) {
         QTest::mouseClick(accept, Qt::LeftButton);
         stayedAfterFirstSubmit = page.isVisible();
         box->setChecked(true);
         QTest::mouseClick(accept, Qt::LeftButton);
     });
-    rig.show(main);
+    m_rig.show(m_main);
     EXPECT_TRUE(stayedAfterFirstSubmit);
     EXPECT_EQ(captions(), QStringList({"Licence: Please accept the licence"}));
-    EXPECT_TRUE(main.isVisible());
-    EXPECT_FALSE(rig.session.hasEnded());
+    EXPECT_TRUE(m_main.isVisible());
+    EXPECT_FALSE(m_rig.session.hasEnded());
 }
 
 TEST_F(GuardPages, APassingBoxBeforeAWrongEntryStillKeepsThePage)
@@ -132,30 +132,31 @@ TEST_F(GuardPages, APassingBoxBeforeAWrongEntryStillKeepsThePage)
     box->setChecked(true);
     box->lower(); // first in child order
     submitEntries({"guess"});
-    rig.show(main);
+    m_rig.show(m_main);
     EXPECT_EQ(captions(), QStringList({"Password: Wrong password"}));
-    EXPECT_TRUE(rig.session.hasEnded()) << "the page was closed without completing it";
+    EXPECT_TRUE(m_rig.session.hasEnded()) << "the page was closed without completing it";
 }
 
 TEST_F(GuardPages, LeavingTheAgreementByAnotherPageEndsThePlayer)
 {
-    TAutoRunForm& agreement = rig.addPage("AgreementPage");
-    rig.addPage("SubPage0");
+    TAutoRunForm& agreement = m_rig.addPage("AgreementPage");
+    m_rig.addPage("SubPage0");
     TMButton* away = button(agreement, "Normal", "Show SubPage", "SubPage0");
-    rig.whenShown("AgreementPage", [&](TAutoRunForm&) { QTest::mouseClick(away, Qt::LeftButton); });
-    rig.show(main);
-    EXPECT_TRUE(rig.session.hasEnded());
-    EXPECT_FALSE(main.isVisible());
+    m_rig.whenShown("AgreementPage",
+                    [&](TAutoRunForm&) { QTest::mouseClick(away, Qt::LeftButton); });
+    m_rig.show(m_main);
+    EXPECT_TRUE(m_rig.session.hasEnded());
+    EXPECT_FALSE(m_main.isVisible());
 }
 
 TEST_F(GuardPages, ASubmitThatChecksNothingEndsThePlayer)
 {
-    TAutoRunForm& agreement = rig.addPage("AgreementPage");
+    TAutoRunForm& agreement = m_rig.addPage("AgreementPage");
     TMButton* accept = button(agreement, "Submit");
-    rig.whenShown("AgreementPage",
-                  [&](TAutoRunForm&) { QTest::mouseClick(accept, Qt::LeftButton); });
-    rig.show(main);
-    EXPECT_TRUE(rig.session.hasEnded());
+    m_rig.whenShown("AgreementPage",
+                    [&](TAutoRunForm&) { QTest::mouseClick(accept, Qt::LeftButton); });
+    m_rig.show(m_main);
+    EXPECT_TRUE(m_rig.session.hasEnded());
 }
 
 } // namespace

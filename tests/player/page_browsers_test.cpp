@@ -7,9 +7,12 @@
 #include "support/http_test_server.h"
 
 #include <QDir>
+#include <QNetworkReply>
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,7 +23,7 @@ struct BrowserPage {
     TPlayerRig rig;
     TAutoRunForm& main = rig.addPage("MainPage");
     TMHtml* browser = new TMHtml(&main);
-    HttpTestServer web;
+    THttpTestServer web;
 
     explicit BrowserPage(const QString& style)
     {
@@ -38,6 +41,15 @@ struct BrowserPage {
 
     QTextBrowser& view() const { return *qobject_cast<QTextBrowser*>(browser->view().widget()); }
     QString shownText() const { return view().toPlainText(); }
+
+    // A link the browser follows to a web address starts its fetch at once;
+    // the network access manager keeps its replies as children.
+    bool fetching() const
+    {
+        const QList<QNetworkReply*> replies = view().findChildren<QNetworkReply*>();
+        return std::any_of(replies.begin(), replies.end(),
+                           [](const QNetworkReply* reply) { return reply->isRunning(); });
+    }
 
     // As a person would: Tab to the link `number` (from 1), then Return.
     void followLink(int number)
@@ -74,9 +86,10 @@ TEST(PageBrowsers, CommandLinksOfAWebPageDoNothing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.shownText().startsWith("Start"); }));
     page.followLink(3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.shownText().startsWith("Remote"); }));
+    ASSERT_FALSE(page.fetching());
 
     page.followLink(1);
-    QTest::qWait(50);
+    EXPECT_FALSE(page.fetching());
     EXPECT_TRUE(page.rig.messages.shown.empty());
     EXPECT_TRUE(page.shownText().startsWith("Remote"));
 }

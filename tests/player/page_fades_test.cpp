@@ -31,7 +31,7 @@ TEST(PageFades, APageFadesInFromAlmostInvisibleToOpaqueInSteps)
     TAutoRunForm& page = rig.addPage("MainPage");
     fadeIn(page);
     std::vector<int> seen;
-    QObject::connect(&page.fader.Timer1, &QTimer::timeout,
+    QObject::connect(&page.fader.fadeInTimer, &QTimer::timeout,
                      [&] { seen.push_back(page.fader.opacity()); });
     rig.show(page);
     EXPECT_TRUE(page.fader.layered());
@@ -85,7 +85,7 @@ TEST(PageFades, TheMainPageTurnsInvisibleBehindASubPageAndFadesInWhenItComesBack
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.fader.opacity(), 0);
     sub.close();
-    EXPECT_TRUE(main.fader.Timer1.isActive());
+    EXPECT_TRUE(main.fader.fadeInTimer.isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.fader.opacity() == 255; }, 2000));
 }
 

@@ -62,14 +62,14 @@ TEST(PageSequence, SplashWithoutStayTimeWaitsUntilClosed)
     TPlayerRig rig;
     TAutoRunForm& main = rig.addPage("MainPage");
     TAutoRunForm& splash = rig.addPage("SplashPage");
-    bool stillOpenLater = false;
+    bool shownWithoutStayTimer = false;
     rig.whenShown("SplashPage", [&](TAutoRunForm& page) {
-        QTest::qWait(300);
-        stillOpenLater = page.isVisible();
+        // The stay timer is all that would close the page by itself.
+        shownWithoutStayTimer = page.isVisible() && !page.stayTimer.isActive();
         page.close();
     });
     rig.show(main);
-    EXPECT_TRUE(stillOpenLater);
+    EXPECT_TRUE(shownWithoutStayTimer);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_TRUE(main.isVisible());
 }

@@ -25,11 +25,11 @@ public:
     explicit TPlayerRig(bool previewMode = false)
         : session(pages, nullptr, baseFolder.path(), previewMode)
     {
-        QObject::connect(&driver, &QTimer::timeout, [this] { drive(); });
-        driver.start(5);
+        QObject::connect(&m_driver, &QTimer::timeout, [this] { drive(); });
+        m_driver.start(5);
     }
 
-    ~TPlayerRig() { driver.stop(); }
+    ~TPlayerRig() { m_driver.stop(); }
 
     TAutoRunForm& addPage(const QString& tabName, const QString& pageName = {})
     {
@@ -72,7 +72,7 @@ public:
     // (inside whatever modal loop shows it). Steps also record the order.
     void whenShown(const QString& tabName, std::function<void(TAutoRunForm&)> step)
     {
-        steps[tabName] = std::move(step);
+        m_steps[tabName] = std::move(step);
     }
 
     QString baseFile(const QString& relativeName, const QByteArray& content = "x") const
@@ -101,11 +101,11 @@ private:
             if (!window->isVisible() || shownOrder.contains(tab))
                 continue;
             shownOrder.append(tab);
-            if (auto step = steps.find(tab); step != steps.end())
+            if (auto step = m_steps.find(tab); step != m_steps.end())
                 step->second(*window);
         }
     }
 
-    QTimer driver;
-    std::map<QString, std::function<void(TAutoRunForm&)>> steps;
+    QTimer m_driver;
+    std::map<QString, std::function<void(TAutoRunForm&)>> m_steps;
 };

@@ -45,9 +45,9 @@ class HoverRules : public ::testing::Test {
 protected:
     template <class Object> Object* add(const QString& commentName = {})
     {
-        auto* object = new Object(&page);
+        auto* object = new Object(&m_page);
         object->CommentName = commentName;
-        objects.append(object);
+        m_objects.append(object);
         return object;
     }
 
@@ -56,10 +56,10 @@ protected:
         for (TMouse event : events) {
             switch (event) {
             case Enter:
-                objectEntered(object, objects);
+                objectEntered(object, m_objects);
                 break;
             case Leave:
-                objectLeft(object, objects);
+                objectLeft(object, m_objects);
                 break;
             case Press:
                 objectPressed(object, Qt::LeftButton);
@@ -71,9 +71,9 @@ protected:
         }
     }
 
-    QWidget page;
-    QList<QWidget*> objects;
-    TRecordingSoundService sounds;
+    QWidget m_page;
+    QList<QWidget*> m_objects;
+    TRecordingSoundService m_sounds;
 };
 
 // The last event decides the look: enter and release the "in" look, leave
@@ -244,11 +244,11 @@ TEST_F(CommentViewers, EveryTextViewerShowsTheCommentAndItsBackTextAfterwards)
         auto* source = add<TMButton>();
         source->comments.CommentText = "first\r\nsecond";
         source->comments.CommentViewer = "INFO";
-        objectEntered(*source, objects);
+        objectEntered(*source, m_objects);
         EXPECT_EQ(shownText(*viewer),
                   viewerKind.keepsLineEnds ? "first\r\nsecond" : "first\nsecond")
             << viewerKind.name;
-        objectLeft(*source, objects);
+        objectLeft(*source, m_objects);
         EXPECT_EQ(shownText(*viewer), viewerKind.keepsLineEnds ? back : "back\nagain")
             << viewerKind.name;
     }
@@ -265,7 +265,7 @@ TEST_F(CommentViewers, ViewersOfTheSameNameAllShowAndOthersStayAsTheyAre)
     auto* source = add<TMBevel>();
     source->comments.CommentText = "Hello";
     source->comments.CommentViewer = "Viewer";
-    objectEntered(*source, objects);
+    objectEntered(*source, m_objects);
     EXPECT_EQ(first->toPlainText(), "Hello");
     EXPECT_EQ(second->text(), "Hello");
     EXPECT_EQ(other->text(), "own");
@@ -278,8 +278,8 @@ TEST_F(CommentViewers, EmptyViewerNameNamesNoViewer)
     unnamed->setCaption("mine");
     auto* source = add<TMEdit>();
     source->comments.CommentText = "Hello";
-    objectEntered(*source, objects);
-    objectLeft(*source, objects);
+    objectEntered(*source, m_objects);
+    objectLeft(*source, m_objects);
     EXPECT_EQ(unnamed->text(), "mine");
 }
 
@@ -297,7 +297,7 @@ TEST_F(CommentViewers, LabelCommentInAMemoCarriesTheDateAndTime)
                locale.toString(now.time(), QLocale::LongFormat);
     };
     const QString before = stamp();
-    objectEntered(*source, objects);
+    objectEntered(*source, m_objects);
     const QString after = stamp();
     const QString shown = memo->toPlainText();
     EXPECT_TRUE(shown == "Now: " + before || shown == "Now: " + after) << shown.toStdString();
@@ -315,10 +315,10 @@ TEST_F(CommentViewers, ImageViewerShowsTheGraphicCommentAndThenItsPictureOut)
     auto* source = add<TMLabel>();
     source->comments.GraphicComment = comment;
     source->comments.GraphicCommentViewer = "PICTURES";
-    objectEntered(*source, objects);
+    objectEntered(*source, m_objects);
     EXPECT_TRUE(viewer->Picture == comment);
     EXPECT_TRUE(emptyViewer->Picture == comment);
-    objectLeft(*source, objects);
+    objectLeft(*source, m_objects);
     EXPECT_TRUE(viewer->Picture == out);
     EXPECT_TRUE(emptyViewer->Picture.isEmpty());
 }
@@ -330,7 +330,7 @@ TEST_F(CommentViewers, EmptyGraphicCommentLeavesTheViewerAlone)
     viewer->Picture = own;
     auto* source = add<TMLabel>();
     source->comments.GraphicCommentViewer = "Pictures";
-    objectEntered(*source, objects);
+    objectEntered(*source, m_objects);
     EXPECT_TRUE(viewer->Picture == own);
 }
 
@@ -356,9 +356,9 @@ TEST_F(HoverRules, EachEventPlaysItsSoundUnlessItIsNone)
         memo->sounds.SoundType = memo->sounds.SoundOutType = "None";
         memo->sounds.SoundDownType = memo->sounds.SoundUpType = "None";
         memo->sounds.*test.type = QString::fromLatin1(test.value);
-        sounds.played.clear();
+        m_sounds.played.clear();
         send(*memo, {test.event});
-        EXPECT_EQ(sounds.played, test.played) << test.value;
+        EXPECT_EQ(m_sounds.played, test.played) << test.value;
     }
 }
 
@@ -370,7 +370,7 @@ TEST_F(HoverRules, KindsWithoutSoundsAreIgnored)
     avi->CommentName = "Avi1";
     send(*avi, {Enter, Press, Release, Leave});
     EXPECT_FALSE(objectPressed(*avi, Qt::LeftButton));
-    EXPECT_TRUE(sounds.played.isEmpty());
+    EXPECT_TRUE(m_sounds.played.isEmpty());
     EXPECT_EQ(viewer->text(), "kept");
 }
 
@@ -413,9 +413,9 @@ TEST_F(PressDrag, OnlyMoveHandlesDragTheWindowAndOnlyWithTheLeftButton)
     };
     for (const DragCase& test : cases) {
         QWidget* object = test.add();
-        sounds.played.clear();
+        m_sounds.played.clear();
         EXPECT_EQ(objectPressed(*object, test.buttons), test.drags) << test.name;
-        EXPECT_EQ(sounds.played, QStringList{"Sound4"}) << test.name;
+        EXPECT_EQ(m_sounds.played, QStringList{"Sound4"}) << test.name;
     }
 }
 

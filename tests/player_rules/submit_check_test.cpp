@@ -17,43 +17,43 @@ class SubmitCheck : public ::testing::Test {
 protected:
     TMEdit* addEdit(const QString& accurate, int retryTime)
     {
-        auto* edit = new TMEdit(&page);
+        auto* edit = new TMEdit(&m_page);
         edit->AccurateText = accurate;
         edit->RetryTime = retryTime;
         edit->check.ErrorCaption = "Wrong password";
         edit->check.ErrorInformation = "Try again";
         edit->FailedCaption = "No more tries";
         edit->FailedInformation = "Failed";
-        objects.append(edit);
+        m_objects.append(edit);
         return edit;
     }
 
     template <class Box> Box* addBox(bool needCheck, const QString& errorCaption = "Tick it")
     {
-        auto* box = new Box(&page);
+        auto* box = new Box(&m_page);
         box->check.NeedCheck = needCheck;
         box->check.ErrorCaption = errorCaption;
         box->check.ErrorInformation = "Agreement";
-        objects.append(box);
+        m_objects.append(box);
         return box;
     }
 
-    TSubmitResult submit() { return runSubmitCheck(objects, wrong); }
+    TSubmitResult submit() { return runSubmitCheck(m_objects, m_wrong); }
 
     void expectOneError(const QString& text, const QString& caption)
     {
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, text);
-        EXPECT_EQ(messages.shown[0].caption, caption);
-        EXPECT_EQ(messages.shown[0].icon, TMessageIcon::Error);
-        EXPECT_EQ(messages.shown[0].buttons, TMessageButtons::Ok);
-        messages.shown.clear();
+        ASSERT_EQ(m_messages.shown.size(), 1u);
+        EXPECT_EQ(m_messages.shown[0].text, text);
+        EXPECT_EQ(m_messages.shown[0].caption, caption);
+        EXPECT_EQ(m_messages.shown[0].icon, TMessageIcon::Error);
+        EXPECT_EQ(m_messages.shown[0].buttons, TMessageButtons::Ok);
+        m_messages.shown.clear();
     }
 
-    QWidget page;
-    QList<QWidget*> objects;
-    TWrongSubmissions wrong;
-    TRecordingMessageService messages;
+    QWidget m_page;
+    QList<QWidget*> m_objects;
+    TWrongSubmissions m_wrong;
+    TRecordingMessageService m_messages;
 };
 
 void expectResult(const TSubmitResult& result, TSubmitOutcome outcome, bool accepted)
@@ -72,7 +72,7 @@ TEST_F(SubmitCheck, EditWithoutRetryLimitComparesLetterCaseAndStaysOpen)
     }
     edit->setText("Secret");
     expectResult(submit(), TSubmitOutcome::ClosePage, true);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(SubmitCheck, UncheckedRequiredBoxShowsItsOwnErrorUntilChecked)
@@ -82,13 +82,13 @@ TEST_F(SubmitCheck, UncheckedRequiredBoxShowsItsOwnErrorUntilChecked)
         [this] { return addBox<TMRadioButton>(true); },
     };
     for (const auto& addRequiredBox : boxes) {
-        objects.clear();
+        m_objects.clear();
         QAbstractButton* box = addRequiredBox();
         expectResult(submit(), TSubmitOutcome::StayOpen, false);
         expectOneError("Tick it", "Agreement");
         box->setChecked(true);
         expectResult(submit(), TSubmitOutcome::ClosePage, true);
-        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_TRUE(m_messages.shown.empty());
     }
 }
 
@@ -106,9 +106,9 @@ TEST_F(SubmitCheck, PageThatChecksNothingClosesWithoutAcceptance)
 {
     expectResult(submit(), TSubmitOutcome::ClosePage, false);
     addBox<TMCheckBox>(false);
-    objects.append(new TMLabel(&page));
+    m_objects.append(new TMLabel(&m_page));
     expectResult(submit(), TSubmitOutcome::ClosePage, false);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(SubmitCheck, EditRunsOutOfRetriesOnTheWrongEntryThatReachesRetryTime)
@@ -128,7 +128,7 @@ TEST_F(SubmitCheck, RightEntryAfterAWrongOnePassesAndANewShowingStartsAfresh)
     submit();
     edit->setText("Secret");
     expectResult(submit(), TSubmitOutcome::ClosePage, true);
-    wrong.clear();
+    m_wrong.clear();
     edit->setText("guess");
     expectResult(submit(), TSubmitOutcome::StayOpen, false);
 }
@@ -142,7 +142,7 @@ TEST_F(SubmitCheck, WrongEntriesCountPerEdit)
     first->setText("One");
     second->setText("y");
     expectResult(submit(), TSubmitOutcome::StayOpen, false);
-    messages.shown.clear();
+    m_messages.shown.clear();
     expectResult(submit(), TSubmitOutcome::EndPlayer, false);
     expectOneError("No more tries", "Failed");
 }
@@ -160,7 +160,7 @@ TEST_F(SubmitCheck, ChecksRunInChildOrderAndStopAtTheFirstFailure)
 TEST_F(SubmitCheck, AuthorTextsAreShownAsTheyStandEvenEmpty)
 {
     addBox<TMCheckBox>(true, QString());
-    auto* box = qobject_cast<TMCheckBox*>(objects.first());
+    auto* box = qobject_cast<TMCheckBox*>(m_objects.first());
     box->check.ErrorInformation.clear();
     submit();
     expectOneError(QString(), QString());

@@ -55,68 +55,68 @@ bool becomes(const std::function<bool()>& condition)
 
 class MediaDevice : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
-    std::unique_ptr<TMediaDevice> device = createMediaDevice();
+    QTemporaryDir m_folder;
+    std::unique_ptr<TMediaDevice> m_device = createMediaDevice();
 };
 
 TEST_F(MediaDevice, DoesNotOpenAMissingFile)
 {
-    device->setFileName(folder.filePath("missing.wav"));
-    EXPECT_FALSE(device->open());
-    device->play();
-    EXPECT_FALSE(device->isPlaying());
+    m_device->setFileName(m_folder.filePath("missing.wav"));
+    EXPECT_FALSE(m_device->open());
+    m_device->play();
+    EXPECT_FALSE(m_device->isPlaying());
 }
 
 TEST_F(MediaDevice, PlaysPausesResumesStopsAndCloses)
 {
-    const QString tone = folder.filePath("tone.wav");
+    const QString tone = m_folder.filePath("tone.wav");
     writeTone(tone, 5);
-    device->setFileName(tone);
-    ASSERT_TRUE(device->open());
-    EXPECT_FALSE(device->isPlaying());
+    m_device->setFileName(tone);
+    ASSERT_TRUE(m_device->open());
+    EXPECT_FALSE(m_device->isPlaying());
 
-    device->play();
-    EXPECT_TRUE(becomes([&] { return device->isPlaying(); }));
-    device->pause();
-    EXPECT_TRUE(becomes([&] { return !device->isPlaying(); }));
-    device->pause();
-    EXPECT_TRUE(becomes([&] { return device->isPlaying(); }));
-    device->stop();
-    EXPECT_FALSE(device->isPlaying());
-    device->pause(); // a stopped device stays stopped
-    EXPECT_FALSE(device->isPlaying());
+    m_device->play();
+    EXPECT_TRUE(becomes([&] { return m_device->isPlaying(); }));
+    m_device->pause();
+    EXPECT_TRUE(becomes([&] { return !m_device->isPlaying(); }));
+    m_device->pause();
+    EXPECT_TRUE(becomes([&] { return m_device->isPlaying(); }));
+    m_device->stop();
+    EXPECT_FALSE(m_device->isPlaying());
+    m_device->pause(); // a stopped device stays stopped
+    EXPECT_FALSE(m_device->isPlaying());
 
-    device->play();
-    EXPECT_TRUE(becomes([&] { return device->isPlaying(); }));
-    device->close();
-    EXPECT_FALSE(device->isPlaying());
-    device->play(); // nothing left to play
-    EXPECT_FALSE(device->isPlaying());
+    m_device->play();
+    EXPECT_TRUE(becomes([&] { return m_device->isPlaying(); }));
+    m_device->close();
+    EXPECT_FALSE(m_device->isPlaying());
+    m_device->play(); // nothing left to play
+    EXPECT_FALSE(m_device->isPlaying());
 }
 
 TEST_F(MediaDevice, StopsPlayingAtTheEndOfTheSound)
 {
-    const QString tone = folder.filePath("short.wav");
+    const QString tone = m_folder.filePath("short.wav");
     writeTone(tone, 0.3);
-    device->setFileName(tone);
-    ASSERT_TRUE(device->open());
-    device->play();
-    EXPECT_TRUE(becomes([&] { return device->isPlaying(); }));
-    EXPECT_TRUE(becomes([&] { return !device->isPlaying(); }));
+    m_device->setFileName(tone);
+    ASSERT_TRUE(m_device->open());
+    m_device->play();
+    EXPECT_TRUE(becomes([&] { return m_device->isPlaying(); }));
+    EXPECT_TRUE(becomes([&] { return !m_device->isPlaying(); }));
 }
 
 TEST_F(MediaDevice, StopsPlayingWhenTheFileIsNoSound)
 {
-    const QString noise = folder.filePath("noise.wav");
+    const QString noise = m_folder.filePath("noise.wav");
     QFile file(noise);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4000, 'x'));
     file.close();
 
-    device->setFileName(noise);
-    device->open();
-    device->play();
-    EXPECT_TRUE(becomes([&] { return !device->isPlaying(); }));
+    m_device->setFileName(noise);
+    m_device->open();
+    m_device->play();
+    EXPECT_TRUE(becomes([&] { return !m_device->isPlaying(); }));
 }
 
 TEST(RecordingMediaDevices, NumberTheDevicesAndLogWhatTheyDo)

@@ -63,30 +63,30 @@ QStringList linesOnceWritten(const QString& path)
 
 class ShellService : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
-    QString canonicalFolder = QDir(folder.path()).canonicalPath();
-    DesktopOpenerRecorder desktop;
+    QTemporaryDir m_folder;
+    QString m_canonicalFolder = QDir(m_folder.path()).canonicalPath();
+    DesktopOpenerRecorder m_desktop;
 };
 
 TEST_F(ShellService, StartsAProgramInItsFolderWithShellCharactersAsPlainArguments)
 {
-    const QString program = folder.filePath("program.sh");
-    const QString output = folder.filePath("arguments.txt");
+    const QString program = m_folder.filePath("program.sh");
+    const QString output = m_folder.filePath("arguments.txt");
     writeArgumentRecorder(program, output);
 
     EXPECT_TRUE(shellService().open(program, R"(a "b c" d; rm -rf x)"));
 
     EXPECT_EQ(linesOnceWritten(output),
-              (QStringList{canonicalFolder, "a", "b c", "d;", "rm", "-rf", "x"}));
-    EXPECT_TRUE(desktop.opened.isEmpty());
+              (QStringList{m_canonicalFolder, "a", "b c", "d;", "rm", "-rf", "x"}));
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
 }
 
 TEST_F(ShellService, GivesEverythingButProgramsToTheDesktopOpener)
 {
-    QFile document(folder.filePath("read me.txt"));
+    QFile document(m_folder.filePath("read me.txt"));
     ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     document.close();
-    ASSERT_TRUE(QDir(folder.path()).mkdir("docs"));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("docs"));
 
     struct Case {
         QString target;
@@ -94,36 +94,36 @@ TEST_F(ShellService, GivesEverythingButProgramsToTheDesktopOpener)
     };
     // A folder is executable too, yet it is opened, not started.
     const std::vector<Case> cases{
-        {folder.filePath("read me.txt"), QUrl::fromLocalFile(folder.filePath("read me.txt"))},
-        {folder.filePath("docs"), QUrl::fromLocalFile(folder.filePath("docs"))},
+        {m_folder.filePath("read me.txt"), QUrl::fromLocalFile(m_folder.filePath("read me.txt"))},
+        {m_folder.filePath("docs"), QUrl::fromLocalFile(m_folder.filePath("docs"))},
         {"mailto:x@y.z", QUrl("mailto:x@y.z")},
         {"https://example.com/a?b=c", QUrl("https://example.com/a?b=c")},
         {"www.example.com", QUrl("http://www.example.com")},
         {"www.example.com:8080/shop", QUrl("http://www.example.com:8080/shop")},
     };
     for (const Case& c : cases) {
-        desktop.opened.clear();
+        m_desktop.opened.clear();
         EXPECT_TRUE(shellService().open(c.target, "ignored parameters")) << c.target.toStdString();
-        EXPECT_EQ(desktop.opened, QList<QUrl>{c.expected}) << c.target.toStdString();
+        EXPECT_EQ(m_desktop.opened, QList<QUrl>{c.expected}) << c.target.toStdString();
     }
 }
 
 TEST_F(ShellService, OpensNothingForAnEmptyTarget)
 {
     EXPECT_FALSE(shellService().open(QString(), QString()));
-    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(m_desktop.opened.isEmpty());
 }
 
 TEST_F(ShellService, PrintsThroughThePrintCommandWithTheFileAsOneArgument)
 {
-    const QString commands = folder.filePath("bin");
+    const QString commands = m_folder.filePath("bin");
     ASSERT_TRUE(QDir().mkpath(commands));
-    const QString output = folder.filePath("printed.txt");
+    const QString output = m_folder.filePath("printed.txt");
     writeArgumentRecorder(commands + "/lp", output);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(commands) + ':' + path);
 
-    const QString document = folder.filePath("my file; rm x.txt");
+    const QString document = m_folder.filePath("my file; rm x.txt");
     const bool started = shellService().print(document);
     qputenv("PATH", path);
 

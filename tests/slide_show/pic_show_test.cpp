@@ -23,72 +23,72 @@ class PicShowTest : public ::testing::Test {
 protected:
     PicShowTest()
     {
-        show.resize(40, 30);
-        show.Style = 5;
-        show.Step = 25;
-        show.Delay = 5;
-        show.show();
+        m_show.resize(40, 30);
+        m_show.Style = 5;
+        m_show.Step = 25;
+        m_show.Delay = 5;
+        m_show.show();
     }
 
-    TPicShow show;
+    TPicShow m_show;
 };
 
 TEST_F(PicShowTest, EndsOnTheNewPicture)
 {
-    QSignalSpy completed(&show, &TPicShow::transitionCompleted);
+    QSignalSpy completed(&m_show, &TPicShow::transitionCompleted);
     for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
         SCOPED_TRACE(colour.name().toStdString());
         const qsizetype before = completed.count();
-        show.setPicture(solid(colour));
-        show.execute();
+        m_show.setPicture(solid(colour));
+        m_show.execute();
         ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == before + 1; }));
-        EXPECT_FALSE(show.isBusy());
-        EXPECT_EQ(shownColour(show), colour);
+        EXPECT_FALSE(m_show.isBusy());
+        EXPECT_EQ(shownColour(m_show), colour);
     }
 }
 
 TEST_F(PicShowTest, StepwiseTimingAlsoEndsOnTheNewPicture)
 {
-    show.ExactTiming = false;
-    QSignalSpy completed(&show, &TPicShow::transitionCompleted);
-    show.setPicture(solid(Qt::green));
-    show.execute();
-    EXPECT_TRUE(show.isBusy());
+    m_show.ExactTiming = false;
+    QSignalSpy completed(&m_show, &TPicShow::transitionCompleted);
+    m_show.setPicture(solid(Qt::green));
+    m_show.execute();
+    EXPECT_TRUE(m_show.isBusy());
     ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1; }));
-    EXPECT_EQ(show.progress(), 100);
-    EXPECT_EQ(shownColour(show), QColor(Qt::green));
+    EXPECT_EQ(m_show.progress(), 100);
+    EXPECT_EQ(shownColour(m_show), QColor(Qt::green));
 }
 
 TEST_F(PicShowTest, StopJumpsToTheEndPicture)
 {
-    show.Step = 1;
-    show.Delay = 100000;
-    QSignalSpy completed(&show, &TPicShow::transitionCompleted);
-    show.setPicture(solid(Qt::red));
-    show.execute();
-    ASSERT_TRUE(show.isBusy());
-    EXPECT_EQ(show.progress(), 0);
-    show.stop();
-    EXPECT_FALSE(show.isBusy());
+    m_show.Step = 1;
+    m_show.Delay = 100000;
+    QSignalSpy completed(&m_show, &TPicShow::transitionCompleted);
+    m_show.setPicture(solid(Qt::red));
+    m_show.execute();
+    ASSERT_TRUE(m_show.isBusy());
+    EXPECT_EQ(m_show.progress(), 0);
+    m_show.stop();
+    EXPECT_FALSE(m_show.isBusy());
     EXPECT_EQ(completed.count(), 1);
-    EXPECT_EQ(shownColour(show), QColor(Qt::red));
+    EXPECT_EQ(shownColour(m_show), QColor(Qt::red));
 }
 
 TEST_F(PicShowTest, HiddenControlChangesAtOnce)
 {
-    show.hide();
-    QSignalSpy completed(&show, &TPicShow::transitionCompleted);
-    show.setPicture(solid(Qt::blue));
-    show.execute();
-    EXPECT_FALSE(show.isBusy());
+    m_show.hide();
+    QSignalSpy completed(&m_show, &TPicShow::transitionCompleted);
+    m_show.setPicture(solid(Qt::blue));
+    m_show.execute();
+    EXPECT_FALSE(m_show.isBusy());
     EXPECT_EQ(completed.count(), 1);
-    EXPECT_EQ(show.shownPicture().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(m_show.shownPicture().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(PicShowTest, DoubleClickIsReported)
 {
-    QSignalSpy doubleClicked(&show, &TPicShow::doubleClicked);
-    QTest::mouseDClick(&show, Qt::LeftButton);
+    QSignalSpy doubleClicked(&m_show, &TPicShow::doubleClicked);
+    QTest::mouseDClick(&m_show, Qt::LeftButton);
     EXPECT_EQ(doubleClicked.count(), 1);
 }
 

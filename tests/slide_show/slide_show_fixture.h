@@ -22,22 +22,22 @@ protected:
 
     SlideShowTest()
     {
-        show.ShowMode = QStringLiteral("Fixed");
-        show.Style = 7;
-        show.Step = 100;
-        show.Delay = 1;
-        show.Interval = 20;
-        show.Loaded();
-        QObject::connect(&show, &TMySlideShow::pictureShown, [this](int index) {
-            shown.push_back(
-                {index, show.bar()->counterPanel()->text(), show.bar()->namePanel()->text()});
+        m_show.ShowMode = QStringLiteral("Fixed");
+        m_show.Style = 7;
+        m_show.Step = 100;
+        m_show.Delay = 1;
+        m_show.Interval = 20;
+        m_show.Loaded();
+        QObject::connect(&m_show, &TMySlideShow::pictureShown, [this](int index) {
+            m_shown.push_back(
+                {index, m_show.bar()->counterPanel()->text(), m_show.bar()->namePanel()->text()});
         });
     }
 
     // The enabled buttons among play, first, previous, next and last.
     QString enabledButtons() const
     {
-        const TSlideShowBar& bar = *show.bar();
+        const TSlideShowBar& bar = *m_show.bar();
         const std::pair<const char*, QToolButton*> buttons[] = {{"play", bar.playButton()},
                                                                 {"first", bar.firstButton()},
                                                                 {"previous", bar.previousButton()},
@@ -50,7 +50,7 @@ protected:
         return names.join(u' ');
     }
 
-    TRecordingMessageService messages;
-    TMySlideShow show;
-    std::vector<Shown> shown;
+    TRecordingMessageService m_messages;
+    TMySlideShow m_show;
+    std::vector<Shown> m_shown;
 };

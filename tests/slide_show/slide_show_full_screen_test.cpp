@@ -15,24 +15,24 @@ class SlideShowFullScreenTest : public SlideShowTest {
 protected:
     SlideShowFullScreenTest()
     {
-        show.BackImageStyle = bmpStretched;
-        show.ImageStyle = QStringLiteral("Stretch");
-        show.PicPath = QDir(pictures.path()).dirName();
-        show.Loaded();
-        show.prepareForPage(QFileInfo(pictures.path()).path());
-        show.resize(240, 200);
-        show.show();
+        m_show.BackImageStyle = bmpStretched;
+        m_show.ImageStyle = QStringLiteral("Stretch");
+        m_show.PicPath = QDir(m_pictures.path()).dirName();
+        m_show.Loaded();
+        m_show.prepareForPage(QFileInfo(m_pictures.path()).path());
+        m_show.resize(240, 200);
+        m_show.show();
     }
 
-    TPictureFolder pictures{TPictureFolder::threeColours()};
+    TPictureFolder m_pictures{TPictureFolder::threeColours()};
 
     void expectInThePanel()
     {
-        const TPicShow& control = *show.picShow();
-        EXPECT_FALSE(show.isFullScreen());
+        const TPicShow& control = *m_show.picShow();
+        EXPECT_FALSE(m_show.isFullScreen());
         EXPECT_FALSE(control.isWindow());
-        EXPECT_EQ(control.parentWidget(), show.picturePanel());
-        EXPECT_EQ(control.geometry(), show.picturePanel()->rect());
+        EXPECT_EQ(control.parentWidget(), m_show.picturePanel());
+        EXPECT_EQ(control.geometry(), m_show.picturePanel()->rect());
         EXPECT_TRUE(control.isVisible());
         EXPECT_EQ(control.scene().backLayout, TPicShowBackground::Stretched);
         EXPECT_EQ(control.scene().fit, (TPicShowFit{false, true, false}));
@@ -40,13 +40,13 @@ protected:
 
     void expectFullScreen()
     {
-        const TPicShow& control = *show.picShow();
-        EXPECT_TRUE(show.isFullScreen());
+        const TPicShow& control = *m_show.picShow();
+        EXPECT_TRUE(m_show.isFullScreen());
         EXPECT_TRUE(control.isWindow());
         EXPECT_TRUE(control.isVisible());
         EXPECT_TRUE(control.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(control.windowFlags().testFlag(Qt::FramelessWindowHint));
-        EXPECT_EQ(control.geometry(), show.screen()->virtualGeometry());
+        EXPECT_EQ(control.geometry(), m_show.screen()->virtualGeometry());
         EXPECT_EQ(control.scene().backLayout, TPicShowBackground::None);
         EXPECT_EQ(control.scene().fit, (TPicShowFit{false, true, true}));
     }
@@ -63,25 +63,25 @@ TEST_F(SlideShowFullScreenTest, EachWayOfTogglingGoesThereAndBack)
     expectInThePanel();
     for (const auto& [what, toggle] : toggles) {
         SCOPED_TRACE(what);
-        toggle(show);
+        toggle(m_show);
         expectFullScreen();
-        toggle(show);
+        toggle(m_show);
         expectInThePanel();
     }
 }
 
 TEST_F(SlideShowFullScreenTest, ButtonTogglesWhenTheBarIsOn)
 {
-    show.bar()->fullScreenButton()->click();
+    m_show.bar()->fullScreenButton()->click();
     expectFullScreen();
-    show.bar()->fullScreenButton()->click();
+    m_show.bar()->fullScreenButton()->click();
     expectInThePanel();
 }
 
 TEST_F(SlideShowFullScreenTest, ActionNeedsAPictureFolder)
 {
-    show.PicPath.clear();
-    show.runMediaOperation(TMediaOperation::FullScreen);
+    m_show.PicPath.clear();
+    m_show.runMediaOperation(TMediaOperation::FullScreen);
     expectInThePanel();
 }
 

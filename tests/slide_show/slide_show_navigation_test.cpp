@@ -17,23 +17,23 @@ TEST_F(SlideShowTest, PlayShowsThePicturesInTurnAndWraps)
 {
     TPictureFolder pictures(TPictureFolder::threeColours());
     const QString base = QFileInfo(pictures.path()).path();
-    show.PicPath = u'\\' + QDir(pictures.path()).dirName() + u'\\';
-    show.Play = true;
-    show.prepareForPage(base);
+    m_show.PicPath = u'\\' + QDir(pictures.path()).dirName() + u'\\';
+    m_show.Play = true;
+    m_show.prepareForPage(base);
 
-    EXPECT_EQ(show.PicPath, pictures.folder());
-    EXPECT_TRUE(show.isRunning());
-    EXPECT_TRUE(show.bar()->playButton()->isChecked());
-    EXPECT_TRUE(shown.empty()); // the first picture waits one interval
+    EXPECT_EQ(m_show.PicPath, pictures.folder());
+    EXPECT_TRUE(m_show.isRunning());
+    EXPECT_TRUE(m_show.bar()->playButton()->isChecked());
+    EXPECT_TRUE(m_shown.empty()); // the first picture waits one interval
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 4; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_shown.size() >= 4; }));
     const Shown expected[] = {
         {0, "1/3", "a.png"}, {1, "2/3", "b.png"}, {2, "3/3", "c.png"}, {0, "1/3", "a.png"}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(shown[i].index, expected[i].index);
-        EXPECT_EQ(shown[i].counter, expected[i].counter);
-        EXPECT_EQ(shown[i].name, expected[i].name);
+        EXPECT_EQ(m_shown[i].index, expected[i].index);
+        EXPECT_EQ(m_shown[i].counter, expected[i].counter);
+        EXPECT_EQ(m_shown[i].name, expected[i].name);
     }
 }
 
@@ -79,40 +79,40 @@ TEST_F(SlideShowTest, ButtonsFollowThePosition)
     TPictureFolder pictures(TPictureFolder::threeColours());
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.what);
-        show.loadList(pictures.path());
-        show.updateButtons();
-        entry.operations(show);
-        EXPECT_EQ(show.currentIndex(), entry.index);
+        m_show.loadList(pictures.path());
+        m_show.updateButtons();
+        entry.operations(m_show);
+        EXPECT_EQ(m_show.currentIndex(), entry.index);
         EXPECT_EQ(enabledButtons(), QString::fromLatin1(entry.enabled));
-        EXPECT_TRUE(show.bar()->isEnabled());
-        EXPECT_TRUE(show.picturePanel()->isEnabled());
+        EXPECT_TRUE(m_show.bar()->isEnabled());
+        EXPECT_TRUE(m_show.picturePanel()->isEnabled());
     }
 }
 
 TEST_F(SlideShowTest, NextAtTheLastPictureShowsItAgain)
 {
     TPictureFolder pictures(TPictureFolder::threeColours());
-    show.loadList(pictures.path());
-    show.last();
-    show.next();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].index, 2);
-    EXPECT_EQ(shown[1].name, QStringLiteral("c.png"));
-    EXPECT_FALSE(show.bar()->nextButton()->isEnabled());
-    EXPECT_FALSE(show.bar()->lastButton()->isEnabled());
+    m_show.loadList(pictures.path());
+    m_show.last();
+    m_show.next();
+    ASSERT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(m_shown[1].index, 2);
+    EXPECT_EQ(m_shown[1].name, QStringLiteral("c.png"));
+    EXPECT_FALSE(m_show.bar()->nextButton()->isEnabled());
+    EXPECT_FALSE(m_show.bar()->lastButton()->isEnabled());
 }
 
 TEST_F(SlideShowTest, StepsStopThePlay)
 {
     TPictureFolder pictures(TPictureFolder::threeColours());
-    show.loadList(pictures.path());
+    m_show.loadList(pictures.path());
     for (const Operations& step :
          {Operations(&TMySlideShow::first), Operations(&TMySlideShow::previous),
           Operations(&TMySlideShow::next), Operations(&TMySlideShow::last)}) {
-        show.start();
-        step(show);
-        EXPECT_FALSE(show.isRunning());
-        EXPECT_FALSE(show.bar()->playButton()->isChecked());
+        m_show.start();
+        step(m_show);
+        EXPECT_FALSE(m_show.isRunning());
+        EXPECT_FALSE(m_show.bar()->playButton()->isChecked());
     }
 }
 
@@ -132,23 +132,23 @@ TEST_F(SlideShowTest, OnePictureStaysAtTheFirstWithTheButtonsOff)
     TPictureFolder pictures({{"only.png", Qt::yellow}});
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.what);
-        show.loadList(pictures.path());
-        shown.clear();
-        entry.operation(show);
-        EXPECT_EQ(show.currentIndex(), 0);
-        EXPECT_EQ(shown.size(), entry.shownCount);
+        m_show.loadList(pictures.path());
+        m_shown.clear();
+        entry.operation(m_show);
+        EXPECT_EQ(m_show.currentIndex(), 0);
+        EXPECT_EQ(m_shown.size(), entry.shownCount);
         EXPECT_EQ(enabledButtons(), QString());
-        EXPECT_TRUE(show.bar()->fullScreenButton()->isEnabled());
+        EXPECT_TRUE(m_show.bar()->fullScreenButton()->isEnabled());
     }
 }
 
 TEST_F(SlideShowTest, PlayWithOnePictureShowsItAgainAndAgain)
 {
     TPictureFolder pictures({{"only.png", Qt::yellow}});
-    show.loadList(pictures.path());
-    show.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 2; }));
-    for (const Shown& each : shown)
+    m_show.loadList(pictures.path());
+    m_show.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_shown.size() >= 2; }));
+    for (const Shown& each : m_shown)
         EXPECT_EQ(each.counter, QStringLiteral("1/1"));
 }
 
@@ -159,27 +159,27 @@ TEST_F(SlideShowTest, FolderWithoutPicturesWarnsOncePerLoadingAndKeepsTheList)
     ASSERT_TRUE(note.open(QIODevice::WriteOnly));
     note.close();
 
-    show.loadList(empty.path());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
+    m_show.loadList(empty.path());
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].text,
               empty.folder() + QStringLiteral("\n\rdoes not contain any supported image file"));
-    EXPECT_EQ(messages.shown[0].caption, QStringLiteral("Warning"));
-    EXPECT_EQ(messages.shown[0].icon, TMessageIcon::Warning);
-    EXPECT_EQ(messages.shown[0].buttons, TMessageButtons::Ok);
-    EXPECT_TRUE(show.pictureList().isEmpty());
-    EXPECT_FALSE(show.bar()->isEnabled());
+    EXPECT_EQ(m_messages.shown[0].caption, QStringLiteral("Warning"));
+    EXPECT_EQ(m_messages.shown[0].icon, TMessageIcon::Warning);
+    EXPECT_EQ(m_messages.shown[0].buttons, TMessageButtons::Ok);
+    EXPECT_TRUE(m_show.pictureList().isEmpty());
+    EXPECT_FALSE(m_show.bar()->isEnabled());
     EXPECT_EQ(enabledButtons(), QString());
 
-    show.next();
-    EXPECT_EQ(show.currentIndex(), -1);
-    EXPECT_TRUE(shown.empty());
+    m_show.next();
+    EXPECT_EQ(m_show.currentIndex(), -1);
+    EXPECT_TRUE(m_shown.empty());
 
     TPictureFolder pictures(TPictureFolder::threeColours());
-    show.loadList(pictures.path());
-    show.loadList(empty.path());
-    EXPECT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(show.pictureList(), QStringList({QStringLiteral("a.png"), QStringLiteral("b.png"),
-                                               QStringLiteral("c.png")}));
+    m_show.loadList(pictures.path());
+    m_show.loadList(empty.path());
+    EXPECT_EQ(m_messages.shown.size(), 2u);
+    EXPECT_EQ(m_show.pictureList(), QStringList({QStringLiteral("a.png"), QStringLiteral("b.png"),
+                                                 QStringLiteral("c.png")}));
 }
 
 TEST_F(SlideShowTest, ListHoldsPictureFilesSortedByNameWhateverTheirCase)
@@ -188,51 +188,51 @@ TEST_F(SlideShowTest, ListHoldsPictureFilesSortedByNameWhateverTheirCase)
     QFile other(pictures.filePath(QStringLiteral("readme.txt")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
-    show.loadList(pictures.folder());
-    EXPECT_EQ(show.pictureList(), QStringList({QStringLiteral("a.jpg"), QStringLiteral("b.PNG"),
-                                               QStringLiteral("C.bmp")}));
+    m_show.loadList(pictures.folder());
+    EXPECT_EQ(m_show.pictureList(), QStringList({QStringLiteral("a.jpg"), QStringLiteral("b.PNG"),
+                                                 QStringLiteral("C.bmp")}));
 }
 
 TEST_F(SlideShowTest, MissingFolderLeavesTheShowEmpty)
 {
     TPictureFolder pictures(TPictureFolder::threeColours());
-    show.PicPath = QStringLiteral("\\not there\\");
-    show.Play = true;
-    show.prepareForPage(pictures.path());
-    EXPECT_EQ(show.PicPath, QString());
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(show.isRunning());
-    EXPECT_FALSE(show.bar()->isEnabled());
+    m_show.PicPath = QStringLiteral("\\not there\\");
+    m_show.Play = true;
+    m_show.prepareForPage(pictures.path());
+    EXPECT_EQ(m_show.PicPath, QString());
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_FALSE(m_show.isRunning());
+    EXPECT_FALSE(m_show.bar()->isEnabled());
     EXPECT_EQ(enabledButtons(), QString());
 
-    show.loadList(pictures.filePath(QStringLiteral("not there")));
-    EXPECT_TRUE(show.pictureList().isEmpty());
-    EXPECT_TRUE(messages.shown.empty());
+    m_show.loadList(pictures.filePath(QStringLiteral("not there")));
+    EXPECT_TRUE(m_show.pictureList().isEmpty());
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(SlideShowTest, PagePreparationShowsThePictureAreaAndHidesTheName)
 {
-    show.Loaded();
-    EXPECT_TRUE(show.captionLabel()->isVisibleTo(&show));
-    EXPECT_FALSE(show.picShow()->isVisibleTo(&show));
-    show.setCursor(Qt::PointingHandCursor);
-    show.prepareForPage(QString());
-    EXPECT_FALSE(show.captionLabel()->isVisibleTo(&show));
-    EXPECT_TRUE(show.picShow()->isVisibleTo(&show));
-    EXPECT_EQ(show.picShow()->cursor().shape(), Qt::PointingHandCursor);
+    m_show.Loaded();
+    EXPECT_TRUE(m_show.captionLabel()->isVisibleTo(&m_show));
+    EXPECT_FALSE(m_show.picShow()->isVisibleTo(&m_show));
+    m_show.setCursor(Qt::PointingHandCursor);
+    m_show.prepareForPage(QString());
+    EXPECT_FALSE(m_show.captionLabel()->isVisibleTo(&m_show));
+    EXPECT_TRUE(m_show.picShow()->isVisibleTo(&m_show));
+    EXPECT_EQ(m_show.picShow()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(SlideShowTest, DesignSwitchesTheBarAndThePicturesOff)
 {
     TPictureFolder pictures(TPictureFolder::threeColours());
-    show.Design = true;
-    show.Loaded();
-    show.loadList(pictures.path());
-    show.first();
-    EXPECT_FALSE(show.bar()->isEnabled());
-    EXPECT_FALSE(show.picturePanel()->isEnabled());
-    for (const QToolButton* button : show.bar()->findChildren<QToolButton*>())
-        EXPECT_FALSE(button->isEnabledTo(show.bar()));
+    m_show.Design = true;
+    m_show.Loaded();
+    m_show.loadList(pictures.path());
+    m_show.first();
+    EXPECT_FALSE(m_show.bar()->isEnabled());
+    EXPECT_FALSE(m_show.picturePanel()->isEnabled());
+    for (const QToolButton* button : m_show.bar()->findChildren<QToolButton*>())
+        EXPECT_FALSE(button->isEnabledTo(m_show.bar()));
 }
 
 TEST_F(SlideShowTest, UnreadablePictureKeepsThePictureBefore)
@@ -242,27 +242,27 @@ TEST_F(SlideShowTest, UnreadablePictureKeepsThePictureBefore)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
-    show.loadList(pictures.path());
-    show.first();
-    show.next();
-    EXPECT_EQ(show.bar()->namePanel()->text(), QStringLiteral("b.png"));
-    EXPECT_EQ(show.bar()->counterPanel()->text(), QStringLiteral("2/2"));
-    EXPECT_EQ(show.picShow()->shownPicture().pixelColor(0, 0), QColor(Qt::red));
+    m_show.loadList(pictures.path());
+    m_show.first();
+    m_show.next();
+    EXPECT_EQ(m_show.bar()->namePanel()->text(), QStringLiteral("b.png"));
+    EXPECT_EQ(m_show.bar()->counterPanel()->text(), QStringLiteral("2/2"));
+    EXPECT_EQ(m_show.picShow()->shownPicture().pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST_F(SlideShowTest, EndOfATransitionShowsTheNewPicture)
 {
     TPictureFolder pictures(TPictureFolder::threeColours());
-    show.Step = 20;
-    show.prepareForPage(QString());
-    show.show();
-    show.loadList(pictures.path());
+    m_show.Step = 20;
+    m_show.prepareForPage(QString());
+    m_show.show();
+    m_show.loadList(pictures.path());
     for (const auto& [step, colour] :
          {std::pair{Operations(&TMySlideShow::first), QColor(Qt::red)},
           std::pair{Operations(&TMySlideShow::last), QColor(Qt::blue)}}) {
-        step(show);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !show.picShow()->isBusy(); }));
-        EXPECT_EQ(show.picShow()->grab().toImage().pixelColor(8, 6), colour);
+        step(m_show);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_show.picShow()->isBusy(); }));
+        EXPECT_EQ(m_show.picShow()->grab().toImage().pixelColor(8, 6), colour);
     }
 }
 

@@ -33,14 +33,14 @@ TEST_F(SlideShowTest, MediaOperationsDriveTheShow)
     TPictureFolder pictures(TPictureFolder::threeColours());
     for (const Case& entry : cases) {
         SCOPED_TRACE(static_cast<int>(entry.operation));
-        show.loadList(pictures.path());
-        entry.before(show);
-        show.runMediaOperation(entry.operation);
-        EXPECT_EQ(show.currentIndex(), entry.index);
-        EXPECT_EQ(show.isRunning(), entry.running);
-        EXPECT_EQ(show.bar()->playButton()->isChecked(), entry.running);
-        EXPECT_FALSE(show.isFullScreen());
-        show.stop();
+        m_show.loadList(pictures.path());
+        entry.before(m_show);
+        m_show.runMediaOperation(entry.operation);
+        EXPECT_EQ(m_show.currentIndex(), entry.index);
+        EXPECT_EQ(m_show.isRunning(), entry.running);
+        EXPECT_EQ(m_show.bar()->playButton()->isChecked(), entry.running);
+        EXPECT_FALSE(m_show.isFullScreen());
+        m_show.stop();
     }
 }
 

@@ -18,53 +18,53 @@ TEST_F(SlideShowTest, ShowModeChoosesTheTransitionOfEachPicture)
         {"Turn", 171, 171}, {"Turn", 170, 171}, {"Turn", 5, 7}, {"Fixed", 9, 9}, {"turn", 9, 9},
     };
     TPictureFolder pictures(TPictureFolder::threeColours());
-    show.loadList(pictures.path());
+    m_show.loadList(pictures.path());
     for (const Case& entry : cases) {
         SCOPED_TRACE(std::string(entry.mode) + " " + std::to_string(entry.styleBefore));
-        show.ShowMode = QString::fromLatin1(entry.mode);
-        show.Style = entry.styleBefore;
-        show.first();
-        show.next();
-        EXPECT_EQ(show.Style, entry.styleAfterTwo);
-        EXPECT_EQ(show.picShow()->Style, entry.styleAfterTwo);
+        m_show.ShowMode = QString::fromLatin1(entry.mode);
+        m_show.Style = entry.styleBefore;
+        m_show.first();
+        m_show.next();
+        EXPECT_EQ(m_show.Style, entry.styleAfterTwo);
+        EXPECT_EQ(m_show.picShow()->Style, entry.styleAfterTwo);
     }
 }
 
 TEST_F(SlideShowTest, RandomModePicksNumberedTransitions)
 {
     TPictureFolder pictures(TPictureFolder::threeColours());
-    show.loadList(pictures.path());
-    show.ShowMode = QStringLiteral("Random");
+    m_show.loadList(pictures.path());
+    m_show.ShowMode = QStringLiteral("Random");
     std::set<int> styles;
     for (int i = 0; i < 60; ++i) {
-        show.next();
-        EXPECT_GE(show.Style, 1);
-        EXPECT_LE(show.Style, TransitionEffectCount);
-        styles.insert(show.Style);
+        m_show.next();
+        EXPECT_GE(m_show.Style, 1);
+        EXPECT_LE(m_show.Style, TransitionEffectCount);
+        styles.insert(m_show.Style);
     }
     EXPECT_GT(styles.size(), 1u);
 }
 
 TEST_F(SlideShowTest, StyleNameSetsTheNumberOfAKnownTransition)
 {
-    show.Style = 3;
-    show.setStyleName(transitionName(42));
-    EXPECT_EQ(show.Style, 42);
-    show.setStyleName(QStringLiteral("no such transition"));
-    EXPECT_EQ(show.StyleName, QStringLiteral("no such transition"));
-    EXPECT_EQ(show.Style, 42);
+    m_show.Style = 3;
+    m_show.setStyleName(transitionName(42));
+    EXPECT_EQ(m_show.Style, 42);
+    m_show.setStyleName(QStringLiteral("no such transition"));
+    EXPECT_EQ(m_show.StyleName, QStringLiteral("no such transition"));
+    EXPECT_EQ(m_show.Style, 42);
 }
 
 TEST_F(SlideShowTest, PagePreparationTakesTheNumberFromTheNameWhenNoneIsStored)
 {
-    show.Style = 0;
-    show.StyleName = transitionName(17);
-    show.prepareForPage(QString());
-    EXPECT_EQ(show.Style, 17);
+    m_show.Style = 0;
+    m_show.StyleName = transitionName(17);
+    m_show.prepareForPage(QString());
+    EXPECT_EQ(m_show.Style, 17);
 
-    show.Style = 5;
-    show.prepareForPage(QString());
-    EXPECT_EQ(show.Style, 5);
+    m_show.Style = 5;
+    m_show.prepareForPage(QString());
+    EXPECT_EQ(m_show.Style, 5);
 }
 
 } // namespace

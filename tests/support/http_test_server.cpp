@@ -5,7 +5,7 @@
 
 #include <memory>
 
-HttpTestServer::HttpTestServer()
+THttpTestServer::THttpTestServer()
 {
     m_server.listen(QHostAddress::LocalHost);
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
@@ -21,17 +21,17 @@ HttpTestServer::HttpTestServer()
     });
 }
 
-void HttpTestServer::serve(const QString& path, const QByteArray& html)
+void THttpTestServer::serve(const QString& path, const QByteArray& html)
 {
     m_pages.insert(path, html);
 }
 
-QUrl HttpTestServer::address(const QString& path) const
+QUrl THttpTestServer::address(const QString& path) const
 {
     return QUrl(u"http://127.0.0.1:" + QString::number(m_server.serverPort()) + path);
 }
 
-void HttpTestServer::answer(QTcpSocket& socket, const QByteArray& request)
+void THttpTestServer::answer(QTcpSocket& socket, const QByteArray& request)
 {
     // "GET /path HTTP/1.1"
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');

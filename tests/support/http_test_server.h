@@ -6,9 +6,9 @@
 
 // Serves fixed pages over plain HTTP/1.0 on 127.0.0.1; anything else is
 // answered with 404.
-class HttpTestServer {
+class THttpTestServer {
 public:
-    HttpTestServer();
+    THttpTestServer();
 
     void serve(const QString& path, const QByteArray& html);
     QUrl address(const QString& path) const;

@@ -17,14 +17,14 @@ public:
     TRecordingMediaDevices()
     {
         setMediaDeviceFactory(
-            [state = state_] { return std::make_unique<Device>(state, ++state->created); });
+            [state = m_state] { return std::make_unique<Device>(state, ++state->created); });
     }
     ~TRecordingMediaDevices() { setMediaDeviceFactory({}); }
     TRecordingMediaDevices(const TRecordingMediaDevices&) = delete;
     TRecordingMediaDevices& operator=(const TRecordingMediaDevices&) = delete;
 
-    const QStringList& log() const { return state_->log; }
-    int created() const { return state_->created; }
+    const QStringList& log() const { return m_state->log; }
+    int created() const { return m_state->created; }
 
 private:
     // Shared with the devices, which may outlive this recorder.
@@ -36,64 +36,64 @@ private:
     class Device : public TMediaDevice {
     public:
         Device(std::shared_ptr<State> state, int number)
-            : state_(std::move(state))
-            , number_(number)
+            : m_state(std::move(state))
+            , m_number(number)
         {
         }
 
-        void setFileName(const QString& filePath) override { fileName_ = filePath; }
+        void setFileName(const QString& filePath) override { m_fileName = filePath; }
 
         bool open() override
         {
-            record(QStringLiteral("open ") + fileName_);
-            open_ = QFileInfo(fileName_).isFile();
-            playing_ = paused_ = false;
-            return open_;
+            record(QStringLiteral("open ") + m_fileName);
+            m_open = QFileInfo(m_fileName).isFile();
+            m_playing = m_paused = false;
+            return m_open;
         }
 
         void play() override
         {
             record(QStringLiteral("play"));
-            playing_ = open_;
-            paused_ = false;
+            m_playing = m_open;
+            m_paused = false;
         }
 
         void pause() override
         {
             record(QStringLiteral("pause"));
-            if (playing_ || paused_) {
-                paused_ = !paused_;
-                playing_ = !paused_;
+            if (m_playing || m_paused) {
+                m_paused = !m_paused;
+                m_playing = !m_paused;
             }
         }
 
         void stop() override
         {
             record(QStringLiteral("stop"));
-            playing_ = paused_ = false;
+            m_playing = m_paused = false;
         }
 
         void close() override
         {
             record(QStringLiteral("close"));
-            open_ = playing_ = paused_ = false;
+            m_open = m_playing = m_paused = false;
         }
 
-        bool isPlaying() const override { return playing_; }
+        bool isPlaying() const override { return m_playing; }
 
     private:
         void record(const QString& operation)
         {
-            state_->log.append(QString::number(number_) + QLatin1Char(' ') + operation);
+            m_state->log.append(QString::number(m_number) + QLatin1Char(' ') + operation);
         }
 
-        std::shared_ptr<State> state_;
-        int number_;
-        QString fileName_;
-        bool open_ = false;
-        bool playing_ = false;
-        bool paused_ = false;
+        std::shared_ptr<State> m_state;
+        int m_number;
+        QString m_fileName;
+        bool m_open = false;
+        bool m_playing = false;
+        bool m_paused = false;
     };
 
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };

@@ -16,30 +16,30 @@ namespace {
 
 class ConvertWindow : public ::testing::Test {
 protected:
-    QTemporaryDir designer;
-    TConvertForm form;
+    QTemporaryDir m_designer;
+    TConvertForm m_form;
 
     void SetUp() override
     {
-        writeBytes(designer.filePath("Option/Pages/Main Page/001"), sample::pageTemplate);
-        writeBytes(designer.filePath("Option/Objects/Labels/Label001"), sample::labelBlock);
-        writeBytes(designer.filePath("CDROM/AutoRunSrc/AutoRunSrc.bin"), sample::projectFile);
-        writeBytes(designer.filePath("CDROM/AutoRunSrc/MainPage"), sample::labelBlock);
-        form.setDesignerFolder(designer.path());
+        writeBytes(m_designer.filePath("Option/Pages/Main Page/001"), sample::pageTemplate);
+        writeBytes(m_designer.filePath("Option/Objects/Labels/Label001"), sample::labelBlock);
+        writeBytes(m_designer.filePath("CDROM/AutoRunSrc/AutoRunSrc.bin"), sample::projectFile);
+        writeBytes(m_designer.filePath("CDROM/AutoRunSrc/MainPage"), sample::labelBlock);
+        m_form.setDesignerFolder(m_designer.path());
     }
 
-    QLabel* label(const QString& name) const { return form.findChild<QLabel*>(name); }
-    QProgressBar* bar(const QString& name) const { return form.findChild<QProgressBar*>(name); }
+    QLabel* label(const QString& name) const { return m_form.findChild<QLabel*>(name); }
+    QProgressBar* bar(const QString& name) const { return m_form.findChild<QProgressBar*>(name); }
     QPushButton* button(const QString& caption) const
     {
-        for (QPushButton* candidate : form.findChildren<QPushButton*>())
+        for (QPushButton* candidate : m_form.findChildren<QPushButton*>())
             if (candidate->text() == caption)
                 return candidate;
         return nullptr;
     }
     bool hasLabelText(const QString& text) const
     {
-        for (const QLabel* candidate : form.findChildren<QLabel*>())
+        for (const QLabel* candidate : m_form.findChildren<QLabel*>())
             if (candidate->text() == text)
                 return true;
         return false;
@@ -47,15 +47,15 @@ protected:
     // The samples begin with an object line or a marker byte.
     bool isPacked(const QString& relative) const
     {
-        const QByteArray bytes = readBytes(designer.filePath(relative));
+        const QByteArray bytes = readBytes(m_designer.filePath(relative));
         return !bytes.startsWith("object") && !bytes.startsWith('\xAA');
     }
 };
 
 TEST_F(ConvertWindow, ShowsItsLabelsBarsAndButtonsAndStaysOnTop)
 {
-    EXPECT_EQ(form.windowTitle(), "Convert Template");
-    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(m_form.windowTitle(), "Convert Template");
+    EXPECT_TRUE(m_form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ASSERT_TRUE(label("Label1"));
     ASSERT_TRUE(label("Label2"));
     EXPECT_EQ(label("Label1")->text(), "Label1");
@@ -84,9 +84,9 @@ TEST_F(ConvertWindow, LabelsAndBarsFollowTheRun)
                             .arg(value)
                             .arg(bar("CurrentBar")->maximum());
     });
-    form.show();
+    m_form.show();
 
-    const TConversionSummary summary = form.convert(TConversionDirection::TextToTemp);
+    const TConversionSummary summary = m_form.convert(TConversionDirection::TextToTemp);
     EXPECT_EQ(summary.converted, 4);
     EXPECT_TRUE(overallSteps.contains("Pages Template 1/1"));
     EXPECT_TRUE(overallSteps.contains("Objects Template 1/1"));
@@ -101,7 +101,7 @@ TEST_F(ConvertWindow, LabelsAndBarsFollowTheRun)
     EXPECT_FALSE(bar("CurrentBar")->isVisible());
     EXPECT_TRUE(isPacked("CDROM/AutoRunSrc/MainPage"));
 
-    form.convert(TConversionDirection::ToText);
+    m_form.convert(TConversionDirection::ToText);
     EXPECT_FALSE(label("Label2")->isVisible());
     EXPECT_TRUE(bar("CurrentBar")->isVisible());
     EXPECT_FALSE(isPacked("CDROM/AutoRunSrc/MainPage"));
@@ -109,7 +109,7 @@ TEST_F(ConvertWindow, LabelsAndBarsFollowTheRun)
 
 TEST_F(ConvertWindow, ButtonsConvertTheDesignerFolder)
 {
-    form.show();
+    m_form.show();
     button("Text To Temp")->click();
     EXPECT_TRUE(isPacked("Option/Pages/Main Page/001"));
     EXPECT_TRUE(isPacked("Option/Objects/Labels/Label001"));

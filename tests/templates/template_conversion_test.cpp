@@ -61,10 +61,10 @@ TEST(ConversionPhases, RunInTheFixedOrderOverTheirFolders)
 
 class DesignerFolder : public ::testing::Test {
 protected:
-    QTemporaryDir designer;
-    const QByteArray icon = QByteArrayLiteral("BM\x0A\r\nobject");
+    QTemporaryDir m_designer;
+    const QByteArray m_icon = QByteArrayLiteral("BM\x0A\r\nobject");
 
-    QString at(const QString& relative) const { return designer.filePath(relative); }
+    QString at(const QString& relative) const { return m_designer.filePath(relative); }
 
     // Every phase has work, except Example1 to Example6, whose folders are
     // missing. Pictures in sub-folders look like text to prove they are
@@ -76,7 +76,7 @@ protected:
         writeBytes(at("Option/Pages/Main Page/ICONS/001"), sample::pageTemplate);
         writeBytes(at("Option/Pages/Exit Form/001"), sample::pageBlock("ExitPage"));
         writeBytes(at("Option/Objects/Labels/Label001"), sample::labelBlock);
-        writeBytes(at("Option/Objects/Labels/ICONS/Label001"), icon);
+        writeBytes(at("Option/Objects/Labels/ICONS/Label001"), m_icon);
         writeBytes(at("Option/Objects/Labels/Images/back.bmp"), sample::labelBlock);
         writeBytes(at("Option/Objects/Texts/Memo001"), sample::memoBlock);
         writeBytes(at("CDROM/AutoRunSrc/AutoRunSrc.bin"), sample::projectFile);
@@ -90,8 +90,8 @@ protected:
     QStringList run(TConversionDirection direction, TConversionSummary* summary = nullptr)
     {
         TRecorder recorder;
-        recorder.base = designer.path();
-        const TConversionSummary result = convertTemplates(designer.path(), direction, recorder);
+        recorder.base = m_designer.path();
+        const TConversionSummary result = convertTemplates(m_designer.path(), direction, recorder);
         if (summary)
             *summary = result;
         return recorder.events;
@@ -154,9 +154,9 @@ TEST_F(DesignerFolder, TextToTempReportsEveryPhaseGroupAndFile)
 
 TEST_F(DesignerFolder, TextToTempPacksTheTextsAndLeavesSubFoldersAlone)
 {
-    const QMap<QString, QByteArray> before = folderSnapshot(designer.path());
+    const QMap<QString, QByteArray> before = folderSnapshot(m_designer.path());
     run(TConversionDirection::TextToTemp);
-    const QMap<QString, QByteArray> after = folderSnapshot(designer.path());
+    const QMap<QString, QByteArray> after = folderSnapshot(m_designer.path());
 
     const QStringList packedFiles = {
         "Option/Pages/Main Page/001",   "Option/Pages/Main Page/002",
@@ -177,10 +177,10 @@ TEST_F(DesignerFolder, TextToTempPacksTheTextsAndLeavesSubFoldersAlone)
 TEST_F(DesignerFolder, TextToTempTwiceChangesNothingTheSecondTime)
 {
     run(TConversionDirection::TextToTemp);
-    const QMap<QString, QByteArray> once = folderSnapshot(designer.path());
+    const QMap<QString, QByteArray> once = folderSnapshot(m_designer.path());
     TConversionSummary summary;
     run(TConversionDirection::TextToTemp, &summary);
-    EXPECT_EQ(folderSnapshot(designer.path()), once);
+    EXPECT_EQ(folderSnapshot(m_designer.path()), once);
     EXPECT_EQ(summary.converted, 0);
     EXPECT_EQ(summary.alreadyInForm, 9);
 }
@@ -200,16 +200,16 @@ TEST_F(DesignerFolder, ToTextGivesThePlainTextBackWithoutEvents)
               readBytes(at("CDROM/AutoRunSrc/AutoRunSrc.bin")));
     EXPECT_FALSE(readBytes(at("CDROM/AutoRunSrc/AutoRunSrc.bin")).contains("OnClick"));
     EXPECT_EQ(readBytes(at("CDROM/AutoRunSrc/SubPage0")), QByteArray());
-    EXPECT_EQ(readBytes(at("Option/Objects/Labels/ICONS/Label001")), icon);
+    EXPECT_EQ(readBytes(at("Option/Objects/Labels/ICONS/Label001")), m_icon);
 }
 
 TEST_F(DesignerFolder, ToTextThenTextToTempPacksTheSameTextAgain)
 {
     run(TConversionDirection::TextToTemp);
     run(TConversionDirection::ToText);
-    const QMap<QString, QByteArray> text = folderSnapshot(designer.path());
+    const QMap<QString, QByteArray> text = folderSnapshot(m_designer.path());
     run(TConversionDirection::TextToTemp);
-    const QMap<QString, QByteArray> packedAgain = folderSnapshot(designer.path());
+    const QMap<QString, QByteArray> packedAgain = folderSnapshot(m_designer.path());
     for (const char* file : {"Option/Pages/Main Page/001", "CDROM/AutoRunSrc/AutoRunSrc.bin",
                              "CDROM/AutoRunSrc/MainPage", "Option/Objects/Texts/Memo001"})
         EXPECT_EQ(unpacked(packedAgain[file]), text[file]) << file;

@@ -61,8 +61,8 @@ TEST(TemplateFileForm, ProjectFileIsToldByNameInAnyCase)
 
 class TemplateFile : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
-    QString path(const QString& name) const { return folder.filePath(name); }
+    QTemporaryDir m_folder;
+    QString path(const QString& name) const { return m_folder.filePath(name); }
 };
 
 TEST_F(TemplateFile, PackingStoresTheLinesWithCrLfAndLeavesPackedFilesAlone)

@@ -16,7 +16,7 @@ const QColor toColour(20, 90, 230);
 class EveryTransition : public ::testing::TestWithParam<int> {
 protected:
     int style() const { return GetParam(); }
-    const TransitionEntry& entry() const { return transitionEntry(style()); }
+    const TTransitionEntry& entry() const { return transitionEntry(style()); }
 };
 
 TEST_P(EveryTransition, StartsWithTheOldPictureAndEndsWithTheNewOne)

@@ -76,7 +76,7 @@ TEST(TransitionDistinctness, ShapesAndMovesRunTheOtherWayBackwards)
     const QImage to = patternedPicture(pictureSize, 1);
     const int enough = static_cast<int>(sameShare * pixelCount());
     for (int style = 1; style <= TransitionEffectCount; ++style) {
-        if (transitionDrawing(transitionEntry(style).family) == TransitionDrawing::PixelByPixel)
+        if (transitionDrawing(transitionEntry(style).family) == TTransitionDrawing::PixelByPixel)
             continue;
         EXPECT_GE(differingPixels(frameOf(style, 0.5, from, to, false),
                                   frameOf(style, 0.5, from, to, true)),

@@ -1,8 +1,5 @@
 #include "transition_pictures.h"
 
-#include <QFont>
-#include <QPainter>
-
 QImage solidPicture(QSize size, QColor colour)
 {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
@@ -23,19 +20,6 @@ QImage patternedPicture(QSize size, int variant)
             line[x] = qRgb(red, green, blue);
         }
     }
-    return picture;
-}
-
-QImage letterPicture(QSize size, QColor background, QColor ink, QChar letter)
-{
-    QImage picture = solidPicture(size, background);
-    QPainter painter(&picture);
-    QFont font = painter.font();
-    font.setPixelSize(size.height() * 3 / 4);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QString(letter));
     return picture;
 }
 

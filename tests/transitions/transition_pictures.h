@@ -12,8 +12,6 @@ QImage solidPicture(QSize size, QColor colour);
 // images, so that any move, stretch, turn or flip of it shows. `variant`
 // gives a second picture with no pixel in common with the first.
 QImage patternedPicture(QSize size, int variant);
-// A letter on a plain background, for looking at the effects.
-QImage letterPicture(QSize size, QColor background, QColor ink, QChar letter);
 
 QImage frameOf(int style, double progress, const QImage& from, const QImage& to,
                bool reverse = false, quint32 seed = 0);

@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(RandomEffects, ScatteringTransition,
 
 TEST(ScatteringTransitions, AreTheSpeckleDissolveAndRandomLineEffects)
 {
-    for (const TransitionFamily family :
-         {TransitionFamily::Speckle, TransitionFamily::SpeckledWipe, TransitionFamily::Dissolve,
-          TransitionFamily::RandomLines})
+    for (const TTransitionFamily family :
+         {TTransitionFamily::Speckle, TTransitionFamily::SpeckledWipe, TTransitionFamily::Dissolve,
+          TTransitionFamily::RandomLines})
         EXPECT_TRUE(transitionScatters(family));
-    EXPECT_FALSE(transitionScatters(TransitionFamily::Fade));
-    EXPECT_FALSE(transitionScatters(TransitionFamily::Strips));
+    EXPECT_FALSE(transitionScatters(TTransitionFamily::Fade));
+    EXPECT_FALSE(transitionScatters(TTransitionFamily::Strips));
 }
 
 } // namespace

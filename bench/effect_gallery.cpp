@@ -1,32 +1,46 @@
+// Writes one picture per effect setting of the text objects (effect labels,
+// link labels, texts, scrolling texts) into a folder, for a person to look at.
+//
+//   effect-gallery FOLDER
 #include "objects/alabel_object.h"
 #include "objects/alink_label_object.h"
 #include "objects/scroll_text_object.h"
 #include "objects/text_object.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
 #include <QPainter>
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
 #include <functional>
-
-// Writes one picture per effect setting into the folder that
-// QUILL_GALLERY_DIR names, for a person to look at.
 
 namespace {
 
-QString galleryFolder()
-{
-    return qEnvironmentVariable("QUILL_GALLERY_DIR");
-}
+// Saves what the widget shows as NAME.png; counts the pictures that could not
+// be written.
+class TGallery {
+public:
+    explicit TGallery(const QString& folder)
+        : m_folder(folder)
+    {
+    }
 
-void save(QWidget& widget, const QString& name)
-{
-    const QString path = QDir(galleryFolder()).filePath(name + QStringLiteral(".png"));
-    ASSERT_TRUE(widget.grab().save(path)) << path.toStdString();
-}
+    void save(QWidget& widget, const QString& name)
+    {
+        const QString path = m_folder.filePath(name + QStringLiteral(".png"));
+        if (widget.grab().save(path))
+            return;
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        ++m_failures;
+    }
+
+    int failures() const { return m_failures; }
+
+private:
+    QDir m_folder;
+    int m_failures = 0;
+};
 
 // Orange and purple stripes, 6 x 6 pixels.
 TPicture stripes()
@@ -125,47 +139,37 @@ const TGalleryEntry labelEntries[] = {
 const TGradualStyle gradientStyles[] = {gsLeftToRight, gsRightToLeft, gsTopToBottom,
                                         gsBottomToTop, gsCenterToLR,  gsCenterToTB};
 
-class EffectGallery : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (galleryFolder().isEmpty())
-            GTEST_SKIP() << "QUILL_GALLERY_DIR is not set";
-        QDir().mkpath(galleryFolder());
-    }
+// A 240 x 64 label on white with a 28-point bold caption.
+void prepare(TMALabel& label)
+{
+    label.resize(240, 64);
+    label.Font.setSize(28);
+    label.Font.Style = fsBold;
+    label.Font.Color = clNavy;
+    label.Effect.Transparent = false;
+    label.Effect.Layout = 1;
+    label.setCaption(QStringLiteral("Quillmere"));
+}
 
-    // A 240 x 64 label on white with a 28-point bold caption.
-    static void prepare(TMALabel& label)
-    {
-        label.resize(240, 64);
-        label.Font.setSize(28);
-        label.Font.Style = fsBold;
-        label.Font.Color = clNavy;
-        label.Effect.Transparent = false;
-        label.Effect.Layout = 1;
-        label.setCaption(QStringLiteral("Quillmere"));
-    }
-};
-
-TEST_F(EffectGallery, LabelSettings)
+void writeLabelSettings(TGallery& gallery)
 {
     for (const TGalleryEntry& entry : labelEntries) {
         TMALabel label;
         prepare(label);
         entry.apply(label);
         label.Loaded();
-        save(label, QStringLiteral("alabel_") + QLatin1String(entry.name));
+        gallery.save(label, QStringLiteral("alabel_") + QLatin1String(entry.name));
     }
     for (const TGradualStyle style : gradientStyles) {
         TMALabel label;
         prepare(label);
         label.Effect.FontEffect.Gradual = {true, style, clYellow, clRed};
         label.Loaded();
-        save(label, QStringLiteral("alabel_gradient_%1").arg(static_cast<int>(style)));
+        gallery.save(label, QStringLiteral("alabel_gradient_%1").arg(static_cast<int>(style)));
     }
 }
 
-TEST_F(EffectGallery, LinkLabelHover)
+void writeLinkLabelHover(TGallery& gallery)
 {
     TMALinkLabel link;
     link.resize(200, 40);
@@ -173,13 +177,13 @@ TEST_F(EffectGallery, LinkLabelHover)
     link.HotLink.Fade = false;
     link.HotLink.BackColor = clCream;
     link.HotLink.FontEffect.Gradual = {true, gsTopToBottom, clBlue, clAqua};
-    save(link, QStringLiteral("alinklabel_resting"));
+    gallery.save(link, QStringLiteral("alinklabel_resting"));
     QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QCoreApplication::sendEvent(&link, &enter);
-    save(link, QStringLiteral("alinklabel_hot"));
+    gallery.save(link, QStringLiteral("alinklabel_hot"));
 }
 
-TEST_F(EffectGallery, TextAndScrollText)
+void writeTextAndScrollText(TGallery& gallery)
 {
     const QStringList lines = {QStringLiteral("The first line is long enough to wrap."),
                                QStringLiteral("Second"), QStringLiteral("Third line")};
@@ -202,7 +206,7 @@ TEST_F(EffectGallery, TextAndScrollText)
         text.Text.Lines = lines;
         entry.apply(text);
         text.Loaded();
-        save(text, QStringLiteral("text_") + QLatin1String(entry.name));
+        gallery.save(text, QStringLiteral("text_") + QLatin1String(entry.name));
     }
     TMScrollText scroll;
     scroll.resize(200, 120);
@@ -215,11 +219,32 @@ TEST_F(EffectGallery, TextAndScrollText)
     scroll.design.DDesign = true;
     scroll.DStep = 15;
     scroll.Loaded();
-    save(scroll, QStringLiteral("scrolltext_0"));
+    gallery.save(scroll, QStringLiteral("scrolltext_0"));
     scroll.advance();
-    save(scroll, QStringLiteral("scrolltext_1"));
+    gallery.save(scroll, QStringLiteral("scrolltext_1"));
     scroll.advance();
-    save(scroll, QStringLiteral("scrolltext_2"));
+    gallery.save(scroll, QStringLiteral("scrolltext_2"));
 }
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    // The pictures are the widgets' own drawing; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: effect-gallery FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "could not make the folder %s\n", argv[1]);
+        return 1;
+    }
+    TGallery gallery(folder);
+    writeLabelSettings(gallery);
+    writeLinkLabelHover(gallery);
+    writeTextAndScrollText(gallery);
+    return gallery.failures() == 0 ? 0 : 1;
+}
