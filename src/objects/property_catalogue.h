@@ -1,5 +1,6 @@
 #pragma once
 
+#include "property_access.h"
 #include "property_codec.h"
 #include "property_table.h"
 
@@ -50,6 +51,9 @@ public:
         prop.assign = [set, codec](void* p, const TDfmValue& value) {
             set(*cast(p), codec.fromDfm(value));
         };
+        prop.access = std::make_shared<TValueAccess<V>>(
+            [get](const void* p) { return get(*cast(p)); },
+            [set](void* p, const V& value) { set(*cast(p), value); });
         m_entries.push_back(std::move(prop));
         return *this;
     }
@@ -91,6 +95,11 @@ public:
         prop.name = name;
         prop.nested = &table;
         prop.child = [get](void* p) -> void* { return &get(*cast(p)); };
+        // Constraints and Drag hand out the control itself, which has no value.
+        if constexpr (std::is_copy_constructible_v<N>)
+            prop.access = std::make_shared<TValueAccess<N>>(
+                [get](const void* p) { return get(*cast(const_cast<void*>(p))); },
+                [get](void* p, const N& value) { get(*cast(p)) = value; });
         if (stored)
             prop.isStored = [stored](const void* p) { return stored(*cast(p)); };
         m_entries.push_back(std::move(prop));
@@ -131,7 +140,7 @@ public:
     // catalogue lacks is a programming error, reported at once.
     TPropTable build(const QString& order) const
     {
-        TPropTable table;
+        TPropTable table(typeid(T));
         for (const QString& raw : order.split(u',')) {
             const QString name = raw.trimmed();
             const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(),
@@ -166,6 +175,8 @@ private:
             };
         if (inner.child)
             prop.child = [inner, toInner](void* p) { return inner.child(toInner(p)); };
+        if (inner.access)
+            prop.access = inner.access->through(toInner);
         return prop;
     }
 };
