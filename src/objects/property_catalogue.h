@@ -136,25 +136,41 @@ public:
     const std::vector<TProp>& entries() const { return m_entries; }
 
     // The table in the order of a comma-separated name list; where the
-    // catalogue offers a name twice, the later entry wins. A name the
-    // catalogue lacks is a programming error, reported at once.
-    TPropTable build(const QString& order) const
+    // catalogue offers a name twice, the later entry wins. `copied` names
+    // the entries that a copy of the object takes from its original. A name
+    // the catalogue or the order lacks is a programming error, reported at
+    // once.
+    TPropTable build(const QString& order, const QString& copied = {}) const
     {
+        QStringList toCopy = namesOf(copied);
         TPropTable table(typeid(T));
-        for (const QString& raw : order.split(u',')) {
-            const QString name = raw.trimmed();
+        for (const QString& name : namesOf(order)) {
             const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(),
                                             [&](const TProp& e) { return e.name == name; });
             if (found == m_entries.rend())
                 throw std::logic_error("property table names an unknown property: " +
                                        name.toStdString());
-            table.add(*found);
+            TProp prop = *found;
+            prop.copied = toCopy.removeAll(name) > 0;
+            table.add(std::move(prop));
         }
+        if (!toCopy.isEmpty())
+            throw std::logic_error("property table copies properties it lacks: " +
+                                   toCopy.join(QStringLiteral(", ")).toStdString());
         return table;
     }
 
 private:
     std::vector<TProp> m_entries;
+
+    static QStringList namesOf(const QString& list)
+    {
+        QStringList names;
+        if (!list.isEmpty())
+            for (const QString& name : list.split(u','))
+                names.append(name.trimmed());
+        return names;
+    }
 
     static T* cast(void* p) { return static_cast<T*>(p); }
     static const T* cast(const void* p) { return static_cast<const T*>(p); }

@@ -25,6 +25,9 @@ struct TProp {
     // The value in its own type (a nested object's too), for stores that
     // encode it their own way; see property_access.h.
     std::shared_ptr<const TPropAccess> access;
+    // Whether a copy of the object takes this property from its original. A
+    // nested object is copied whole unless its own table marks what is.
+    bool copied = false;
 };
 
 // The published properties of one class in their write order.

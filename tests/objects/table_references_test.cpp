@@ -1,5 +1,6 @@
 #include "objects/keyed_block_table.h"
 #include "objects/memo_object.h"
+#include "objects/property_catalogue.h"
 #include "objects/rich_text_box_object.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,24 @@ TEST(TableReferences, AKeyedTableNamesOnlyPropertiesItsClassHoldsInTheKeysType)
     EXPECT_THROW(keys.picture("  X = ", "Lines"), std::logic_error);
     EXPECT_THROW(keys.picture("  X = ", "GraphicComment", {}, "WordWrap"), std::logic_error);
     EXPECT_THROW(TKeyedTable<TMyMemo>{richTextBoxTable()}, std::logic_error);
+}
+
+TEST(TableReferences, ATableMarksOnlyPropertiesOfItsOrderAsCopied)
+{
+    struct Sample {
+        int Kept = 0;
+        int Copied = 0;
+    };
+    TPropCatalogue<Sample> c;
+    c.field("Kept", &Sample::Kept, integerCodec());
+    c.field("Copied", &Sample::Copied, integerCodec());
+
+    const TPropTable table = c.build("Kept, Copied", "Copied");
+    EXPECT_FALSE(table.find("Kept")->copied);
+    EXPECT_TRUE(table.find("Copied")->copied);
+
+    EXPECT_THROW(c.build("Kept", "Copied"), std::logic_error);
+    EXPECT_THROW(c.build("Kept, Copied", "Coppied"), std::logic_error);
 }
 
 } // namespace
