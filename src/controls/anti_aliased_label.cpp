@@ -8,8 +8,6 @@
 TAntiAliasedLabel::TAntiAliasedLabel(QWidget* parent)
     : QWidget(parent)
 {
-    Font.Name = QStringLiteral("Arial");
-    Font.setSize(16);
     setFont(Font.toQFont());
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "object_settings.h"
+#include "anti_aliased_settings.h"
 #include "effecttext/effect_text_renderer.h"
-#include "platform/font.h"
 #include "text_effect_settings.h"
 
 #include <QWidget>
@@ -11,7 +10,7 @@
 // with sounds, comments and a click action. The caption is drawn by the
 // effect text renderer, which keeps the drawn caption until a setting, the
 // caption or the size changes.
-class TAntiAliasedLabel : public QWidget {
+class TAntiAliasedLabel : public QWidget, public TSizedTextSettings {
     Q_OBJECT
 public:
     explicit TAntiAliasedLabel(QWidget* parent = nullptr);
@@ -25,22 +24,9 @@ public:
     // Brings the widget in line with the settings after they were read.
     virtual void Loaded();
 
-    bool AutoSize = false;
-    int Border = 0; // margin around the caption, in pixels
-    TFont Font;
     TLabelEffect Effect;
-    QString BackGroundS; // file of Effect.BackGround
-    QString TexturePicS; // file of Effect.FontEffect.Texture.Picture
-    bool ShowHint = false;
-    TSoundSettings sounds;
-    TCommentSettings comments;
-    TClickSettings click;
-    TDesignFlags design{true, true};
     bool WindowsMoveHandle = false;
     QString CaptionBack;
-    QString CursorFile;
-    QString CommentName;
-    TKeptProperties kept;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

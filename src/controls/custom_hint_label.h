@@ -1,7 +1,7 @@
 #pragma once
 
 #include "balloon_geometry.h"
-#include "object_settings.h"
+#include "label_settings.h"
 #include "platform/font.h"
 
 #include <QLabel>
@@ -11,7 +11,7 @@ class TCustomhint;
 // The project-wide hint settings, carried by a label that is never shown:
 // its caption is the project title and its enabled state says whether the
 // player shows hints in the custom hint window.
-class TCustomHintLabel : public QLabel {
+class TCustomHintLabel : public QLabel, public TLabelSettings {
     Q_OBJECT
 public:
     explicit TCustomHintLabel(QWidget* parent = nullptr);
@@ -22,14 +22,6 @@ public:
     // Brings the widget in line with the settings after they were read.
     virtual void Loaded();
 
-    TFont Font;
-    TColor Color = clBtnFace;
-    int Alignment = 0; // left, right, centre
-    int Layout = 0;    // top, centre, bottom
-    bool AutoSize = true;
-    bool WordWrap = false;
-    bool Transparent = false;
-    bool ShowHint = false;
     int HintDirection = hdUpRight; // THintDirection
     TColor HintColor = clYellow;
     TColor HintBorderColor = clRed;
@@ -38,7 +30,6 @@ public:
     int HintPauseTime = 600; // milliseconds
     int HintHidePauseTime = 1000;
     int HintShortPauseTime = 100;
-    TKeptProperties kept;
 };
 
 // The hint font of a new project: "MS   Sans   Serif" 12, blue, bold and italic.

@@ -20,9 +20,9 @@ constexpr int slowestTick = 60000;
 TMyAScrollText::TMyAScrollText(QWidget* parent)
     : QWidget(parent)
 {
+    // DDesign is the scrolling switch: a new one stands still.
+    design.DDesign = false;
     resize(200, 200);
-    Font.Name = QStringLiteral("Arial");
-    Font.setSize(16);
     TextBack = plainText();
     m_repeatPause.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &TMyAScrollText::advance);

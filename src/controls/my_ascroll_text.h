@@ -1,8 +1,7 @@
 #pragma once
 
-#include "object_settings.h"
+#include "anti_aliased_settings.h"
 #include "effecttext/effect_text_renderer.h"
-#include "platform/font.h"
 #include "text_effect_settings.h"
 
 #include <QStringList>
@@ -15,7 +14,7 @@
 // (standing still) when it is off. One pass runs through HeadSpace, the lines
 // and TailSpace (at least the control's height) and starts over where it
 // began; RepeatCount passes (0: for ever), RepeatDelay milliseconds apart.
-class TMyAScrollText : public QWidget {
+class TMyAScrollText : public QWidget, public TAntiAliasedSettings {
     Q_OBJECT
 public:
     explicit TMyAScrollText(QWidget* parent = nullptr);
@@ -33,7 +32,6 @@ public:
     int scrollOffset() const { return m_offset; }
     bool isScrolling() const { return m_stepTimer.isActive(); }
 
-    TFont Font;
     QStringList Lines;
     int Alignment = 0;   // left, right, centre
     int RowPitch = 0;    // extra pixels between lines
@@ -48,18 +46,8 @@ public:
     int FadeHeight = 10;
     TAAQuality Quality = aqHigh;
     TTextPaint Effect;
-    QString BackGroundS; // file of Effect.BackGround
-    QString TexturePicS; // file of Effect.FontEffect.Texture.Picture
-    bool ShowHint = false;
-    TSoundSettings sounds;
-    TCommentSettings comments;
-    TClickSettings click;
-    TDesignFlags design{true, false}; // DDesign: scrolling on
     QString TextBack;
-    QString CursorFile;
-    QString CommentName;
     int DStep = 1;
-    TKeptProperties kept;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,8 +9,6 @@ TMyAText::TMyAText(QWidget* parent)
     : QWidget(parent)
 {
     resize(200, 200);
-    Font.Name = QStringLiteral("Arial");
-    Font.setSize(16);
     TextBack = plainText();
     Loaded();
 }

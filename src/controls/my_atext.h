@@ -1,15 +1,14 @@
 #pragma once
 
-#include "object_settings.h"
+#include "anti_aliased_settings.h"
 #include "effecttext/effect_text_renderer.h"
-#include "platform/font.h"
 #include "text_effect_settings.h"
 
 #include <QWidget>
 
 // Anti-aliased text of several lines, with sounds, comments and a click
 // action, drawn by the effect text renderer from the top of the control.
-class TMyAText : public QWidget {
+class TMyAText : public QWidget, public TSizedTextSettings {
     Q_OBJECT
 public:
     explicit TMyAText(QWidget* parent = nullptr);
@@ -25,21 +24,8 @@ public:
     // size read stays: it is the size the control had when it was saved.
     virtual void Loaded();
 
-    bool AutoSize = false;
-    int Border = 0; // margin around the text, in pixels
-    TFont Font;
     TTextSettings Text;
-    QString BackGroundS; // file of Text.BackGround
-    QString TexturePicS; // file of Text.FontEffect.Texture.Picture
-    bool ShowHint = false;
-    TSoundSettings sounds;
-    TCommentSettings comments;
-    TClickSettings click;
-    TDesignFlags design{true, true};
     QString TextBack;
-    QString CursorFile;
-    QString CommentName;
-    TKeptProperties kept;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,11 @@
 TMyLabel::TMyLabel(QWidget* parent)
     : QLabel(parent)
 {
+    // Unlike the platform's label, a text label starts transparent and
+    // wrapping, at the size it is given.
+    AutoSize = false;
+    WordWrap = true;
+    Transparent = true;
     Font.Name = QStringLiteral("Arial");
     Font.setSize(16);
     FontIn = FontOut = FontDown = Font;

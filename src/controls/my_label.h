@@ -1,12 +1,13 @@
 #pragma once
 
+#include "label_settings.h"
 #include "object_settings.h"
 #include "platform/font.h"
 
 #include <QLabel>
 
 // A text label with hover fonts, sounds, comments and a click action.
-class TMyLabel : public QLabel {
+class TMyLabel : public QLabel, public TLabelSettings {
     Q_OBJECT
 public:
     explicit TMyLabel(QWidget* parent = nullptr);
@@ -17,14 +18,6 @@ public:
     // Brings the widget in line with the settings after they were read.
     virtual void Loaded();
 
-    TFont Font;
-    TColor Color = clBtnFace;
-    int Alignment = 0; // left, right, centre
-    int Layout = 0;    // top, centre, bottom
-    bool AutoSize = false;
-    bool WordWrap = true;
-    bool Transparent = true;
-    bool ShowHint = false;
     TFont FontIn;
     TFont FontOut;
     TFont FontDown;
@@ -39,5 +32,4 @@ public:
     QString CaptionBack;
     QString CursorFile;
     QString CommentName;
-    TKeptProperties kept;
 };

@@ -14,7 +14,8 @@ const TPropTable& alabelTable()
             "SoundType, SoundOut, SoundOutType, SoundDown, SoundDownType, SoundUp, SoundUpType, "
             "CaptionBack, CommentText, CommentViewer, GraphicComment, GraphicCommentViewer, "
             "DSound, DDesign, DColor, ClickAction, Files, Parameter, StartDirectory, Close, "
-            "WindowsMoveHandle, CursorFile, CommentName");
+            "WindowsMoveHandle, CursorFile, CommentName",
+            antiAliasedLabelCopied());
     }();
     return table;
 }

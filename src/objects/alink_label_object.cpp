@@ -18,7 +18,8 @@ const TPropTable& alinkLabelTable()
             "HBackGroundS, HTexturePicS, Sound, SoundType, SoundOut, SoundOutType, SoundDown, "
             "SoundDownType, SoundUp, SoundUpType, CaptionBack, CommentText, CommentViewer, "
             "GraphicComment, GraphicCommentViewer, DSound, DDesign, DColor, ClickAction, Files, "
-            "Parameter, StartDirectory, Close, WindowsMoveHandle, CursorFile, CommentName");
+            "Parameter, StartDirectory, Close, WindowsMoveHandle, CursorFile, CommentName",
+            antiAliasedLabelCopied() + u", HBackGroundS, HTexturePicS");
     }();
     return table;
 }

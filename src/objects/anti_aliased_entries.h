@@ -18,6 +18,14 @@ template <class T> void addAntiAliasedEntries(TPropCatalogue<T>& c)
     addIdentity(c);
 }
 
+// What a copy of any of them takes; each kind adds its own.
+inline QString antiAliasedCopied()
+{
+    return QStringLiteral("CommentName, Font, Cursor, CursorFile, ShowHint, DSound, DDesign, "
+                          "DColor, BackGroundS, TexturePicS, Hint, ") +
+           copiedGroups();
+}
+
 // AutoSize and Border of the controls that size themselves to their text.
 template <class T> void addSizingEntries(TPropCatalogue<T>& c)
 {
@@ -34,4 +42,10 @@ template <class T> void addAntiAliasedLabelEntries(TPropCatalogue<T>& c)
     c.template nestedField<TLabelEffect>("Effect", &T::Effect, labelEffectTable());
     c.template field<QString>("CaptionBack", &T::CaptionBack, stringCodec(), storedWhenNotEmpty());
     c.template field<bool>("WindowsMoveHandle", &T::WindowsMoveHandle, booleanCodec());
+}
+
+inline QString antiAliasedLabelCopied()
+{
+    return antiAliasedCopied() +
+           u", Caption, AutoSize, Effect, Border, CaptionBack, WindowsMoveHandle";
 }

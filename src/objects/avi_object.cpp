@@ -37,7 +37,8 @@ const TPropTable& aviTable()
         c.field("Transparent", &A::Transparent, booleanCodec(), storedUnless(true));
         c.field("Files", &A::Files, stringCodec(), storedWhenNotEmpty());
         addIdentity(c);
-        return c.build(aviOrder);
+        return c.build(aviOrder,
+                       "CommentName, Files, Transparent, Cursor, CursorFile, ShowHint, Hint");
     }();
     return table;
 }

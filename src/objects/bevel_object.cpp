@@ -3,6 +3,7 @@
 #include "control_catalogue.h"
 #include "group_catalogues.h"
 #include "kind_entries.h"
+#include "object_group_entries.h"
 
 namespace {
 
@@ -13,6 +14,15 @@ const char* const bevelOrder =
     "SoundUp, SoundUpType, CommentText, CommentViewer, GraphicComment, GraphicCommentViewer, "
     "CursorFile, DSound, DDesign, ClickAction, ClickFiles, Parameter, StartDirectory, Close, "
     "CommentName, WindowsMoveHandle, ShowHint";
+
+// A copied bevel takes its sound switches too.
+QString bevelCopied()
+{
+    return QStringLiteral("CommentName, Brush, Pen, StartColor, EndColor, Shape, FillStyle, "
+                          "WindowsMoveHandle, Hint, ShowHint, Style, CursorFile, DSound, DDesign, "
+                          "ClickAction, ClickFiles, Close, StartDirectory, Parameter, ") +
+           soundOrder + u", " + commentOrder;
+}
 
 } // namespace
 
@@ -79,7 +89,7 @@ const TPropTable& bevelTable()
         c.include(clickCatalogue(), &B::click);
         c.field("WindowsMoveHandle", &B::WindowsMoveHandle, booleanCodec());
         addIdentity(c);
-        return c.build(bevelOrder);
+        return c.build(bevelOrder, bevelCopied());
     }();
     return table;
 }

@@ -9,7 +9,8 @@ const TPropTable& pHtmlTable()
         TPropCatalogue<TMyPHtmlG> c;
         addCaptionPanelEntries(c);
         addBrowserEntries(c);
-        return c.build(panelOrder(QStringLiteral("CommentName, Files, Style")));
+        return c.build(panelOrder(QStringLiteral("CommentName, Files, Style")),
+                       "CommentName, Style, Files");
     }();
     return table;
 }

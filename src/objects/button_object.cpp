@@ -16,6 +16,14 @@ const char* const buttonOrder =
     "SoundUpType, CommentText, CommentViewer, GraphicComment, GraphicCommentViewer, CursorFile, "
     "CommentName";
 
+// The push button publishes no AutoSize, Align or Color to copy.
+QString buttonCopied()
+{
+    return QStringLiteral("CommentName, Caption, Cursor, CursorFile, Font, FontIn, FontOut, "
+                          "FontDown, DSound, DDesign, DColor, Hint, ShowHint, WordWrap, ") +
+           copiedGroups();
+}
+
 } // namespace
 
 const TPropTable& buttonTable()
@@ -37,7 +45,7 @@ const TPropTable& buttonTable()
         c.include(clickCatalogue(), &B::click);
         c.include(commentCatalogue(), &B::comments);
         addIdentity(c);
-        return c.build(buttonOrder);
+        return c.build(buttonOrder, buttonCopied());
     }();
     return table;
 }

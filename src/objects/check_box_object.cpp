@@ -34,7 +34,8 @@ const TPropTable& checkBoxTable()
             "State", [](const C& box) { return int(box.State()); },
             [](C& box, const int& v) { box.setState(TCheckBoxState(v)); },
             enumCodec({"cbUnchecked", "cbChecked", "cbGrayed"}), storedUnless(int(cbUnchecked)));
-        return c.build(checkBoxOrder);
+        // State tells grayed from checked.
+        return c.build(checkBoxOrder, checkControlCopied(QStringLiteral("State")));
     }();
     return table;
 }

@@ -13,6 +13,11 @@ const char* const customHintLabelOrder =
     "HintDirection, HintColor, HintBorderColor, HintShadowColor, HintFont, HintPauseTime, "
     "HintHidePauseTime, HintShortPauseTime";
 
+// What the project keeps of the hint settings; the label's own look stays.
+const char* const customHintLabelCopied =
+    "Enabled, Caption, HintDirection, HintColor, HintBorderColor, HintShadowColor, HintFont, "
+    "HintPauseTime, HintHidePauseTime, HintShortPauseTime";
+
 } // namespace
 
 const TPropTable& customHintLabelTable()
@@ -36,7 +41,7 @@ const TPropTable& customHintLabelTable()
         c.field("HintPauseTime", &H::HintPauseTime, integerCodec());
         c.field("HintHidePauseTime", &H::HintHidePauseTime, integerCodec());
         c.field("HintShortPauseTime", &H::HintShortPauseTime, integerCodec());
-        return c.build(customHintLabelOrder);
+        return c.build(customHintLabelOrder, customHintLabelCopied);
     }();
     return table;
 }

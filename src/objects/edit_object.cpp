@@ -18,6 +18,15 @@ const char* const editOrder =
     "StartDirectory, Close, TOrder, RetryTime, AccurateText, ErrorCaption, ErrorInformation, "
     "FailedCaption, FailedInformation, CursorFile, CommentName";
 
+QString editCopied()
+{
+    return QStringLiteral("CommentName, Text, Font, BorderStyle, Color, CharCase, MaxLength, "
+                          "PasswordChar, TabOrder, AccurateText, RetryTime, ErrorCaption, "
+                          "ErrorInformation, FailedCaption, FailedInformation, Cursor, CursorFile, "
+                          "ShowHint, DSound, DDesign, DColor, Hint, ") +
+           copiedGroups();
+}
+
 // A character travels as a string of one character; the null character
 // means none and is not written.
 TCodec<QChar> characterCodec()
@@ -80,7 +89,7 @@ const TPropTable& editTable()
         addPresetText(c, "FailedCaption", &E::FailedCaption);
         addPresetText(c, "FailedInformation", &E::FailedInformation);
         addIdentity(c);
-        return c.build(editOrder);
+        return c.build(editOrder, editCopied());
     }();
     return table;
 }

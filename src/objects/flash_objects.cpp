@@ -9,7 +9,8 @@ const TPropTable& pFlashTable()
         TPropCatalogue<TMyPFlash> c;
         addCaptionPanelEntries(c);
         addMovieEntries(c);
-        return c.build(panelOrder(QStringLiteral("CommentName, CursorFile, Movie, Loop")));
+        return c.build(panelOrder(QStringLiteral("CommentName, CursorFile, Movie, Loop")),
+                       "CommentName, Movie, Loop");
     }();
     return table;
 }

@@ -1,6 +1,7 @@
 #include "group_catalogues.h"
 
 #include "nested_tables.h"
+#include "object_group_entries.h"
 
 namespace {
 
@@ -89,4 +90,10 @@ const TPropCatalogue<TFormCheck>& formCheckCatalogue()
         return s;
     }();
     return c;
+}
+
+QString copiedGroups()
+{
+    return QStringLiteral("Sound, SoundType, ClickAction, Files, Parameter, Close, ") +
+           commentOrder + u", SoundOutType, SoundDownType, SoundUpType";
 }

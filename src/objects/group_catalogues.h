@@ -11,3 +11,8 @@ const TPropCatalogue<TCommentSettings>& commentCatalogue();
 const TPropCatalogue<TClickSettings>& clickCatalogue();
 const TPropCatalogue<TDesignFlags>& designCatalogue();
 const TPropCatalogue<TFormCheck>& formCheckCatalogue();
+
+// What a copy takes of the groups on most kinds: the entering sound, the
+// click action, the comments and the names of the other sounds, whose
+// switches stay off in a copy.
+QString copiedGroups();

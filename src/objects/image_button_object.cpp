@@ -14,6 +14,14 @@ const char* const imageButtonOrder =
     "GraphicComment, GraphicCommentViewer, CursorFile, Slide, ButtomType, ClickAction, Files, "
     "Parameter, StartDirectory, Close, Enabled, CommentName, ShowHint";
 
+QString imageButtonCopied()
+{
+    return QStringLiteral("CommentName, Caption, ButtonStyle, Font, FontIn, FontOut, FontDown, "
+                          "ImageNormal, ImageDown, ImageOver, Hint, ShowHint, Margin, Spacing, "
+                          "ButtonLayout, CursorFile, ") +
+           copiedGroups();
+}
+
 } // namespace
 
 const TPropTable& imageButtonTable()
@@ -49,7 +57,7 @@ const TPropTable& imageButtonTable()
             [](B& b, const bool& enabled) { b.setEnabled(enabled); }, booleanCodec(),
             storedUnless(true));
         addIdentity(c);
-        return c.build(imageButtonOrder);
+        return c.build(imageButtonOrder, imageButtonCopied());
     }();
     return table;
 }

@@ -16,6 +16,15 @@ const char* const imageOrder =
     "Parameter, StartDirectory, Close, PicUpS, PicDownS, Supported, WindowsMoveHandle, "
     "SelectPic, CursorFile, CommentName";
 
+QString imageCopied()
+{
+    return QStringLiteral("CommentName, AutoSize, Align, Stretch, Center, DisplayStyle, "
+                          "Transparent, Picture, PictureIn, PictureOut, PictureDown, PicUpS, "
+                          "PicDownS, DSound, DDesign, Hint, ShowHint, CursorFile, "
+                          "WindowsMoveHandle, ") +
+           copiedGroups();
+}
+
 } // namespace
 
 const TPropTable& imageTable()
@@ -43,7 +52,7 @@ const TPropTable& imageTable()
         c.field("WindowsMoveHandle", &I::WindowsMoveHandle, booleanCodec());
         c.field("SelectPic", &I::SelectPic, integerCodec());
         addIdentity(c);
-        return c.build(imageOrder);
+        return c.build(imageOrder, imageCopied());
     }();
     return table;
 }

@@ -136,3 +136,9 @@ TKeyCodec<TColor> namedColourKey()
                 return *colour;
             }};
 }
+
+TKeyCodec<int> enumKey(QString (*toText)(int), int (*fromText)(const QString&))
+{
+    return {[toText](const int& value) { return toText(value); },
+            [fromText](const QString& text) { return fromText(text); }};
+}

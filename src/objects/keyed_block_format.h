@@ -74,9 +74,6 @@ TKeyCodec<int> integerKey();        // decimal; anything else fails
 TKeyCodec<TColor> colourKey();      // decimal; anything else fails
 TKeyCodec<TColor> namedColourKey(); // a colour name or "$" and hex digits; anything else fails
 
-// An enumeration by its value texts, with the fallbacks of its text table.
-template <class E> TKeyCodec<E> enumKey(QString (*toText)(int), int (*fromText)(const QString&))
-{
-    return {[toText](const E& value) { return toText(static_cast<int>(value)); },
-            [fromText](const QString& text) { return static_cast<E>(fromText(text)); }};
-}
+// An enumeration, held by its position, written by its value texts with
+// the fallbacks of its text table.
+TKeyCodec<int> enumKey(QString (*toText)(int), int (*fromText)(const QString&));

@@ -3,6 +3,7 @@
 #include "keyed_block_format.h"
 #include "keyed_pictures.h"
 #include "object_blocks.h"
+#include "property_access.h"
 
 #include <QHash>
 #include <QPoint>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 // What a keyed reader is asked for besides its block.
@@ -46,60 +49,85 @@ inline TKeyedReadContext readContext(const TKeyedReadRequest& request,
 enum class TKeyRole { Plain, Name, Position, ReadOnly };
 
 // The keys of one keyed class in their written order, with how each is
-// written and read. A key the table lists more than once takes its stored
-// occurrences in turn, the last entry taking any further ones.
+// written and read. A key stores a property of the class's property table,
+// named by its dotted path, which keeps the value's getter and setter; the
+// key adds its spelling and its codec. A key the table lists more than once
+// takes its stored occurrences in turn, the last entry taking any further
+// ones. Naming a property the table lacks, or one of another type than the
+// codec's, is a programming error: std::logic_error.
 template <class T> class TKeyedTable {
 public:
-    template <class V>
-    TKeyedTable& property(const QString& keyLine, std::function<V(T&)> get,
-                          std::function<void(T&, const V&)> set, TKeyCodec<V> codec,
-                          TKeyRole role = TKeyRole::Plain)
+    // `properties` must be the table of T itself.
+    explicit TKeyedTable(const TPropTable& properties)
+        : m_properties(properties)
     {
+        if (!properties.actsOn(typeid(T)))
+            throw std::logic_error("a keyed table takes the property table of its own class");
+    }
+
+    // The object's name, which lives outside the property table.
+    TKeyedTable& name(const QString& keyLine)
+    {
+        Entry entry{keyOfKeyLine(keyLine), TKeyRole::Name, {}, {}};
+        entry.write = [keyLine](T& t, const TBlockWriteSettings&, QStringList& lines) {
+            lines.append(keyedLine(keyLine, t.objectName()));
+        };
+        entry.read = [](T& t, const QString& value, const TKeyedReadContext&) {
+            t.setObjectName(value);
+        };
+        m_entries.push_back(std::move(entry));
+        return *this;
+    }
+
+    // The property at the path, under the key line, in the codec's form.
+    template <class V>
+    TKeyedTable& key(const QString& keyLine, const QString& path, TKeyCodec<V> codec,
+                     TKeyRole role = TKeyRole::Plain)
+    {
+        const TPropRef<V> property(m_properties, path);
         Entry entry{keyOfKeyLine(keyLine), role, {}, {}};
         if (role != TKeyRole::ReadOnly)
-            entry.write = [keyLine, get, codec](T& t, const TBlockWriteSettings&,
-                                                QStringList& lines) {
-                lines.append(keyedLine(keyLine, codec.write(get(t))));
+            entry.write = [keyLine, property, codec](T& t, const TBlockWriteSettings&,
+                                                     QStringList& lines) {
+                lines.append(keyedLine(keyLine, codec.write(property.get(&t))));
             };
-        entry.read = [set, codec](T& t, const QString& value, const TKeyedReadContext&) {
-            set(t, codec.read(value));
+        entry.read = [property, codec](T& t, const QString& value, const TKeyedReadContext&) {
+            property.set(&t, codec.read(value));
         };
         m_entries.push_back(std::move(entry));
         return *this;
     }
 
-    template <class V>
-    TKeyedTable& field(const QString& keyLine, std::function<V&(T&)> ref, TKeyCodec<V> codec,
-                       TKeyRole role = TKeyRole::Plain)
+    // The text lines of the string list at the path, at this place among the
+    // keys. Read lines are handed over together after all keys, and only
+    // when the block has any.
+    TKeyedTable& text(const QString& path, bool lineWhenEmpty)
     {
-        return property<V>(
-            keyLine, [ref](T& t) { return ref(t); }, [ref](T& t, const V& v) { ref(t) = v; },
-            std::move(codec), role);
-    }
-
-    // The text lines, at this place among the keys. Read lines are handed
-    // over together after all keys, and only when the block has any.
-    TKeyedTable& text(std::function<QStringList(T&)> get,
-                      std::function<void(T&, const QStringList&)> set, bool lineWhenEmpty)
-    {
+        const TPropRef<QStringList> property(m_properties, path);
         Entry entry;
-        entry.write = [get, lineWhenEmpty](T& t, const TBlockWriteSettings&, QStringList& lines) {
-            lines += textKeyLines(get(t), lineWhenEmpty);
+        entry.write = [property, lineWhenEmpty](T& t, const TBlockWriteSettings&,
+                                                QStringList& lines) {
+            lines += textKeyLines(property.get(&t), lineWhenEmpty);
         };
         m_entries.push_back(std::move(entry));
-        m_setText = std::move(set);
+        m_setText = [property](T& t, const QStringList& text) { property.set(&t, text); };
         return *this;
     }
 
-    // A picture kept in a file, written only when it is not empty; pathOf,
-    // when given, takes the stored path on writing and reading.
-    TKeyedTable& picture(const QString& keyLine, std::function<TPicture&(T&)> ref,
-                         TPictureKey key = {}, std::function<QString&(T&)> pathOf = {})
+    // The picture at the path, kept in a file, written only when it is not
+    // empty; the string property at storedPathAt, when given, takes the
+    // stored path on writing and reading.
+    TKeyedTable& picture(const QString& keyLine, const QString& path, TPictureKey key = {},
+                         const QString& storedPathAt = {})
     {
+        const TPropRef<TPicture> property(m_properties, path);
+        std::optional<TPropRef<QString>> storedPath;
+        if (!storedPathAt.isEmpty())
+            storedPath.emplace(m_properties, storedPathAt);
         Entry entry{keyOfKeyLine(keyLine), TKeyRole::Plain, {}, {}};
-        entry.write = [keyLine, ref, key, pathOf](T& t, const TBlockWriteSettings& settings,
-                                                  QStringList& lines) {
-            const TPicture& picture = ref(t);
+        entry.write = [keyLine, property, key,
+                       storedPath](T& t, const TBlockWriteSettings& settings, QStringList& lines) {
+            const TPicture picture = property.get(&t);
             if (picture.isEmpty())
                 return;
             const std::optional<QString> stored =
@@ -108,16 +136,17 @@ public:
             if (!stored)
                 return; // a class without a file name: the block goes on without it
             lines.append(keyedLine(keyLine, *stored));
-            if (pathOf)
-                pathOf(t) = *stored;
+            if (storedPath)
+                storedPath->set(&t, *stored);
         };
-        entry.read = [ref, key, pathOf](T& t, const QString& value,
-                                        const TKeyedReadContext& context) {
+        entry.read = [property, key, storedPath](T& t, const QString& value,
+                                                 const TKeyedReadContext& context) {
             const bool inTemplate = key.besideTemplate && !context.templatePictureFolder.isEmpty();
-            ref(t) = loadExternalPicture(
-                inTemplate ? context.templatePictureFolder : context.pictureFolder, value);
-            if (pathOf)
-                pathOf(t) = value;
+            property.set(&t, loadExternalPicture(inTemplate ? context.templatePictureFolder
+                                                            : context.pictureFolder,
+                                                 value));
+            if (storedPath)
+                storedPath->set(&t, value);
         };
         m_entries.push_back(std::move(entry));
         return *this;
@@ -172,6 +201,7 @@ private:
         std::function<void(T&, const QString&, const TKeyedReadContext&)> read;
     };
 
+    const TPropTable& m_properties;
     std::vector<Entry> m_entries;
     std::function<void(T&, const QStringList&)> m_setText;
 

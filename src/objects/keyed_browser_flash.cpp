@@ -8,36 +8,50 @@
 namespace {
 
 // For the placeholder and the real browser alike.
-template <class T> const TKeyedTable<T>& browserKeys()
+template <class T> TKeyedTable<T> browserKeys(const TPropTable& properties)
 {
-    static const TKeyedTable<T> table = [] {
-        TKeyedTable<T> t;
-        addNameKey(t, "  Name = ");
-        t.template field<QString>(
-            "  Files = ", [](T& b) -> QString& { return b.Files; }, stringKey());
-        t.template field<QString>(
-            "  Style = ", [](T& b) -> QString& { return b.Style; }, stringKey());
-        addPlaceKeys(t, "  Left = ", "  Top = ", "  Width = ", "  Height = ");
-        t.template field<QString>("  CommentName = ", commentNameOf<T>, stringKey());
-        return t;
-    }();
-    return table;
+    TKeyedTable<T> t(properties);
+    t.name("  Name = ");
+    t.key("  Files = ", "Files", stringKey());
+    t.key("  Style = ", "Style", stringKey());
+    addPlaceKeys(t, "  Left = ", "  Top = ", "  Width = ", "  Height = ");
+    t.key("  CommentName = ", "CommentName", stringKey());
+    return t;
 }
 
 // For the placeholder and the real Flash control alike.
-template <class T> const TKeyedTable<T>& flashKeys()
+template <class T> TKeyedTable<T> flashKeys(const TPropTable& properties)
 {
-    static const TKeyedTable<T> table = [] {
-        TKeyedTable<T> t;
-        addNameKey(t, "  Name = ");
-        t.template field<QString>(
-            "  Movie = ", [](T& f) -> QString& { return f.Movie; }, stringKey());
-        t.template field<bool>(
-            "  Loop = ", [](T& f) -> bool& { return f.Loop; }, truthKey());
-        addPlaceKeys(t, "  Left = ", "  Top = ", "  Width = ", "  Height = ");
-        t.template field<QString>("  CommentName = ", commentNameOf<T>, stringKey());
-        return t;
-    }();
+    TKeyedTable<T> t(properties);
+    t.name("  Name = ");
+    t.key("  Movie = ", "Movie", stringKey());
+    t.key("  Loop = ", "Loop", truthKey());
+    addPlaceKeys(t, "  Left = ", "  Top = ", "  Width = ", "  Height = ");
+    t.key("  CommentName = ", "CommentName", stringKey());
+    return t;
+}
+
+const TKeyedTable<TMyPHtmlG>& placeholderBrowserKeys()
+{
+    static const TKeyedTable<TMyPHtmlG> table = browserKeys<TMyPHtmlG>(pHtmlTable());
+    return table;
+}
+
+const TKeyedTable<TMyHtmlG>& realBrowserKeys()
+{
+    static const TKeyedTable<TMyHtmlG> table = browserKeys<TMyHtmlG>(htmlTable());
+    return table;
+}
+
+const TKeyedTable<TMyPFlash>& placeholderFlashKeys()
+{
+    static const TKeyedTable<TMyPFlash> table = flashKeys<TMyPFlash>(pFlashTable());
+    return table;
+}
+
+const TKeyedTable<TMyShockwaveFlash>& realFlashKeys()
+{
+    static const TKeyedTable<TMyShockwaveFlash> table = flashKeys<TMyShockwaveFlash>(flashTable());
     return table;
 }
 
@@ -68,7 +82,7 @@ placeholderOf(const TObjectBlock& block, const TKeyedTable<Component>& keys,
 
 QString writeBrowserBlock(TMyPHtmlG& browser, const TBlockWriteSettings& settings)
 {
-    return browserKeys<TMyPHtmlG>().writeBlock(browser, QStringLiteral("TMPHtml"), settings);
+    return placeholderBrowserKeys().writeBlock(browser, QStringLiteral("TMPHtml"), settings);
 }
 
 std::unique_ptr<QWidget> readBrowserBlock(const TObjectBlock& block,
@@ -78,19 +92,19 @@ std::unique_ptr<QWidget> readBrowserBlock(const TObjectBlock& block,
     QString missing;
     if (request.settings.realEmbeddedControls) {
         if (std::unique_ptr<TMHtml> browser = makeBrowser(request.settings)) {
-            browserKeys<TMyHtmlG>().read(*browser, block, context);
+            realBrowserKeys().read(*browser, block, context);
             browser->Loaded();
             return browser;
         }
         missing = QStringLiteral("Please Install Internet Explorer 6 or later. ");
     }
-    return placeholderOf<TMPHtml>(block, browserKeys<TMyPHtmlG>(), context, &TMyPHtmlG::Files,
+    return placeholderOf<TMPHtml>(block, placeholderBrowserKeys(), context, &TMyPHtmlG::Files,
                                   missing);
 }
 
 QString writeFlashBlock(TMyPFlash& flash, const TBlockWriteSettings& settings)
 {
-    return flashKeys<TMyPFlash>().writeBlock(flash, QStringLiteral("TMPFlash"), settings);
+    return placeholderFlashKeys().writeBlock(flash, QStringLiteral("TMPFlash"), settings);
 }
 
 std::unique_ptr<QWidget> readFlashBlock(const TObjectBlock& block, const TKeyedReadRequest& request)
@@ -99,7 +113,7 @@ std::unique_ptr<QWidget> readFlashBlock(const TObjectBlock& block, const TKeyedR
     QString missing;
     if (request.settings.realEmbeddedControls) {
         if (std::unique_ptr<TMFlash> flash = makeFlash(request.settings)) {
-            flashKeys<TMyShockwaveFlash>().read(*flash, block, context);
+            realFlashKeys().read(*flash, block, context);
             if (!flash->Movie.isEmpty())
                 flash->Movie = resolveStoredPath(context.pictureFolder, flash->Movie);
             flash->Loaded();
@@ -107,6 +121,6 @@ std::unique_ptr<QWidget> readFlashBlock(const TObjectBlock& block, const TKeyedR
         }
         missing = QStringLiteral("Please install Flash.");
     }
-    return placeholderOf<TMPFlash>(block, flashKeys<TMyPFlash>(), context, &TMyPFlash::Movie,
+    return placeholderOf<TMPFlash>(block, placeholderFlashKeys(), context, &TMyPFlash::Movie,
                                    missing);
 }

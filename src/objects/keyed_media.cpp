@@ -10,56 +10,40 @@ namespace {
 template <class T> void addPointerKeys(TKeyedTable<T>& t)
 {
     addCursorKey(t, "  CU = ");
-    addHintKey(t, "  HI = ");
-    t.template field<bool>("  SH = ", showHintOf<T>, truthKey());
+    t.key("  HI = ", "Hint", stringKey());
+    t.key("  SH = ", "ShowHint", truthKey());
 }
 
 // From the comment text to the close switch.
 template <class T> void addCommentSoundClickKeys(TKeyedTable<T>& t)
 {
-    t.template field<QString>("  COT = ", commentTextOf<T>, stringKey());
-    t.template field<QString>("  COV = ", commentViewerOf<T>, stringKey());
-    t.template field<QString>("  COMN = ", commentNameOf<T>, stringKey());
-    t.template field<QString>("  GCV = ", graphicCommentViewerOf<T>, stringKey());
-    t.template field<QString>("  SOUND = ", soundTypeOf<T>, stringKey());
+    t.key("  COT = ", "CommentText", stringKey());
+    t.key("  COV = ", "CommentViewer", stringKey());
+    t.key("  COMN = ", "CommentName", stringKey());
+    t.key("  GCV = ", "GraphicCommentViewer", stringKey());
+    t.key("  SOUND = ", "SoundType", stringKey());
     addMoreSoundKeys(t, "  SOUNDOUT = ", "  SOUNDDOWN = ", "  SOUNDUP = ");
-    t.template field<QString>("  CLI = ", clickActionOf<T>, stringKey());
-    t.template field<bool>("  CLO = ", closeOf<T>, truthKey());
-}
-
-template <class T> void addButtonBarKey(TKeyedTable<T>& t)
-{
-    t.template field<bool>(
-        "  V = ", [](T& m) -> bool& { return m.VisibleM; }, truthKey());
-}
-
-template <class T> void addBorderKey(TKeyedTable<T>& t)
-{
-    t.template field<bool>(
-        "  B = ", [](T& m) -> bool& { return m.Border; }, truthKey());
+    t.key("  CLI = ", "ClickAction", stringKey());
+    t.key("  CLO = ", "Close", truthKey());
 }
 
 const TKeyedTable<TMyMediaPlayer>& mediaPlayerKeys()
 {
-    using M = TMyMediaPlayer;
-    static const TKeyedTable<M> table = [] {
-        TKeyedTable<M> t;
-        addNameKey(t, "  N = ");
+    static const TKeyedTable<TMyMediaPlayer> table = [] {
+        TKeyedTable<TMyMediaPlayer> t(mediaPlayerTable());
+        t.name("  N = ");
         addPlaceKeys(t, "  L = ", "  T = ", "  W = ", "  H = ");
-        t.field<bool>(
-            "  A = ", [](M& m) -> bool& { return m.AutoPlay; }, truthKey());
-        addBorderKey(t);
-        t.field<bool>(
-            "  AU = ", [](M& m) -> bool& { return m.AutoRewind; }, truthKey());
+        t.key("  A = ", "AutoPlay", truthKey());
+        t.key("  B = ", "Border", truthKey());
+        t.key("  AU = ", "AutoRewind", truthKey());
         addPointerKeys(t);
-        t.field<QString>(
-            "  F = ", [](M& m) -> QString& { return m.Files; }, stringKey());
-        t.field<QString>("  CUF = ", cursorFileOf<M>, stringKey());
+        t.key("  F = ", "Files", stringKey()); // the media file
+        t.key("  CUF = ", "CursorFile", stringKey());
         addCommentSoundClickKeys(t);
-        t.field<QString>("  CLICKFILE = ", clickFilesOf<M>, stringKey());
-        t.field<QString>("  P = ", parameterOf<M>, stringKey());
-        t.picture("  GCO = ", graphicCommentOf<M>);
-        addButtonBarKey(t);
+        t.key("  CLICKFILE = ", "ClickFiles", stringKey());
+        t.key("  P = ", "Parameter", stringKey());
+        t.picture("  GCO = ", "GraphicComment");
+        t.key("  V = ", "VisibleM", truthKey());
         return t;
     }();
     return table;
@@ -69,44 +53,31 @@ const TKeyedTable<TMyMediaPlayer>& mediaPlayerKeys()
 // stored "P" is read as Play and the second as Parameter.
 const TKeyedTable<TMySlideShow>& slideShowKeys()
 {
-    using S = TMySlideShow;
-    static const TKeyedTable<S> table = [] {
-        TKeyedTable<S> t;
-        addNameKey(t, "  N = ");
+    static const TKeyedTable<TMySlideShow> table = [] {
+        TKeyedTable<TMySlideShow> t(slideShowTable());
+        t.name("  N = ");
         addPlaceKeys(t, "  L = ", "  T = ", "  W = ", "  H = ");
-        t.field<QString>(
-            "  PP = ", [](S& s) -> QString& { return s.PicPath; }, stringKey());
-        t.field<QString>(
-            "  IS = ", [](S& s) -> QString& { return s.ImageStyle; }, stringKey());
-        t.field<QString>(
-            "  SM = ", [](S& s) -> QString& { return s.ShowMode; }, stringKey());
-        t.field<QString>(
-            "  S = ", [](S& s) -> QString& { return s.StyleName; }, stringKey());
-        addBorderKey(t);
-        t.field<TBackImageStyle>(
-            "  BIS = ", [](S& s) -> TBackImageStyle& { return s.BackImageStyle; },
-            enumKey<TBackImageStyle>(slideShowBackImageStyleToText, textToSlideShowBackImageStyle));
-        t.field<TColor>(
-            "  BC = ", [](S& s) -> TColor& { return s.BackColor; }, namedColourKey());
-        t.field<int>(
-            "  SE = ", [](S& s) -> int& { return s.Step; }, integerKey());
-        t.field<int>(
-            "  IN = ", [](S& s) -> int& { return s.Interval; }, integerKey());
-        t.field<int>(
-            "  DE = ", [](S& s) -> int& { return s.Delay; }, integerKey());
-        t.field<bool>(
-            "  EX = ", [](S& s) -> bool& { return s.ExactTiming; }, truthKey());
-        t.field<bool>(
-            "  RE = ", [](S& s) -> bool& { return s.Reverse; }, truthKey());
-        t.field<bool>(
-            "  P = ", [](S& s) -> bool& { return s.Play; }, truthKey());
-        addButtonBarKey(t);
+        t.key("  PP = ", "PicPath", stringKey());
+        t.key("  IS = ", "ImageStyle", stringKey());
+        t.key("  SM = ", "ShowMode", stringKey());
+        t.key("  S = ", "StyleName", stringKey());
+        t.key("  B = ", "Border", truthKey());
+        t.key("  BIS = ", "BackImageStyle",
+              enumKey(slideShowBackImageStyleToText, textToSlideShowBackImageStyle));
+        t.key("  BC = ", "BackColor", namedColourKey());
+        t.key("  SE = ", "Step", integerKey());
+        t.key("  IN = ", "Interval", integerKey());
+        t.key("  DE = ", "Delay", integerKey());
+        t.key("  EX = ", "ExactTiming", truthKey());
+        t.key("  RE = ", "Reverse", truthKey());
+        t.key("  P = ", "Play", truthKey());
+        t.key("  V = ", "VisibleM", truthKey());
         addPointerKeys(t);
-        t.field<QString>("  CUF = ", cursorFileOf<S>, stringKey());
+        t.key("  CUF = ", "CursorFile", stringKey());
         addCommentSoundClickKeys(t);
-        t.field<QString>("  F = ", clickFilesOf<S>, stringKey());
-        t.field<QString>("  P = ", parameterOf<S>, stringKey());
-        t.picture("  GraphicComment = ", graphicCommentOf<S>);
+        t.key("  F = ", "ClickFiles", stringKey());
+        t.key("  P = ", "Parameter", stringKey());
+        t.picture("  GraphicComment = ", "GraphicComment");
         return t;
     }();
     return table;

@@ -7,23 +7,21 @@ namespace {
 
 const TKeyedTable<TMyMemo>& memoKeys()
 {
-    using M = TMyMemo;
-    static const TKeyedTable<M> table = [] {
-        TKeyedTable<M> t;
-        addNameKey(t, "  Name = ");
+    static const TKeyedTable<TMyMemo> table = [] {
+        TKeyedTable<TMyMemo> t(memoTable());
+        t.name("  Name = ");
         addPlaceKeys(t, "  Left = ", "  Top = ", "  Width = ", "  Height = ");
         addFontKeys(
             t, {"  F.Name = ", "  F.Color = ", "  F.Size = ", "  F.Charset = ", "  F.Style = "});
         addTextBoxKeys(t);
-        t.text([](M& m) { return m.Lines; }, [](M& m, const QStringList& v) { m.Lines = v; }, true);
+        t.text("Lines", true);
         addMoreSoundKeys(t, "  SoundOut = ", "  SoundDown = ", "  SoundUp = ");
-        t.field<QString>(
-            "  TextBack = ", [](M& m) -> QString& { return m.TextBack; }, stringKey());
-        t.field<QString>("  CommentText = ", commentTextOf<M>, stringKey());
-        t.field<QString>("  CommentViewer = ", commentViewerOf<M>, stringKey());
-        t.field<QString>("  GraphicCommentViewer = ", graphicCommentViewerOf<M>, stringKey());
-        t.field<QString>("  CommentName = ", commentNameOf<M>, stringKey());
-        t.picture("  GraphicComment = ", graphicCommentOf<M>);
+        t.key("  TextBack = ", "TextBack", stringKey());
+        t.key("  CommentText = ", "CommentText", stringKey());
+        t.key("  CommentViewer = ", "CommentViewer", stringKey());
+        t.key("  GraphicCommentViewer = ", "GraphicCommentViewer", stringKey());
+        t.key("  CommentName = ", "CommentName", stringKey());
+        t.picture("  GraphicComment = ", "GraphicComment");
         return t;
     }();
     return table;

@@ -7,20 +7,18 @@ namespace {
 
 const TKeyedTable<TMyRichTextBox>& richTextKeys()
 {
-    using R = TMyRichTextBox;
-    static const TKeyedTable<R> table = [] {
-        TKeyedTable<R> t;
-        addNameKey(t, "  Name = ");
+    static const TKeyedTable<TMyRichTextBox> table = [] {
+        TKeyedTable<TMyRichTextBox> t(richTextBoxTable());
+        t.name("  Name = ");
         addPlaceKeys(t, "  Left = ", "  Top = ", "  Width = ", "  Height = ");
         addTextBoxKeys(t);
-        t.text([](R& r) { return r.Lines; }, [](R& r, const QStringList& v) { r.Lines = v; },
-               false);
+        t.text("Lines", false);
         addMoreSoundKeys(t, "  SoundOut = ", "  SoundDown = ", "  SoundUp = ");
-        t.field<QString>("  CommentText = ", commentTextOf<R>, stringKey());
-        t.field<QString>("  CommentViewer = ", commentViewerOf<R>, stringKey());
-        t.field<QString>("  CommentName = ", commentNameOf<R>, stringKey());
-        t.field<QString>("  GraphicCommentViewer = ", graphicCommentViewerOf<R>, stringKey());
-        t.picture("  GraphicComment = ", graphicCommentOf<R>);
+        t.key("  CommentText = ", "CommentText", stringKey());
+        t.key("  CommentViewer = ", "CommentViewer", stringKey());
+        t.key("  CommentName = ", "CommentName", stringKey());
+        t.key("  GraphicCommentViewer = ", "GraphicCommentViewer", stringKey());
+        t.picture("  GraphicComment = ", "GraphicComment");
         // Never written, but accepted as a memo writes them.
         addFontKeys(
             t, {"  F.Name = ", "  F.Color = ", "  F.Size = ", "  F.Charset = ", "  F.Style = "},

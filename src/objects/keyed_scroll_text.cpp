@@ -10,151 +10,104 @@ namespace {
 
 using S = TMyAScrollText;
 
-S& textOf(S& s)
+// Keys of properties of one value type, at paths that begin alike.
+template <class V>
+void addKeys(TKeyedTable<S>& t, const QString& pathPrefix,
+             std::initializer_list<std::pair<const char*, const char*>> keys,
+             const TKeyCodec<V>& codec)
 {
-    return s;
-}
-TTextPaint& paintOf(S& s)
-{
-    return s.Effect;
-}
-TFontEffect& fontEffectOf(S& s)
-{
-    return s.Effect.FontEffect;
-}
-TShadowSettings& shadowOf(S& s)
-{
-    return s.Effect.FontEffect.Shadow;
-}
-TGradualSettings& gradualOf(S& s)
-{
-    return s.Effect.FontEffect.Gradual;
-}
-TTextureSettings& textureOf(S& s)
-{
-    return s.Effect.FontEffect.Texture;
-}
-
-// Members of one settings group under their keys, all of one value type.
-template <class G, class V>
-void addGroupKeys(TKeyedTable<S>& t, G& (*group)(S&),
-                  std::initializer_list<std::pair<const char*, V G::*>> keys,
-                  const TKeyCodec<V>& codec)
-{
-    for (const auto& [keyLine, member] : keys)
-        t.field<V>(
-            keyLine, [group, member](S& s) -> V& { return group(s).*member; }, codec);
+    for (const auto& [keyLine, name] : keys)
+        t.key(keyLine, pathPrefix + QLatin1String(name), codec);
 }
 
 void addLayoutKeys(TKeyedTable<S>& t)
 {
-    t.field<int>(
-        "  AL = ", [](S& s) -> int& { return s.Alignment; },
-        enumKey<int>(alignmentToText, textToAlignment));
-    addGroupKeys<S, int>(t, textOf,
-                         {{"  RO = ", &S::RowPitch},
-                          {"  RC = ", &S::RepeatCount},
-                          {"  RD = ", &S::RepeatDelay},
-                          {"  SCD = ", &S::ScrollDelay},
-                          {"  SCT = ", &S::DStep},
-                          {"  HE = ", &S::HeadSpace},
-                          {"  TR = ", &S::TailSpace}},
-                         integerKey());
-    addGroupKeys<S, bool>(t, textOf, {{"  WO = ", &S::WordWrap}, {"  FI = ", &S::Fade}},
-                          truthKey());
-    t.field<int>(
-        "  FID = ", [](S& s) -> int& { return s.FadeHeight; }, integerKey());
+    t.key("  AL = ", "Alignment", enumKey(alignmentToText, textToAlignment));
+    addKeys(t, {},
+            {{"  RO = ", "RowPitch"},
+             {"  RC = ", "RepeatCount"},
+             {"  RD = ", "RepeatDelay"},
+             {"  SCD = ", "ScrollDelay"},
+             {"  SCT = ", "DStep"},
+             {"  HE = ", "HeadSpace"},
+             {"  TR = ", "TailSpace"}},
+            integerKey());
+    addKeys(t, {}, {{"  WO = ", "WordWrap"}, {"  FI = ", "Fade"}}, truthKey());
+    t.key("  FID = ", "FadeHeight", integerKey());
 }
 
 void addEffectKeys(TKeyedTable<S>& t)
 {
-    t.field<TAAQuality>(
-        "  Q =", [](S& s) -> TAAQuality& { return s.Quality; },
-        enumKey<TAAQuality>(qualityToText, textToQuality));
-    addGroupKeys<TTextPaint, TColor>(t, paintOf, {{"  E.BC = ", &TTextPaint::BackColor}},
-                                     colourKey());
-    addGroupKeys<TTextPaint, TBackGroundMode>(
-        t, paintOf, {{"  E.BGM = ", &TTextPaint::BackGroundMode}},
-        enumKey<TBackGroundMode>(backgroundModeToText, textToBackgroundMode));
+    t.key("  Q =", "Quality", enumKey(qualityToText, textToQuality));
+    t.key("  E.BC = ", "Effect.BackColor", colourKey());
+    t.key("  E.BGM = ", "Effect.BackGroundMode",
+          enumKey(backgroundModeToText, textToBackgroundMode));
 
-    using Shadow = TShadowSettings;
-    addGroupKeys<Shadow, bool>(t, shadowOf, {{"  E.S.E = ", &Shadow::Enabled}}, truthKey());
-    addGroupKeys<Shadow, TColor>(t, shadowOf, {{"  E.S.C = ", &Shadow::Color}}, colourKey());
-    addGroupKeys<Shadow, int>(t, shadowOf,
-                              {{"  E.S.B = ", &Shadow::Blur},
-                               {"  E.S.A = ", &Shadow::Alpha},
-                               {"  E.S.X = ", &Shadow::OffsetX},
-                               {"  E.S.Y = ", &Shadow::OffsetY}},
-                              integerKey());
+    const QString shadow = QStringLiteral("Effect.FontEffect.Shadow.");
+    addKeys(t, shadow, {{"  E.S.E = ", "Enabled"}}, truthKey());
+    addKeys(t, shadow, {{"  E.S.C = ", "Color"}}, colourKey());
+    addKeys(t, shadow,
+            {{"  E.S.B = ", "Blur"},
+             {"  E.S.A = ", "Alpha"},
+             {"  E.S.X = ", "OffsetX"},
+             {"  E.S.Y = ", "OffsetY"}},
+            integerKey());
 
-    using Gradual = TGradualSettings;
-    addGroupKeys<Gradual, bool>(t, gradualOf, {{"  E.G.E = ", &Gradual::Enabled}}, truthKey());
-    addGroupKeys<Gradual, TColor>(
-        t, gradualOf, {{"  E.G.S = ", &Gradual::StartColor}, {"  E.G.EN = ", &Gradual::EndColor}},
-        colourKey());
-    addGroupKeys<Gradual, TGradualStyle>(
-        t, gradualOf, {{"  E.G.T = ", &Gradual::Style}},
-        enumKey<TGradualStyle>(gradualStyleToText, textToGradualStyle));
+    const QString gradual = QStringLiteral("Effect.FontEffect.Gradual.");
+    addKeys(t, gradual, {{"  E.G.E = ", "Enabled"}}, truthKey());
+    addKeys(t, gradual, {{"  E.G.S = ", "StartColor"}, {"  E.G.EN = ", "EndColor"}}, colourKey());
+    addKeys(t, gradual, {{"  E.G.T = ", "Style"}}, enumKey(gradualStyleToText, textToGradualStyle));
 
-    using Texture = TTextureSettings;
-    addGroupKeys<Texture, bool>(t, textureOf, {{"  E.T.E = ", &Texture::Enabled}}, truthKey());
-    addGroupKeys<Texture, TTextureMode>(
-        t, textureOf, {{"  E.T.M = ", &Texture::Mode}},
-        enumKey<TTextureMode>(textureModeToText, textToTextureMode));
+    const QString texture = QStringLiteral("Effect.FontEffect.Texture.");
+    addKeys(t, texture, {{"  E.T.E = ", "Enabled"}}, truthKey());
+    addKeys(t, texture, {{"  E.T.M = ", "Mode"}}, enumKey(textureModeToText, textToTextureMode));
 
-    using Effect = TFontEffect;
-    addGroupKeys<Effect, int>(t, fontEffectOf,
-                              {{"  E.O.B = ", &Effect::Blur},
-                               {"  E.O.A = ", &Effect::Alpha},
-                               {"  E.O.AN = ", &Effect::Angle},
-                               {"  E.O.N = ", &Effect::Noise},
-                               {"  E.O.S = ", &Effect::Spray}},
-                              integerKey());
-    addGroupKeys<Effect, bool>(t, fontEffectOf,
-                               {{"  E.O.O = ", &Effect::Outline},
-                                {"  E.O.H = ", &Effect::HorzMirror},
-                                {"  E.O.V = ", &Effect::VertMirror}},
-                               truthKey());
+    const QString effect = QStringLiteral("Effect.FontEffect.");
+    addKeys(t, effect,
+            {{"  E.O.B = ", "Blur"},
+             {"  E.O.A = ", "Alpha"},
+             {"  E.O.AN = ", "Angle"},
+             {"  E.O.N = ", "Noise"},
+             {"  E.O.S = ", "Spray"}},
+            integerKey());
+    addKeys(t, effect,
+            {{"  E.O.O = ", "Outline"}, {"  E.O.H = ", "HorzMirror"}, {"  E.O.V = ", "VertMirror"}},
+            truthKey());
 }
 
 void addPictureKeys(TKeyedTable<S>& t)
 {
-    t.picture(
-        "  E.BG = ", [](S& s) -> TPicture& { return s.Effect.BackGround; }, {"B", true},
-        [](S& s) -> QString& { return s.BackGroundS; });
-    t.picture(
-        "  E.T.T = ", [](S& s) -> TPicture& { return s.Effect.FontEffect.Texture.Picture; },
-        {"T", true}, [](S& s) -> QString& { return s.TexturePicS; });
+    t.picture("  E.BG = ", "Effect.BackGround", {"B", true}, "BackGroundS");
+    t.picture("  E.T.T = ", "Effect.FontEffect.Texture.Picture", {"T", true}, "TexturePicS");
 }
 
 const TKeyedTable<S>& scrollTextKeys()
 {
     static const TKeyedTable<S> table = [] {
-        TKeyedTable<S> t;
-        addNameKey(t, "  N = ");
+        TKeyedTable<S> t(scrollTextTable());
+        t.name("  N = ");
         addPlaceKeys(t, "  L = ", "  T = ", "  W = ", "  H = ");
         addFontKeys(t, {"  F.N = ", "  F.C = ", "  F.S = ", "  F.CH = ", "  F.ST = "});
         addLayoutKeys(t);
         addCursorKey(t, "  CU = ");
-        addHintKey(t, "  HI=");
-        t.field<bool>("  SH =", showHintOf<S>, truthKey());
-        t.field<QString>("  ST = ", soundTypeOf<S>, stringKey());
-        t.field<bool>("  S = ", soundOf<S>, truthKey());
+        t.key("  HI=", "Hint", stringKey());
+        t.key("  SH =", "ShowHint", truthKey());
+        t.key("  ST = ", "SoundType", stringKey());
+        t.key("  S = ", "Sound", truthKey());
         addEffectKeys(t);
-        t.field<QString>("  CLI = ", clickActionOf<S>, stringKey());
-        t.field<bool>("  CLO = ", closeOf<S>, truthKey());
-        t.field<QString>("  F = ", clickFilesOf<S>, stringKey());
-        t.field<QString>("  P = ", parameterOf<S>, stringKey());
-        t.text([](S& s) { return s.Lines; }, [](S& s, const QStringList& v) { s.Lines = v; }, true);
+        t.key("  CLI = ", "ClickAction", stringKey());
+        t.key("  CLO = ", "Close", truthKey());
+        t.key("  F = ", "Files", stringKey());
+        t.key("  P = ", "Parameter", stringKey());
+        t.text("Lines", true);
         addPictureKeys(t);
         addMoreSoundKeys(t, "  SoundOut = ", "  SoundDown = ", "  SoundUp = ");
-        t.field<QString>(
-            "  TextBack = ", [](S& s) -> QString& { return s.TextBack; }, stringKey());
-        t.field<QString>("  CommentText = ", commentTextOf<S>, stringKey());
-        t.field<QString>("  CommentViewer = ", commentViewerOf<S>, stringKey());
-        t.field<QString>("  CommentName = ", commentNameOf<S>, stringKey());
-        t.field<QString>("  GraphicCommentViewer = ", graphicCommentViewerOf<S>, stringKey());
-        t.picture("  GraphicComment = ", graphicCommentOf<S>, {"G", false});
+        t.key("  TextBack = ", "TextBack", stringKey());
+        t.key("  CommentText = ", "CommentText", stringKey());
+        t.key("  CommentViewer = ", "CommentViewer", stringKey());
+        t.key("  CommentName = ", "CommentName", stringKey());
+        t.key("  GraphicCommentViewer = ", "GraphicCommentViewer", stringKey());
+        t.picture("  GraphicComment = ", "GraphicComment", {"G", false});
         return t;
     }();
     return table;

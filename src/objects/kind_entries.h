@@ -84,3 +84,13 @@ template <class T> void addCheckControl(TPropCatalogue<T>& c)
     c.include(formCheckCatalogue(), &T::check);
     addIdentity(c);
 }
+
+// What a copy of a radio button or check box takes, with the property that
+// holds its checked state.
+inline QString checkControlCopied(const QString& checkedState)
+{
+    return QStringLiteral("CommentName, Caption, Font, WordWrap, Color, TabOrder, NeedCheck, "
+                          "ErrorCaption, ErrorInformation, Cursor, CursorFile, ShowHint, DSound, "
+                          "DDesign, DColor, Hint, ") +
+           checkedState + u", " + copiedGroups();
+}

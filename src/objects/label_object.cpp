@@ -17,6 +17,17 @@ const char* const labelOrder =
     "ClickAction, Files, Parameter, StartDirectory, Close, WindowsMoveHandle, CursorFile, "
     "CommentName";
 
+// CaptionBack travels with the caption: a copy with an empty saved caption
+// would lose its caption once it has shown a comment.
+QString labelCopied()
+{
+    return QStringLiteral("CommentName, Caption, CaptionBack, AutoSize, Transparent, Cursor, "
+                          "CursorFile, Font, FontIn, FontOut, FontDown, FontInColor, FontOutColor, "
+                          "FontDownColor, DSound, DDesign, DColor, Hint, ShowHint, Align, "
+                          "Alignment, Layout, Color, WordWrap, WindowsMoveHandle, ") +
+           copiedGroups();
+}
+
 } // namespace
 
 const TPropTable& labelTable()
@@ -37,7 +48,7 @@ const TPropTable& labelTable()
         c.include(clickCatalogue(), &L::click);
         c.field("WindowsMoveHandle", &L::WindowsMoveHandle, booleanCodec());
         addIdentity(c);
-        return c.build(labelOrder);
+        return c.build(labelOrder, labelCopied());
     }();
     return table;
 }

@@ -19,9 +19,12 @@ const TPropTable& mediaPlayerTable()
         addEnumField(c, "Mode", &M::Mode,
                      {"mpNotReady", "mpStopped", "mpPlaying", "mpRecording", "mpSeeking",
                       "mpPaused", "mpOpen"});
-        return c.build(mediaPanelOrder(
-            "DSound, DDesign, CaptionBack, FileName, Files, VisibleM, VisibleL, VisibleTV, "
-            "TrackBarW, AutoPlay, AutoRewind, Notify, MPlaying, Border, Mode"));
+        return c.build(
+            mediaPanelOrder(
+                "DSound, DDesign, CaptionBack, FileName, Files, VisibleM, VisibleL, VisibleTV, "
+                "TrackBarW, AutoPlay, AutoRewind, Notify, MPlaying, Border, Mode"),
+            "CommentName, Files, FileName, AutoPlay, AutoRewind, VisibleM, Border, Cursor, "
+            "CursorFile, ShowHint, Hint");
     }();
     return table;
 }

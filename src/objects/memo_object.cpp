@@ -8,7 +8,11 @@ const TPropTable& memoTable()
         TPropCatalogue<TMyMemo> c;
         addTextBoxEntries(c);
         c.field("TextBack", &TMyMemo::TextBack, stringCodec(), storedWhenNotEmpty());
-        return c.build(textBoxOrder({}) + u", TextBack");
+        return c.build(textBoxOrder({}) + u", TextBack",
+                       QStringLiteral("CommentName, Lines, Font, BorderStyle, Color, Alignment, "
+                                      "Cursor, CursorFile, ShowHint, DSound, DDesign, DColor, "
+                                      "TextBack, Hint, ") +
+                           copiedGroups());
     }();
     return table;
 }

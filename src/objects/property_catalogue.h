@@ -1,5 +1,6 @@
 #pragma once
 
+#include "property_access.h"
 #include "property_codec.h"
 #include "property_table.h"
 
@@ -50,6 +51,9 @@ public:
         prop.assign = [set, codec](void* p, const TDfmValue& value) {
             set(*cast(p), codec.fromDfm(value));
         };
+        prop.access = std::make_shared<TValueAccess<V>>(
+            [get](const void* p) { return get(*cast(p)); },
+            [set](void* p, const V& value) { set(*cast(p), value); });
         m_entries.push_back(std::move(prop));
         return *this;
     }
@@ -91,6 +95,11 @@ public:
         prop.name = name;
         prop.nested = &table;
         prop.child = [get](void* p) -> void* { return &get(*cast(p)); };
+        // Constraints and Drag hand out the control itself, which has no value.
+        if constexpr (std::is_copy_constructible_v<N>)
+            prop.access = std::make_shared<TValueAccess<N>>(
+                [get](const void* p) { return get(*cast(const_cast<void*>(p))); },
+                [get](void* p, const N& value) { get(*cast(p)) = value; });
         if (stored)
             prop.isStored = [stored](const void* p) { return stored(*cast(p)); };
         m_entries.push_back(std::move(prop));
@@ -127,25 +136,41 @@ public:
     const std::vector<TProp>& entries() const { return m_entries; }
 
     // The table in the order of a comma-separated name list; where the
-    // catalogue offers a name twice, the later entry wins. A name the
-    // catalogue lacks is a programming error, reported at once.
-    TPropTable build(const QString& order) const
+    // catalogue offers a name twice, the later entry wins. `copied` names
+    // the entries that a copy of the object takes from its original. A name
+    // the catalogue or the order lacks is a programming error, reported at
+    // once.
+    TPropTable build(const QString& order, const QString& copied = {}) const
     {
-        TPropTable table;
-        for (const QString& raw : order.split(u',')) {
-            const QString name = raw.trimmed();
+        QStringList toCopy = namesOf(copied);
+        TPropTable table(typeid(T));
+        for (const QString& name : namesOf(order)) {
             const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(),
                                             [&](const TProp& e) { return e.name == name; });
             if (found == m_entries.rend())
                 throw std::logic_error("property table names an unknown property: " +
                                        name.toStdString());
-            table.add(*found);
+            TProp prop = *found;
+            prop.copied = toCopy.removeAll(name) > 0;
+            table.add(std::move(prop));
         }
+        if (!toCopy.isEmpty())
+            throw std::logic_error("property table copies properties it lacks: " +
+                                   toCopy.join(QStringLiteral(", ")).toStdString());
         return table;
     }
 
 private:
     std::vector<TProp> m_entries;
+
+    static QStringList namesOf(const QString& list)
+    {
+        QStringList names;
+        if (!list.isEmpty())
+            for (const QString& name : list.split(u','))
+                names.append(name.trimmed());
+        return names;
+    }
 
     static T* cast(void* p) { return static_cast<T*>(p); }
     static const T* cast(const void* p) { return static_cast<const T*>(p); }
@@ -166,6 +191,8 @@ private:
             };
         if (inner.child)
             prop.child = [inner, toInner](void* p) { return inner.child(toInner(p)); };
+        if (inner.access)
+            prop.access = inner.access->through(toInner);
         return prop;
     }
 };

@@ -27,6 +27,25 @@ const TProp* TPropTable::find(const QString& name) const
     return nullptr;
 }
 
+std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString& path)
+{
+    TPropPath found{nullptr, [](void* object) { return object; }};
+    const TPropTable* current = &table;
+    for (const QString& name : path.split(u'.')) {
+        if (!current)
+            return std::nullopt; // a leaf with more path behind it
+        if (found.prop)
+            found.owner = [outer = found.owner, child = found.prop->child](void* object) {
+                return child(outer(object));
+            };
+        found.prop = current->find(name);
+        if (!found.prop)
+            return std::nullopt;
+        current = found.prop->nested;
+    }
+    return found;
+}
+
 std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* target)
 {
     std::vector<TDfmProperty> out;

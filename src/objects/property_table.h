@@ -3,8 +3,12 @@
 #include "dfm_document.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <typeinfo>
 #include <vector>
 
+class TPropAccess;
 class TPropTable;
 
 // One published property. A leaf converts its value to and from component
@@ -18,19 +22,43 @@ struct TProp {
     std::function<void(void*, const TDfmValue&)> assign;
     const TPropTable* nested = nullptr;
     std::function<void*(void*)> child;
+    // The value in its own type (a nested object's too), for stores that
+    // encode it their own way; see property_access.h.
+    std::shared_ptr<const TPropAccess> access;
+    // Whether a copy of the object takes this property from its original. A
+    // nested object is copied whole unless its own table marks what is.
+    bool copied = false;
 };
 
 // The published properties of one class in their write order.
 class TPropTable {
 public:
+    // `target` is the class of the objects the entries act on.
+    explicit TPropTable(const std::type_info& target)
+        : m_target(&target)
+    {
+    }
+
+    bool actsOn(const std::type_info& type) const { return *m_target == type; }
     void add(TProp prop) { m_props.push_back(std::move(prop)); }
     const std::vector<TProp>& props() const { return m_props; }
     // Property names are compared without regard to letter case.
     const TProp* find(const QString& name) const;
 
 private:
+    const std::type_info* m_target;
     std::vector<TProp> m_props;
 };
+
+// A property found by its dotted path, with the way from an object of the
+// table's class to the object the property acts on.
+struct TPropPath {
+    const TProp* prop = nullptr;
+    std::function<void*(void*)> owner;
+};
+
+// Nullopt when the table has no property at the path.
+std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString& path);
 
 // The properties that the storing rules select, in write order, with dotted
 // paths for nested objects.

@@ -27,7 +27,7 @@ const TPropTable& radioButtonTable()
         c.accessor<bool>(
             "Checked", [](const R& r) { return r.isChecked(); },
             [](R& r, const bool& v) { r.setChecked(v); }, booleanCodec(), storedUnless(false));
-        return c.build(radioButtonOrder);
+        return c.build(radioButtonOrder, checkControlCopied(QStringLiteral("Checked")));
     }();
     return table;
 }

@@ -8,7 +8,12 @@ const TPropTable& richTextBoxTable()
         TPropCatalogue<TMyRichTextBox> c;
         addTextBoxEntries(c);
         c.field("BorderWidth", &TMyRichTextBox::BorderWidth, integerCodec());
-        return c.build(textBoxOrder(QStringLiteral("BorderWidth, ")));
+        // Lines hold the rich text with its formatting; there is no AutoSize.
+        return c.build(textBoxOrder(QStringLiteral("BorderWidth, ")),
+                       QStringLiteral("CommentName, Align, Lines, Color, WordWrap, Alignment, "
+                                      "ScrollBars, BorderStyle, BorderWidth, Cursor, CursorFile, "
+                                      "DSound, DDesign, Hint, ShowHint, ") +
+                           copiedGroups());
     }();
     return table;
 }

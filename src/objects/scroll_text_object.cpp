@@ -33,8 +33,11 @@ const TPropTable& scrollTextTable()
                            "RepeatCount, RepeatDelay, ScrollDelay, ScrollStep, HeadSpace, "
                            "TailSpace, WordWrap, Fade, FadeHeight, Quality, Effect, CommentName, "
                            "CursorFile, ") +
-            soundOrder + u", " + commentOrder + u", " + clickOrder +
-            u", DSound, DDesign, DColor, TextBack, BackGroundS, TexturePicS, DStep");
+                soundOrder + u", " + commentOrder + u", " + clickOrder +
+                u", DSound, DDesign, DColor, TextBack, BackGroundS, TexturePicS, DStep",
+            // Its lines and their settings are its own; it has no Border.
+            antiAliasedCopied() + u", Lines, Alignment, RowPitch, WordWrap, Effect, Quality, "
+                                  u"TextBack, RepeatCount, RepeatDelay, ScrollDelay, DStep");
     }();
     return table;
 }

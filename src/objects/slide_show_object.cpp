@@ -26,10 +26,15 @@ const TPropTable& slideShowTable()
         addEnumField(c, "BackImageStyle", &S::BackImageStyle,
                      {"bmpNone", "bmpTiled", "bmpStretched", "bmpCentered"});
         addPicture(c, "BackImage", &S::BackImage);
-        return c.build(mediaPanelOrder(
-            "DSound, CaptionBack, DDesignSound, ShowMode, ImageStyle, StyleName, PicPath, Style, "
-            "Step, Delay, Interval, BackColor, VisibleM, VisibleL, VisibleP, VisibleTV, Play, "
-            "DesignPlay, Design, Reverse, ExactTiming, Border, BackImageStyle, BackImage"));
+        return c.build(
+            mediaPanelOrder(
+                "DSound, CaptionBack, DDesignSound, ShowMode, ImageStyle, StyleName, PicPath, "
+                "Style, "
+                "Step, Delay, Interval, BackColor, VisibleM, VisibleL, VisibleP, VisibleTV, Play, "
+                "DesignPlay, Design, Reverse, ExactTiming, Border, BackImageStyle, BackImage"),
+            "CommentName, PicPath, ImageStyle, Style, StyleName, Step, Delay, BackColor, Border, "
+            "Interval, Play, DesignPlay, Design, Reverse, ExactTiming, VisibleM, Cursor, "
+            "CursorFile, ShowHint, Hint");
     }();
     return table;
 }

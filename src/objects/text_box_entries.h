@@ -8,19 +8,21 @@
 
 #include <QString>
 
-// Entries of the memo and the rich text box.
+// Entries of the memo and the rich text box, which hold their shared
+// settings in the base TTextBoxSettings: the template arguments are spelled
+// out for its members to serve.
 template <class T> void addTextBoxEntries(TPropCatalogue<T>& c)
 {
     addControlBase(c);
-    c.nestedField("Font", &T::Font, fontTable());
+    c.template nestedField<TFont>("Font", &T::Font, fontTable());
     c.template nestedField<QStringList>("Lines", &T::Lines, stringsTable(),
                                         [](const T& t) { return !t.Lines.isEmpty(); });
-    c.field("WordWrap", &T::WordWrap, booleanCodec());
-    addEnumField(c, "Alignment", &T::Alignment, textAlignmentIdents());
-    addEnumField(c, "BorderStyle", &T::BorderStyle, {"bsNone", "bsSingle"});
-    addEnumField(c, "ScrollBars", &T::ScrollBars,
-                 {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"});
-    c.field("Color", &T::Color, colourCodec());
+    c.template field<bool>("WordWrap", &T::WordWrap, booleanCodec());
+    addEnumField<T, int>(c, "Alignment", &T::Alignment, textAlignmentIdents());
+    addEnumField<T, TTextBoxBorder>(c, "BorderStyle", &T::BorderStyle, {"bsNone", "bsSingle"});
+    addEnumField<T, TScrollStyle>(c, "ScrollBars", &T::ScrollBars,
+                                  {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"});
+    c.template field<TColor>("Color", &T::Color, colourCodec());
     addObjectGroups(c);
     addIdentity(c);
 }

@@ -159,8 +159,11 @@ const TPropTable& textSettingsTable()
         c.nestedField<QStringList>("Lines", &S::Lines, stringsTable(),
                                    [](const S& s) { return !s.Lines.isEmpty(); });
         addEnumSetting(c, "LabelEffect", &S::LabelEffect, {"leOnlyALine", "leUntilNextLabel"});
+        // A copied Text takes all but the reach of its label formatting.
         return c.build("WordWrap, RowPitch, Lines, Transparent, Alignment, Quality, FontEffect, "
-                       "LabelEffect, BackColor, BackGround, BackGroundMode");
+                       "LabelEffect, BackColor, BackGround, BackGroundMode",
+                       "WordWrap, RowPitch, Lines, Transparent, Alignment, Quality, FontEffect, "
+                       "BackColor, BackGround, BackGroundMode");
     }();
     return table;
 }

@@ -20,7 +20,8 @@ const TPropTable& textTable()
             "SoundOut, SoundOutType, SoundDown, SoundDownType, SoundUp, SoundUpType, TextBack, "
             "CommentText, CommentViewer, GraphicComment, GraphicCommentViewer, DSound, DDesign, "
             "DColor, ClickAction, Files, Parameter, StartDirectory, Close, CursorFile, "
-            "CommentName");
+            "CommentName",
+            antiAliasedCopied() + u", Text, TextBack, Border");
     }();
     return table;
 }

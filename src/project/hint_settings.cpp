@@ -1,17 +1,9 @@
 #include "hint_settings.h"
 
-#include "controls/custom_hint_label.h"
+#include "objects/custom_hint_label_table.h"
+#include "objects/property_copy.h"
 
 void copyHintSettings(const TCustomHintLabel& from, TCustomHintLabel& to)
 {
-    to.setEnabled(from.isEnabled());
-    to.setCaption(from.Caption());
-    to.HintDirection = from.HintDirection;
-    to.HintColor = from.HintColor;
-    to.HintBorderColor = from.HintBorderColor;
-    to.HintShadowColor = from.HintShadowColor;
-    to.HintFont = from.HintFont;
-    to.HintPauseTime = from.HintPauseTime;
-    to.HintHidePauseTime = from.HintHidePauseTime;
-    to.HintShortPauseTime = from.HintShortPauseTime;
+    copyProperties(customHintLabelTable(), &from, &to);
 }

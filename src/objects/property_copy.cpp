@@ -1,10 +1,10 @@
-#include "object_cloner_copy.h"
+#include "property_copy.h"
 
 #include "nested_tables.h"
 #include "platform/font.h"
 #include "platform/picture.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace {
 
@@ -35,29 +35,23 @@ void copyWhole(const TProp& prop, const void* from, void* to)
         copyWhole(inner, innerFrom, innerTo);
 }
 
-void copyPath(const TPropTable& table, const void* from, void* to, const QString& path)
+bool marksAny(const TPropTable& table)
 {
-    const QStringList names = path.split(u'.');
-    const TPropTable* current = &table;
-    for (qsizetype i = 0;; ++i) {
-        const TProp* prop = current->find(names[i]);
-        const bool last = i + 1 == names.size();
-        if (!prop || (!last && !prop->nested))
-            throw std::logic_error("no property to copy at " + path.toStdString());
-        if (last) {
-            copyWhole(*prop, from, to);
-            return;
-        }
-        from = prop->child(const_cast<void*>(from));
-        to = prop->child(to);
-        current = prop->nested;
-    }
+    return std::any_of(table.props().begin(), table.props().end(),
+                       [](const TProp& prop) { return prop.copied; });
 }
 
 } // namespace
 
-void copyProperties(const TPropTable& table, const void* from, void* to, const QStringList& paths)
+void copyProperties(const TPropTable& table, const void* from, void* to)
 {
-    for (const QString& path : paths)
-        copyPath(table, from, to, path);
+    for (const TProp& prop : table.props()) {
+        if (!prop.copied)
+            continue;
+        if (prop.nested && marksAny(*prop.nested))
+            // The source is only read; child() hands out the same pointer for both.
+            copyProperties(*prop.nested, prop.child(const_cast<void*>(from)), prop.child(to));
+        else
+            copyWhole(prop, from, to);
+    }
 }
