@@ -43,19 +43,19 @@ TApplicationHints& TApplicationHints::instance()
 TApplicationHints::TApplicationHints(QObject* parent)
     : QObject(parent)
 {
-    showTimer.setSingleShot(true);
-    hideTimer.setSingleShot(true);
-    connect(&showTimer, &QTimer::timeout, this, &TApplicationHints::activateHint);
-    connect(&hideTimer, &QTimer::timeout, this, &TApplicationHints::cancelHint);
+    m_showTimer.setSingleShot(true);
+    m_hideTimer.setSingleShot(true);
+    connect(&m_showTimer, &QTimer::timeout, this, &TApplicationHints::activateHint);
+    connect(&m_hideTimer, &QTimer::timeout, this, &TApplicationHints::cancelHint);
 }
 
 TApplicationHints::~TApplicationHints() = default;
 
 void TApplicationHints::setShowHint(bool show)
 {
-    if (show == showHint)
+    if (show == m_showHint)
         return;
-    showHint = show;
+    m_showHint = show;
     if (show)
         createWindow();
     else
@@ -64,68 +64,68 @@ void TApplicationHints::setShowHint(bool show)
 
 void TApplicationHints::setHintWindowClass(THintWindowClass newClass, const QObject* owner)
 {
-    windowClass = std::move(newClass);
-    windowClassOwner = owner;
+    m_windowClass = std::move(newClass);
+    m_windowClassOwner = owner;
 }
 
 void TApplicationHints::releaseHintWindowClass(const QObject* owner)
 {
-    if (owner != windowClassOwner)
+    if (owner != m_windowClassOwner)
         return;
     destroyWindow();
-    windowClass = nullptr;
-    windowClassOwner = nullptr;
+    m_windowClass = nullptr;
+    m_windowClassOwner = nullptr;
 }
 
 void TApplicationHints::createWindow()
 {
     destroyWindow();
-    if (!windowClass)
+    if (!m_windowClass)
         return;
-    window = windowClass();
+    m_window = windowClass();
     qApp->installEventFilter(this);
 }
 
 void TApplicationHints::destroyWindow()
 {
     qApp->removeEventFilter(this);
-    showTimer.stop();
-    hideTimer.stop();
-    window.reset();
-    control = nullptr;
+    m_showTimer.stop();
+    m_hideTimer.stop();
+    m_window.reset();
+    m_control = nullptr;
 }
 
 void TApplicationHints::mouseOver(QWidget* hinted, QPoint mouse)
 {
-    mousePosition = mouse;
-    if (hinted == control)
+    m_mousePosition = mouse;
+    if (hinted == m_control)
         return;
-    control = hinted;
-    const bool fromAnotherHint = window && window->isVisible();
+    m_control = hinted;
+    const bool fromAnotherHint = m_window && m_window->isVisible();
     cancelHint();
-    if (hinted && window)
-        showTimer.start(fromAnotherHint ? HintShortPause : HintPause);
+    if (hinted && m_window)
+        m_showTimer.start(fromAnotherHint ? HintShortPause : HintPause);
 }
 
 void TApplicationHints::cancelHint()
 {
-    showTimer.stop();
-    hideTimer.stop();
-    if (window)
-        window->hide();
+    m_showTimer.stop();
+    m_hideTimer.stop();
+    if (m_window)
+        m_window->hide();
 }
 
 void TApplicationHints::activateHint()
 {
-    if (!window || !control)
+    if (!m_window || !m_control)
         return;
-    const QString text = control->toolTip();
+    const QString text = m_control->toolTip();
     if (text.isEmpty())
         return;
     const QRect hintRect =
-        window->CalcHintRect(screenWidthAt(mousePosition), text).translated(mousePosition);
-    window->ActivateHint(hintRect, text, mousePosition, control);
-    hideTimer.start(HintHidePause);
+        m_window->CalcHintRect(screenWidthAt(m_mousePosition), text).translated(m_mousePosition);
+    m_window->ActivateHint(hintRect, text, m_mousePosition, m_control);
+    m_hideTimer.start(HintHidePause);
 }
 
 bool TApplicationHints::eventFilter(QObject* watched, QEvent* event)
@@ -145,7 +145,7 @@ bool TApplicationHints::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Leave:
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow())
-            mouseOver(nullptr, mousePosition);
+            mouseOver(nullptr, m_mousePosition);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

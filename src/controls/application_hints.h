@@ -27,17 +27,17 @@ public:
     int HintHidePause = 2500; // milliseconds
     int HintShortPause = 50;  // milliseconds
 
-    bool ShowHint() const { return showHint; }
+    bool ShowHint() const { return m_showHint; }
     // Switching on creates the hint window anew from the hint window class.
     void setShowHint(bool show);
 
     // `owner` names who installed the class, so that only it releases it.
-    void setHintWindowClass(THintWindowClass windowClass, const QObject* owner);
+    void setHintWindowClass(THintWindowClass m_windowClass, const QObject* owner);
     void releaseHintWindowClass(const QObject* owner);
 
-    THintWindow* hintWindow() const { return window.get(); }
+    THintWindow* hintWindow() const { return m_window.get(); }
     // The control the mouse is over that has a tool tip, or null.
-    QWidget* hintControl() const { return control; }
+    QWidget* hintControl() const { return m_control; }
 
     // The mouse came over `hinted` (null: over nothing with a tool tip) at
     // `mouse`, global.
@@ -56,12 +56,12 @@ private:
     void destroyWindow();
     void activateHint();
 
-    bool showHint = true;
-    THintWindowClass windowClass;
-    const QObject* windowClassOwner = nullptr;
-    std::unique_ptr<THintWindow> window;
-    QPointer<QWidget> control;
-    QPoint mousePosition;
-    QTimer showTimer;
-    QTimer hideTimer;
+    bool m_showHint = true;
+    THintWindowClass m_windowClass;
+    const QObject* m_windowClassOwner = nullptr;
+    std::unique_ptr<THintWindow> m_window;
+    QPointer<QWidget> m_control;
+    QPoint m_mousePosition;
+    QTimer m_showTimer;
+    QTimer m_hideTimer;
 };

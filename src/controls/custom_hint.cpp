@@ -6,14 +6,14 @@
 
 TCustomhint::TCustomhint(QObject* owner, bool inDesigner)
     : QObject(owner)
-    , designing(inDesigner)
-    , hintFont(defaultHintFont())
+    , m_designing(inDesigner)
+    , m_hintFont(defaultHintFont())
 {
     TApplicationHints& hints = TApplicationHints::instance();
-    hints.HintPause = pauseTime;
-    hints.HintHidePause = hidePauseTime;
-    hints.HintShortPause = shortPauseTime;
-    if (!designing)
+    hints.HintPause = m_pauseTime;
+    hints.HintHidePause = m_hidePauseTime;
+    hints.HintShortPause = m_shortPauseTime;
+    if (!m_designing)
         installHintWindow();
 }
 
@@ -24,7 +24,7 @@ TCustomhint::~TCustomhint()
 
 void TCustomhint::Loaded()
 {
-    if (!designing)
+    if (!m_designing)
         installHintWindow();
 }
 
@@ -36,36 +36,36 @@ void TCustomhint::installHintWindow()
     hints.setShowHint(false);
     hints.setShowHint(true);
     if (THintWindow* window = hints.hintWindow())
-        window->setCanvasFont(hintFont);
+        window->setCanvasFont(m_hintFont);
 }
 
 void TCustomhint::setHintFont(const TFont& font)
 {
-    hintFont = font;
+    m_hintFont = font;
     Loaded();
 }
 
 void TCustomhint::setHintPauseTime(int milliseconds)
 {
-    if (milliseconds == pauseTime)
+    if (milliseconds == m_pauseTime)
         return;
-    pauseTime = milliseconds;
+    m_pauseTime = milliseconds;
     TApplicationHints::instance().HintPause = milliseconds;
 }
 
 void TCustomhint::setHintHidePauseTime(int milliseconds)
 {
-    if (milliseconds == hidePauseTime)
+    if (milliseconds == m_hidePauseTime)
         return;
-    hidePauseTime = milliseconds;
+    m_hidePauseTime = milliseconds;
     TApplicationHints::instance().HintHidePause = milliseconds;
 }
 
 void TCustomhint::setHintShortPauseTime(int milliseconds)
 {
-    if (milliseconds == shortPauseTime)
+    if (milliseconds == m_shortPauseTime)
         return;
-    shortPauseTime = milliseconds;
+    m_shortPauseTime = milliseconds;
     TApplicationHints::instance().HintShortPause = milliseconds;
 }
 
@@ -79,5 +79,5 @@ THintDirection TCustomhint::directionFor(QWidget* control) const
 
 TBalloonLook TCustomhint::look() const
 {
-    return {HintColor, HintBorderColor, HintShadowColor, hintFont};
+    return {HintColor, HintBorderColor, HintShadowColor, m_hintFont};
 }

@@ -23,15 +23,15 @@ public:
     TColor HintBorderColor = clRed;
     TColor HintShadowColor = clPurple;
 
-    const TFont& HintFont() const { return hintFont; }
+    const TFont& HintFont() const { return m_hintFont; }
     void setHintFont(const TFont& font);
 
     // Milliseconds; a changed value goes to the application at once.
-    int HintPauseTime() const { return pauseTime; }
+    int HintPauseTime() const { return m_pauseTime; }
     void setHintPauseTime(int milliseconds);
-    int HintHidePauseTime() const { return hidePauseTime; }
+    int HintHidePauseTime() const { return m_hidePauseTime; }
     void setHintHidePauseTime(int milliseconds);
-    int HintShortPauseTime() const { return shortPauseTime; }
+    int HintShortPauseTime() const { return m_shortPauseTime; }
     void setHintShortPauseTime(int milliseconds);
 
     // Lets the host choose the direction per control.
@@ -44,9 +44,9 @@ public:
 private:
     void installHintWindow();
 
-    bool designing;
-    TFont hintFont;
-    int pauseTime = 600;
-    int hidePauseTime = 1000;
-    int shortPauseTime = 100;
+    bool m_designing;
+    TFont m_hintFont;
+    int m_pauseTime = 600;
+    int m_hidePauseTime = 1000;
+    int m_shortPauseTime = 100;
 };

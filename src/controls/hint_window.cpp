@@ -4,5 +4,5 @@
 
 QRect THintWindow::CalcHintRect(int maxWidth, const QString& text) const
 {
-    return {QPoint(0, 0), hintTextSize(text, canvasFont, maxWidth)};
+    return {QPoint(0, 0), hintTextSize(text, m_canvasFont, maxWidth)};
 }

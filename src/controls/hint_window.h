@@ -11,8 +11,8 @@ public:
     using QWidget::QWidget;
 
     // The font hint texts are measured and drawn in.
-    const TFont& CanvasFont() const { return canvasFont; }
-    void setCanvasFont(const TFont& font) { canvasFont = font; }
+    const TFont& CanvasFont() const { return m_canvasFont; }
+    void setCanvasFont(const TFont& font) { m_canvasFont = font; }
 
     // The rectangle, at the origin, that `text` needs when wrapped at `maxWidth`.
     virtual QRect CalcHintRect(int maxWidth, const QString& text) const;
@@ -22,5 +22,5 @@ public:
                               QWidget* control) = 0;
 
 private:
-    TFont canvasFont;
+    TFont m_canvasFont;
 };

@@ -23,32 +23,32 @@ QRect screenAreaAt(QPoint point)
 TNewHint::TNewHint(TCustomhint* hintSettings)
     : THintWindow(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint |
                                Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput)
-    , settings(hintSettings)
+    , m_settings(hintSettings)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The bitmap covers every pixel: nothing to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    if (settings)
-        setCanvasFont(settings->HintFont());
+    if (m_settings)
+        setCanvasFont(m_settings->HintFont());
 }
 
 void TNewHint::ActivateHint(const QRect& hintRect, const QString& text, QPoint mouse,
                             QWidget* control)
 {
-    if (!settings)
+    if (!m_settings)
         return;
-    const TBalloonPlacement placement =
-        placeBalloon(hintRect.size(), mouse, settings->directionFor(control), screenAreaAt(mouse));
-    shownDirection = placement.direction;
+    const TBalloonPlacement placement = placeBalloon(
+        hintRect.size(), mouse, m_settings->directionFor(control), screenAreaAt(mouse));
+    m_shownDirection = placement.direction;
     // Captured before the window shows, so that an earlier balloon is not copied.
     hide();
     setGeometry(placement.rect);
-    bitmap = captureUnderBalloon(placement.rect, control);
-    TBalloonLook look = settings->look();
+    m_bitmap = captureUnderBalloon(placement.rect, control);
+    TBalloonLook look = m_settings->look();
     look.font = CanvasFont();
-    paintBalloon(bitmap, placement.direction, look, text);
+    paintBalloon(m_bitmap, placement.direction, look, text);
     show();
     update();
 }
@@ -56,5 +56,5 @@ void TNewHint::ActivateHint(const QRect& hintRect, const QString& text, QPoint m
 void TNewHint::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, bitmap);
+    painter.drawImage(0, 0, m_bitmap);
 }

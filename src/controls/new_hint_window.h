@@ -14,20 +14,20 @@ class TCustomhint;
 class TNewHint : public THintWindow {
 public:
     // Takes its settings from `settings`; without them it shows nothing.
-    explicit TNewHint(TCustomhint* settings);
+    explicit TNewHint(TCustomhint* m_settings);
 
     void ActivateHint(const QRect& hintRect, const QString& text, QPoint mouse,
                       QWidget* control) override;
 
     // The direction the last hint took, and its picture.
-    THintDirection direction() const { return shownDirection; }
-    const QImage& balloon() const { return bitmap; }
+    THintDirection direction() const { return m_shownDirection; }
+    const QImage& balloon() const { return m_bitmap; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointer<TCustomhint> settings;
-    THintDirection shownDirection = hdUpRight;
-    QImage bitmap;
+    QPointer<TCustomhint> m_settings;
+    THintDirection m_shownDirection = hdUpRight;
+    QImage m_bitmap;
 };
