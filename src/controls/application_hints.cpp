@@ -82,7 +82,7 @@ void TApplicationHints::createWindow()
     destroyWindow();
     if (!m_windowClass)
         return;
-    m_window = windowClass();
+    m_window = m_windowClass();
     qApp->installEventFilter(this);
 }
 
