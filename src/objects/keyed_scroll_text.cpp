@@ -43,7 +43,7 @@ void addGroupKeys(TKeyedTable<S>& t, G& (*group)(S&),
 {
     for (const auto& [keyLine, member] : keys)
         t.field<V>(
-            keyLine, [group, member](S& s) -> V& { return group(s).*member; }, codec);
+            keyLine, [group, field = member](S& s) -> V& { return group(s).*field; }, codec);
 }
 
 void addLayoutKeys(TKeyedTable<S>& t)
