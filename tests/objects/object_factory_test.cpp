@@ -150,7 +150,8 @@ TEST(ObjectFactory, ShowsTheFirstTextInTheWidget)
 {
     QWidget page;
     const TObjectFactory factory;
-    const auto shown = [&](TObjectKind kind) {
+    // A QString: a deduced string builder would refer to temporaries that die on return.
+    const auto shown = [&](TObjectKind kind) -> QString {
         QWidget* object = factory.create(kind, {}, page);
         return object->property("plainText").toString() + object->property("text").toString();
     };

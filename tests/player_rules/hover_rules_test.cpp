@@ -385,7 +385,8 @@ class PressDrag : public HoverRules {
 protected:
     template <class Object> std::function<QWidget*()> pressable(bool moveHandle)
     {
-        return [this, moveHandle] {
+        // Implicit capture: kinds without a move handle never use moveHandle.
+        return [=, this] {
             auto* object = add<Object>();
             if constexpr (requires { object->WindowsMoveHandle; })
                 object->WindowsMoveHandle = moveHandle;
