@@ -32,6 +32,18 @@ TEST(DfmCommand, ListsTheComponentAndWritesItBackUnchanged)
     EXPECT_TRUE(run.out.contains("object CaptionLabel: TMLabel\r\n"));
 }
 
+TEST(DfmCommand, ListsPicturesByClassPixelSizeAndByteCount)
+{
+    const DfmRun run = runDfm({QStringLiteral(QUILL_FIXTURES "/components/image.dfm")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    for (const char* line : {"  Picture.Data: <TMetafile, 46 bytes>\n",
+                             "  PictureDown.Data: <TGIFImage 1 x 1, 35 bytes>\n",
+                             "  PictureIn.Data: <TPNGObject 1 x 1, 69 bytes>\n",
+                             "  PictureOut.Data: <TBitmap 2 x 2, 70 bytes>\n",
+                             "  GraphicComment.Data: <TJPEGImage 1 x 1, 286 bytes>\n"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << run.out.toStdString();
+}
+
 TEST(DfmCommand, ReadsPackedComponentsAndReportsDifferencesAndErrors)
 {
     QTemporaryDir folder;
