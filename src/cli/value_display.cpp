@@ -9,11 +9,10 @@ namespace {
 QString displayedBinary(const QByteArray& bytes)
 {
     if (const std::optional<TPicture> picture = TPicture::fromStreamData(bytes, nullptr)) {
-        const QString size = picture->isPlaceholder()
-                                 ? QString()
-                                 : QStringLiteral(" %1 x %2")
-                                       .arg(picture->image().width())
-                                       .arg(picture->image().height());
+        const QString size = picture->isPlaceholder() ? QString()
+                                                      : QStringLiteral(" %1 x %2")
+                                                            .arg(picture->image().width())
+                                                            .arg(picture->image().height());
         return QStringLiteral("<%1%2, %3 bytes>")
             .arg(picture->className(), size)
             .arg(picture->fileBytes().size());
