@@ -9,6 +9,8 @@
 #include "player/page_sequence.h"
 #include "player/player_project.h"
 #include "player/player_session.h"
+#include "platform/save_file_system.h"
+#include "project/project_commit.h"
 #include "project/project_error.h"
 #include "storage/page_list.h"
 #include "templates/convert_form.h"
@@ -46,6 +48,8 @@ void startPlayer(TRunningApp& app, const QStringList& parameters)
     // Ends every page loop and the application's own, wherever the run is.
     QObject::connect(app.playerSession.get(), &TPlayerSession::ended, qApp,
                      [] { QCoreApplication::exit(0); });
+    // A save that was stopped may have left the project beside its folder.
+    recoverInterruptedSave(app.baseFolder, localFileSystem());
     const bool hasProject = QFileInfo::exists(app.projectFilePath);
     if (hasProject) {
         try {

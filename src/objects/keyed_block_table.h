@@ -130,14 +130,15 @@ public:
             const TPicture picture = property.get(&t);
             if (picture.isEmpty())
                 return;
-            const std::optional<QString> stored =
-                saveExternalPicture(picture.className(), picture.fileBytes(),
+            std::optional<TPictureFile> file =
+                externalPictureFile(picture.className(), picture.fileBytes(),
                                     picturePlace(settings, t.objectName(), key));
-            if (!stored)
+            if (!file)
                 return; // a class without a file name: the block goes on without it
-            lines.append(keyedLine(keyLine, *stored));
+            lines.append(keyedLine(keyLine, file->storedPath));
             if (storedPath)
-                storedPath->set(&t, *stored);
+                storedPath->set(&t, file->storedPath);
+            settings.neededPictures->push_back(std::move(*file));
         };
         entry.read = [property, key, storedPath](T& t, const QString& value,
                                                  const TKeyedReadContext& context) {

@@ -41,15 +41,20 @@ std::optional<QString> pictureExtension(const QString& className)
     return std::nullopt;
 }
 
-std::optional<QString> saveExternalPicture(const QString& className, const QByteArray& bytes,
-                                           const TPicturePlace& place)
+std::optional<TPictureFile> externalPictureFile(const QString& className, const QByteArray& bytes,
+                                                const TPicturePlace& place)
 {
     const std::optional<QString> extension = pictureExtension(className);
     if (!extension)
         return std::nullopt;
     const QString storedPath = place.storedFolder + place.stem + *extension;
-    writeFile(resolveStoredPath(place.folder, storedPath), bytes);
-    return storedPath;
+    return TPictureFile{storedPath, resolveStoredPath(place.folder, storedPath), bytes};
+}
+
+void writePictureFiles(const TPictureFiles& files)
+{
+    for (const TPictureFile& file : files)
+        writeFile(file.path, file.bytes);
 }
 
 TPicture loadExternalPicture(const QString& folder, const QString& storedPath)

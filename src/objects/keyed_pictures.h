@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The pictures of keyed blocks, kept in files beside the project.
 
@@ -21,12 +22,24 @@ struct TPicturePlace {
     QString stem;
 };
 
-// Saves a picture file of the graphic class under its place and returns the
-// stored path (stored folder, stem, extension by class); nullopt, saving
-// nothing, for a class without an extension. Throws TDfmError when the file
-// cannot be written.
-std::optional<QString> saveExternalPicture(const QString& className, const QByteArray& bytes,
-                                           const TPicturePlace& place);
+// A picture file that a written block names: where it goes and what it holds.
+struct TPictureFile {
+    QString storedPath; // as the block names it
+    QString path;       // the file under its place's folder
+    QByteArray bytes;
+};
+using TPictureFiles = std::vector<TPictureFile>;
+
+// The file of a picture of the graphic class under its place, named by its
+// stored path (stored folder, stem, extension by class); nullopt for a class
+// without an extension. Writes nothing: whoever writes the blocks decides
+// where and when the files go.
+std::optional<TPictureFile> externalPictureFile(const QString& className, const QByteArray& bytes,
+                                                const TPicturePlace& place);
+
+// Writes each file whole (a file is replaced only once its new content is
+// complete). Throws TDfmError for the first that cannot be written.
+void writePictureFiles(const TPictureFiles& files);
 
 // The picture that a stored path names under the folder; the empty picture
 // when the file is missing or holds no picture that can be read.

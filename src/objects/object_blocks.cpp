@@ -217,9 +217,7 @@ QWidget* placeOnPage(std::unique_ptr<QWidget> object, QWidget& page)
     return child;
 }
 
-} // namespace
-
-QString objectBlockText(QWidget& control, const TBlockWriteSettings& settings)
+QString blockTextOf(QWidget& control, const TBlockWriteSettings& settings)
 {
     const QString name = control.objectName();
     if (name == backImageName || name == pageIconImageName)
@@ -242,15 +240,28 @@ QString objectBlockText(QWidget& control, const TBlockWriteSettings& settings)
     return settings.objectTemplate ? componentBlock(control) : captionedBlock(control);
 }
 
-QString pageObjectsText(QWidget& page, const TBlockWriteSettings& settings)
+} // namespace
+
+TWrittenBlocks objectBlockText(QWidget& control, TBlockWriteSettings settings)
 {
+    TWrittenBlocks written;
+    settings.neededPictures = &written.pictures;
+    written.text = blockTextOf(control, settings);
+    return written;
+}
+
+TWrittenBlocks pageObjectsText(QWidget& page, TBlockWriteSettings settings)
+{
+    TWrittenBlocks written;
+    settings.neededPictures = &written.pictures;
     QStringList blocks;
     for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QString block = objectBlockText(*child, settings);
+        const QString block = blockTextOf(*child, settings);
         if (!block.isEmpty())
             blocks.append(block);
     }
-    return joinLines(blocks);
+    written.text = joinLines(blocks);
+    return written;
 }
 
 void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSettings& settings,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyed_pictures.h"
 #include "platform/picture.h"
 
 #include <QPoint>
@@ -23,16 +24,24 @@ struct TBlockWriteSettings {
     // are saved in an "Images" folder here (the template's folder) instead,
     // and its graphic comment under the base folder without prefix or suffix.
     QString templateFolder;
+    // Where the block writers put the picture files their lines name; the
+    // two functions below point it at their result.
+    TPictureFiles* neededPictures = nullptr;
+};
+
+// Blocks of text and the picture files they name, which the caller writes.
+struct TWrittenBlocks {
+    QString text;
+    TPictureFiles pictures;
 };
 
 // The block of one control, lines joined by CR LF and ending in "end";
-// empty for a control that is not stored. May save picture files; throws
-// TDfmError when one cannot be saved.
-QString objectBlockText(QWidget& control, const TBlockWriteSettings& settings);
+// empty for a control that is not stored.
+TWrittenBlocks objectBlockText(QWidget& control, TBlockWriteSettings settings);
 
 // The blocks of every child control of a page window, in child order, each
 // followed by CR LF.
-QString pageObjectsText(QWidget& page, const TBlockWriteSettings& settings);
+TWrittenBlocks pageObjectsText(QWidget& page, TBlockWriteSettings settings);
 
 enum class TBlockReader { Designer, Player, PageTemplate };
 

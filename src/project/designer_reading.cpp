@@ -112,7 +112,7 @@ TKeyValues keysWithout(const TKeyValues& keys, const QStringList& left)
 
 } // namespace
 
-void readProjectIntoDesigner(const QString& projectFile, const QString& baseFolder,
+QStringList readProjectIntoDesigner(const QString& projectFile, const QString& baseFolder,
                              TPageList& pages, TCustomHintLabel& hintSettings,
                              TDesignerPageHost& host)
 {
@@ -136,6 +136,11 @@ void readProjectIntoDesigner(const QString& projectFile, const QString& baseFold
     for (int i = 0; i < pages.count(); ++i)
         pages.at(i).Selected = i == 0;
     pages.currentPage = pages.count() > 0 ? &pages.at(0) : nullptr;
+    QStringList withoutObjectFile;
+    for (const TReadPage& page : content.pages)
+        if (page.objectFileMissing)
+            withoutObjectFile += page.record.PageName;
+    return withoutObjectFile;
 }
 
 void readPageTemplateInto(const QByteArray& packedTemplate, const QString& templateGroupFolder,

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class TCustomHintLabel;
@@ -13,7 +14,9 @@ struct A_CForm;
 // and tab per page, its objects on the form and in the page's name lists,
 // the sub page names, the hint settings; the first page becomes current.
 // A malformed project throws TProjectError before anything is applied.
-void readProjectIntoDesigner(const QString& projectFile, const QString& baseFolder,
+// Returns the PageNames of the pages whose object file is missing: they open
+// empty, and the author is to be told.
+QStringList readProjectIntoDesigner(const QString& projectFile, const QString& baseFolder,
                              TPageList& pages, TCustomHintLabel& hintSettings,
                              TDesignerPageHost& host);
 

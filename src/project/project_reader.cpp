@@ -5,7 +5,9 @@
 #include "objects/dfm_value.h"
 #include "page_block_keys.h"
 #include "platform/byte_string.h"
+#include "platform/save_file_system.h"
 #include "platform/stored_path.h"
+#include "project_commit.h"
 #include "project_error.h"
 #include "project_files.h"
 #include "project_text.h"
@@ -34,13 +36,13 @@ std::unique_ptr<TCustomHintLabel> readHintSettings(const QStringList& header, co
     }
 }
 
-QByteArray objectFileOf(const QString& baseFolder, const QString& tabName)
+std::optional<QByteArray> objectFileOf(const QString& baseFolder, const QString& tabName)
 {
     if (tabName.isEmpty())
-        return {};
+        return std::nullopt;
     QFile file(resolveStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName));
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     return file.readAll();
 }
 
@@ -58,6 +60,7 @@ TReadPage readPageBlock(const QStringList& block, const QString& where)
 
 TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder)
 {
+    recoverInterruptedSave(baseFolder, localFileSystem());
     const QString name = QFileInfo(projectFile).fileName();
     const std::optional<QStringList> lines = readPackedLines(projectFile);
     if (!lines)
@@ -70,7 +73,9 @@ TProjectContent readProjectFile(const QString& projectFile, const QString& baseF
     for (const QStringList& block : text.pageBlocks) {
         TReadPage page =
             readPageBlock(block, QStringLiteral("%1: page %2").arg(name).arg(++number));
-        page.objectData = objectFileOf(baseFolder, page.record.TabName);
+        const std::optional<QByteArray> objects = objectFileOf(baseFolder, page.record.TabName);
+        page.objectData = objects.value_or(QByteArray());
+        page.objectFileMissing = !objects;
         content.pages.push_back(std::move(page));
     }
     return content;

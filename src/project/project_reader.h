@@ -17,6 +17,7 @@ struct TReadPage {
     TPageFrame frame;
     QStringList blockLines; // markers included
     QByteArray objectData;  // empty when the page has no object file
+    bool objectFileMissing = false;
     QString storedVersion;  // the block's QuillmereVer, "0" when missing
 };
 
@@ -32,7 +33,8 @@ struct TProjectContent {
 // Reads the project file of a base folder and the object files of its
 // pages. Every key and the hint settings are checked here, so a malformed
 // project is refused (TProjectError naming the file, page and key) before
-// anything of it is applied. A missing file is refused the same way.
+// anything of it is applied. A missing file is refused the same way. A save
+// of the base folder that was stopped is finished or undone first.
 TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder);
 
 // The page part of the above, for texts that come from elsewhere (page

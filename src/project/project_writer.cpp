@@ -6,17 +6,14 @@
 #include "objects/object_blocks.h"
 #include "page_block_keys.h"
 #include "platform/byte_string.h"
+#include "platform/save_file_system.h"
 #include "platform/string_list_text.h"
+#include "project_commit.h"
 #include "project_error.h"
 #include "project_files.h"
 #include "project_lines.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QMap>
-
-#include <filesystem>
 
 namespace {
 
@@ -38,78 +35,56 @@ QStringList projectLines(TCustomHintLabel& hintSettings, const std::vector<TPage
     return lines;
 }
 
-void writeWhole(const QString& path, const QByteArray& bytes)
+// A TabName names a file in the project folder, so it must be a plain name.
+QString objectFileName(const QString& tabName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size() || !file.flush())
+    if (tabName.isEmpty() || tabName == QLatin1String(".") || tabName == QLatin1String("..") ||
+        tabName.contains(u'/') || tabName.contains(u'\\') || tabName.contains(QChar()))
         throw TProjectError(
-            QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+            QStringLiteral("%1: a page's TabName cannot name an object file").arg(tabName));
+    return tabName;
 }
 
-void removeFilesExcept(const QString& folder, const QStringList& kept)
+// A page's pictures go under the project folder, which stored paths name
+// with a leading "\AutoRunSrc\".
+QString pathInProjectFolder(const TPictureFile& picture)
 {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (!kept.contains(name))
-            QFile::remove(dir.filePath(name));
-}
-
-void removeFilesOlderThan(const QString& folder, const QDateTime& time)
-{
-    const QDir dir(folder);
-    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden))
-        if (file.lastModified() < time)
-            QFile::remove(file.filePath());
+    const QString prefix = u'\\' + projectFolderName() + u'\\';
+    if (!picture.storedPath.startsWith(prefix, Qt::CaseInsensitive))
+        throw TProjectError(
+            QStringLiteral("%1: a page's picture outside the project folder").arg(picture.storedPath));
+    return picture.storedPath.mid(prefix.size()).replace(u'\\', u'/');
 }
 
 } // namespace
 
 void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
-                  const std::vector<TPageToWrite>& pages)
+                  const std::vector<TPageToWrite>& pages, TSaveFileSystem& fileSystem)
 {
-    const QString folder = QDir(baseFolder).filePath(projectFolderName());
-    const QString images = QDir(folder).filePath(QStringLiteral("Images"));
-    if (!QDir().mkpath(images))
-        throw TProjectError(QStringLiteral("%1 cannot be created").arg(images));
-    const QDateTime started = QDateTime::currentDateTime().addMSecs(-1);
-
-    // File name → packed content; a later page of the same TabName replaces
-    // an earlier one, as it would on disc.
-    QMap<QString, QByteArray> files;
+    // A later page of the same TabName replaces an earlier one, as it
+    // would on disc.
+    TProjectFolderFiles files;
     files.insert(projectFileName(), packLines(projectLines(hintSettings, pages)));
     for (const TPageToWrite& page : pages) {
         TBlockWriteSettings settings;
         settings.baseFolder = baseFolder;
         settings.prefix = page.page->TabName;
-        QString objects;
+        TWrittenBlocks objects;
         try {
             if (page.window)
                 objects = pageObjectsText(*page.window, settings);
         } catch (const TDfmError& error) {
             throw TProjectError(QStringLiteral("%1: %2").arg(page.page->TabName, error.describe()));
         }
-        files.insert(page.page->TabName, packLines(splitLines(objects)));
+        files.insert(objectFileName(page.page->TabName), packLines(splitLines(objects.text)));
+        for (const TPictureFile& picture : objects.pictures)
+            files.insert(pathInProjectFolder(picture), picture.bytes);
     }
+    commitProjectFolder(baseFolder, files, fileSystem);
+}
 
-    const QString suffix = QStringLiteral(".writing");
-    try {
-        for (auto file = files.cbegin(); file != files.cend(); ++file)
-            writeWhole(QDir(folder).filePath(file.key() + suffix), file.value());
-    } catch (const TProjectError&) {
-        for (const QString& name : files.keys())
-            QFile::remove(QDir(folder).filePath(name + suffix));
-        throw;
-    }
-    for (const QString& name : files.keys()) {
-        std::error_code error;
-        std::filesystem::rename(QDir(folder).filePath(name + suffix).toStdString(),
-                                QDir(folder).filePath(name).toStdString(), error);
-        if (error)
-            throw TProjectError(
-                QStringLiteral("%1 cannot be replaced: %2")
-                    .arg(QDir(folder).filePath(name), QString::fromStdString(error.message())));
-    }
-    removeFilesExcept(folder, files.keys());
-    removeFilesOlderThan(images, started);
+void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
+                  const std::vector<TPageToWrite>& pages)
+{
+    writeProject(baseFolder, hintSettings, pages, localFileSystem());
 }

@@ -9,6 +9,7 @@
 
 class QWidget;
 class TCustomHintLabel;
+class TSaveFileSystem;
 
 // A page as the writer needs it: its record, what its window shows, and
 // the window whose child controls are its objects.
@@ -18,10 +19,12 @@ struct TPageToWrite {
     QWidget* window = nullptr;
 };
 
-// Writes the project file and one object file per page into the base
-// folder's AutoRunSrc folder. Every new file is written completely before
-// any old one is replaced, and stale files (of pages that are gone,
-// pictures no longer stored) are removed only after that, so a failure
-// leaves the previous project readable. Throws TProjectError.
+// Writes the project file, one object file per page and the pictures of
+// the pages' objects as the whole of the base folder's AutoRunSrc folder,
+// all or nothing: a failure or a stop at any moment leaves the previous
+// project or this one, complete. Throws TProjectError.
+void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
+                  const std::vector<TPageToWrite>& pages, TSaveFileSystem& fileSystem);
+// The same on the local file system.
 void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
                   const std::vector<TPageToWrite>& pages);

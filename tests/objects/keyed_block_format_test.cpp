@@ -148,19 +148,21 @@ TEST(KeyedBlockFormat, PicturesGoUnderTheBaseFolderOrBesideATemplate)
               QStringLiteral("\\AutoRunSrc\\Images\\ScrollText1"));
 }
 
-TEST(KeyedBlockFormat, APictureOfAnUnknownClassIsNotSaved)
+TEST(KeyedBlockFormat, APictureOfAnUnknownClassHasNoFile)
 {
     QTemporaryDir base;
     const TPicturePlace place{base.path(), "\\AutoRunSrc\\Images\\", "Memo1"};
-    EXPECT_FALSE(saveExternalPicture("TTIFFImage", "II*\0", place));
-    EXPECT_FALSE(QDir(base.filePath("AutoRunSrc")).exists());
+    EXPECT_FALSE(externalPictureFile("TTIFFImage", "II*\0", place));
 
-    const std::optional<QString> stored = saveExternalPicture("TGIFImage", "GIF89a", place);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(*stored, QStringLiteral("\\AutoRunSrc\\Images\\Memo1.gif"));
-    QFile file(base.filePath("AutoRunSrc/Images/Memo1.gif"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("GIF89a"));
+    const std::optional<TPictureFile> file = externalPictureFile("TGIFImage", "GIF89a", place);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->storedPath, QStringLiteral("\\AutoRunSrc\\Images\\Memo1.gif"));
+    EXPECT_FALSE(QDir(base.filePath("AutoRunSrc")).exists()) << "naming a file writes nothing";
+
+    writePictureFiles({*file});
+    QFile written(base.filePath("AutoRunSrc/Images/Memo1.gif"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("GIF89a"));
 }
 
 TEST(KeyedBlockFormat, AMissingOrUnreadablePictureFileGivesTheEmptyPicture)

@@ -161,7 +161,9 @@ TEST(ObjectBlocks, APageOfEveryKindWritesBackByteForByteWithItsPictures)
     TBlockWriteSettings write;
     write.baseFolder = target.path();
     write.prefix = QStringLiteral("Page1");
-    EXPECT_EQ(pageObjectsText(page, write).toStdString(), text.toStdString());
+    const TWrittenBlocks written = pageObjectsText(page, write);
+    EXPECT_EQ(written.text.toStdString(), text.toStdString());
+    writePictureFiles(written.pictures);
     for (const auto& [name, bytes] : pictures)
         EXPECT_EQ(readFile(QDir(imagesFolder(target)).filePath(name)), bytes) << name.toStdString();
 }
@@ -173,7 +175,7 @@ TEST(ObjectBlocks, ACaptionOfBlanksTravelsAsOneBlankAndComesBackEmpty)
     label->setObjectName("Label1");
     label->setCaption("   ");
     label->CaptionBack = "   ";
-    const QString block = objectBlockText(*label, {});
+    const QString block = objectBlockText(*label, {}).text;
     EXPECT_TRUE(block.contains("\r\n  Caption = ' '\r\n")) << block.toStdString();
     EXPECT_TRUE(block.endsWith("\r\nend"));
     EXPECT_EQ(label->Caption(), QString());
@@ -190,7 +192,7 @@ TEST(ObjectBlocks, ACaptionOfBlanksTravelsAsOneBlankAndComesBackEmpty)
     auto* text = new TMText(&page);
     text->setObjectName("Text1");
     text->Text.Lines = QStringList{"  ", ""};
-    EXPECT_TRUE(objectBlockText(*text, {}).contains("\r\n    ' ')\r\n"));
+    EXPECT_TRUE(objectBlockText(*text, {}).text.contains("\r\n    ' ')\r\n"));
     EXPECT_TRUE(text->Text.Lines.isEmpty());
 }
 
@@ -201,17 +203,17 @@ TEST(ObjectBlocks, ObjectTemplatesWriteEmptyCaptionsAndPlainPictures)
     TMButton button;
     button.setObjectName("Button1");
     button.setCaption(QString());
-    EXPECT_FALSE(objectBlockText(button, objectTemplate).contains("Caption"));
+    EXPECT_FALSE(objectBlockText(button, objectTemplate).text.contains("Caption"));
 
     TImage picture;
     picture.setObjectName("Image7");
-    EXPECT_TRUE(objectBlockText(picture, objectTemplate).startsWith("object Image7: TImage\r\n"));
-    EXPECT_TRUE(objectBlockText(picture, {}).isEmpty());
+    EXPECT_TRUE(objectBlockText(picture, objectTemplate).text.startsWith("object Image7: TImage\r\n"));
+    EXPECT_TRUE(objectBlockText(picture, {}).text.isEmpty());
     picture.setObjectName("BackImage");
-    EXPECT_TRUE(objectBlockText(picture, {}).startsWith("object BackImage: TImage\r\n"));
+    EXPECT_TRUE(objectBlockText(picture, {}).text.startsWith("object BackImage: TImage\r\n"));
 
     QWidget notAnObject;
-    EXPECT_TRUE(objectBlockText(notAnObject, objectTemplate).isEmpty());
+    EXPECT_TRUE(objectBlockText(notAnObject, objectTemplate).text.isEmpty());
 }
 
 TEST(ObjectBlocks, OnlyUnindentedObjectAndEndLinesFrameBlocks)
@@ -449,7 +451,9 @@ TEST(ObjectBlocks, AScrollTextTemplateKeepsItsEffectPicturesBesideItself)
     write.baseFolder = base.path();
     write.objectTemplate = true;
     write.templateFolder = group.path();
-    const QString block = objectBlockText(text, write);
+    const TWrittenBlocks written = objectBlockText(text, write);
+    const QString block = written.text;
+    writePictureFiles(written.pictures);
     EXPECT_TRUE(block.contains("\r\n  E.BG = \\Images\\ScrollText3B.png\r\n"));
     EXPECT_TRUE(block.contains("\r\n  E.T.T = \\Images\\ScrollText3T.bmp\r\n"));
     EXPECT_TRUE(

@@ -1,0 +1,107 @@
+#include "save_file_system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+class TLocalFileSystem final : public TSaveFileSystem {
+public:
+    bool exists(const QString& path) override { return QFileInfo::exists(path); }
+
+    bool makeFolder(const QString& path) override
+    {
+        if (QDir().mkpath(path))
+            return true;
+        return fail(QStringLiteral("%1 cannot be created").arg(path));
+    }
+
+    bool writeFile(const QString& path, const QByteArray& bytes) override
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size() || !file.flush())
+            return fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+        if (::fsync(file.handle()) != 0)
+            return failErrno(QStringLiteral("%1 cannot be written").arg(path));
+        return true;
+    }
+
+    bool syncFolder(const QString& path) override
+    {
+        const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0)
+            return failErrno(QStringLiteral("%1 cannot be opened").arg(path));
+        // Some file systems cannot sync a folder at all and say so; their
+        // renames are then as durable as they can make them.
+        const bool synced = ::fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP;
+        const int error = errno;
+        ::close(folder);
+        errno = error;
+        return synced || failErrno(QStringLiteral("%1 cannot be synced").arg(path));
+    }
+
+    bool rename(const QString& from, const QString& to) override
+    {
+        if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                        QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        // Some file systems know no RENAME_NOREPLACE; a plain rename after a
+        // look keeps the promise as long as nobody else writes here.
+        if ((errno == EINVAL || errno == ENOSYS) && !QFileInfo::exists(to) &&
+            std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+        return failErrno(QStringLiteral("%1 cannot be renamed to %2").arg(from, to));
+    }
+
+    TExchange exchange(const QString& first, const QString& second) override
+    {
+        if (::renameat2(AT_FDCWD, QFile::encodeName(first).constData(), AT_FDCWD,
+                        QFile::encodeName(second).constData(), RENAME_EXCHANGE) == 0)
+            return TExchange::Done;
+        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)
+            return TExchange::Unsupported;
+        failErrno(QStringLiteral("%1 and %2 cannot be exchanged").arg(first, second));
+        return TExchange::Failed;
+    }
+
+    bool removeTree(const QString& path) override
+    {
+        QDir folder(path);
+        if (!folder.exists() || folder.removeRecursively())
+            return true;
+        return fail(QStringLiteral("%1 cannot be removed").arg(path));
+    }
+
+    QString errorString() const override { return m_error; }
+
+private:
+    bool fail(const QString& message)
+    {
+        m_error = message;
+        return false;
+    }
+
+    bool failErrno(const QString& message)
+    {
+        return fail(QStringLiteral("%1: %2").arg(message, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+
+    QString m_error;
+};
+
+} // namespace
+
+TSaveFileSystem& localFileSystem()
+{
+    static TLocalFileSystem fileSystem;
+    return fileSystem;
+}

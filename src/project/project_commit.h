@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+class TSaveFileSystem;
+
+// How a project folder is replaced all or nothing. The new folder is
+// written whole beside the old one ("AutoRunSrc.writing"), every file and
+// folder synced, then swapped in: in one exchange where the file system has
+// one, otherwise by renaming it "AutoRunSrc.new" (from then on the save
+// counts as done), the old folder "AutoRunSrc.old" and the new one
+// "AutoRunSrc". A run stopped at any point leaves sibling folders that
+// recoverInterruptedSave resolves to exactly one complete project.
+
+// The files of a project folder by their path inside it ("/" separators).
+using TProjectFolderFiles = QMap<QString, QByteArray>;
+
+// Makes `files` the whole content of the base folder's project folder,
+// except that subfolders other than "Images", and folders inside "Images",
+// are carried over from the old folder as they are. Throws TProjectError;
+// the old project is then still the one a reader finds.
+void commitProjectFolder(const QString& baseFolder, const TProjectFolderFiles& files,
+                         TSaveFileSystem& fileSystem);
+
+// Finishes or undoes a save that was stopped, as far as the file system
+// lets it (a read-only medium changes nothing); the readers call it first.
+void recoverInterruptedSave(const QString& baseFolder, TSaveFileSystem& fileSystem);
