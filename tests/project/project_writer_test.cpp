@@ -1,4 +1,5 @@
 #include "project_fixture.h"
+#include "project_round_trip.h"
 
 #include "controls/custom_hint_label.h"
 #include "controls/my_label.h"
@@ -14,49 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Reads a base folder as the player does and shows every page.
-struct ReadProject {
-    TPageList pages;
-    TAutoRunForm window;
-    TCustomHintLabel hintSettings;
-    TPlayerProject project;
-
-    explicit ReadProject(const QString& baseFolder)
-        : project(pages, window, hintSettings, baseFolder)
-    {
-        project.read(baseFolder + "/AutoRunSrc/AutoRunSrc.bin");
-        for (int i = 0; i < pages.count(); ++i)
-            project.materialise(pages.at(i).PageName, pages.at(i).TabName);
-    }
-
-    void writeTo(const QString& baseFolder)
-    {
-        std::vector<TPageToWrite> toWrite;
-        for (int i = 0; i < pages.count(); ++i) {
-            auto* page = qobject_cast<TAutoRunForm*>(pages.at(i).Window.data());
-            toWrite.push_back(
-                {&pages.at(i),
-                 {page->windowTitle(), page->width(), page->height(), page->page.BackColor,
-                  page->page.TransparentColor, page->page.TransparentColorValue},
-                 page});
-        }
-        writeProject(baseFolder, hintSettings, toWrite);
-    }
-};
-
-QMap<QString, QByteArray> filesUnder(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
 
 TEST(ProjectWriter, WriteReadWriteGivesTheSameFiles)
 {

@@ -1,0 +1,234 @@
+#include "project_round_trip.h"
+
+#include "objects/scroll_text_object.h"
+#include "platform/save_file_system.h"
+#include "project/project_commit.h"
+#include "project/project_error.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a process killed in the middle of a step leaves: nothing after it runs.
+struct PowerCut {};
+
+// The local file system with one step made to fail: just that step, every
+// step from it on (a medium pulled out), or the process dying there.
+class FaultyFileSystem final : public TSaveFileSystem {
+public:
+    enum class Fault { Once, FromThenOn, PowerCut };
+
+    FaultyFileSystem(int failingStep, Fault fault, bool canExchange)
+        : m_failingStep(failingStep)
+        , m_fault(fault)
+        , m_canExchange(canExchange)
+    {
+    }
+
+    int steps() const { return m_steps; }
+
+    bool exists(const QString& path) override { return m_local.exists(path); }
+    bool makeFolder(const QString& path) override
+    {
+        return step() && m_local.makeFolder(path);
+    }
+    bool writeFile(const QString& path, const QByteArray& bytes) override
+    {
+        return step() && m_local.writeFile(path, bytes);
+    }
+    bool syncFolder(const QString& path) override { return step() && m_local.syncFolder(path); }
+    bool rename(const QString& from, const QString& to) override
+    {
+        return step() && m_local.rename(from, to);
+    }
+    TExchange exchange(const QString& first, const QString& second) override
+    {
+        if (!step())
+            return TExchange::Failed;
+        return m_canExchange ? m_local.exchange(first, second) : TExchange::Unsupported;
+    }
+    bool removeTree(const QString& path) override { return step() && m_local.removeTree(path); }
+    QString errorString() const override { return QStringLiteral("injected failure"); }
+
+private:
+    bool step()
+    {
+        ++m_steps;
+        if (m_steps == m_failingStep && m_fault == Fault::PowerCut)
+            throw PowerCut{};
+        if (m_steps == m_failingStep)
+            return false;
+        return !(m_fault == Fault::FromThenOn && m_failingStep > 0 && m_steps > m_failingStep);
+    }
+
+    TSaveFileSystem& m_local = localFileSystem();
+    int m_steps = 0;
+    int m_failingStep;
+    Fault m_fault;
+    bool m_canExchange;
+};
+
+QByteArray pngOf(const QColor& colour)
+{
+    QImage image(5, 5, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString example(const char* name)
+{
+    return QStringLiteral(QUILL_BIN_DIR "/") + name;
+}
+
+// The old project is Example1; the new one leaves out its exit page and
+// keeps its credits' background under the same file name with other bytes,
+// so a mix shows in the page files and in the pictures.
+class ProjectCommit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(example("Example1") + "/AutoRunSrc/Images/SubPage0CreditsB.png"));
+        ReadProject(example("Example1")).writeTo(m_oldFolder.path());
+        m_oldFiles = filesUnder(m_oldFolder.path());
+
+        m_new = std::make_unique<ReadProject>(example("Example1"));
+        auto* credits = m_new->pages.findByTabName("SubPage0")->Window->findChild<TMScrollText*>("Credits");
+        ASSERT_TRUE(credits);
+        credits->Effect.BackGround = *TPicture::fromFileBytes(pngOf(Qt::magenta), nullptr);
+        writeNew(m_newFolder.path(), localFileSystem());
+        m_newFiles = filesUnder(m_newFolder.path());
+        ASSERT_NE(m_newFiles.value("AutoRunSrc/Images/SubPage0CreditsB.png"),
+                  m_oldFiles.value("AutoRunSrc/Images/SubPage0CreditsB.png"));
+        ASSERT_FALSE(m_newFiles.contains("AutoRunSrc/ExitPage"));
+    }
+
+    void writeNew(const QString& baseFolder, TSaveFileSystem& fileSystem)
+    {
+        writeProject(baseFolder, m_new->hintSettings,
+                     m_new->pagesToWrite([](const A_CForm& page) { return page.TabName != "ExitPage"; }),
+                     fileSystem);
+    }
+
+    // A base folder holding the old project, as a save finds it.
+    std::unique_ptr<QTemporaryDir> oldProject() const
+    {
+        auto base = std::make_unique<QTemporaryDir>();
+        for (auto file = m_oldFiles.cbegin(); file != m_oldFiles.cend(); ++file) {
+            const QString path = base->filePath(file.key());
+            QDir().mkpath(QFileInfo(path).path());
+            QFile out(path);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.value());
+        }
+        return base;
+    }
+
+    enum class Found { Old, New, Mixed };
+
+    Found whatAReaderFinds(const QString& baseFolder) const
+    {
+        recoverInterruptedSave(baseFolder, localFileSystem());
+        const auto files = filesUnder(baseFolder);
+        if (files == m_oldFiles)
+            return Found::Old;
+        return files == m_newFiles ? Found::New : Found::Mixed;
+    }
+
+    QTemporaryDir m_oldFolder;
+    QTemporaryDir m_newFolder;
+    QMap<QString, QByteArray> m_oldFiles;
+    QMap<QString, QByteArray> m_newFiles;
+    std::unique_ptr<ReadProject> m_new;
+};
+
+TEST_F(ProjectCommit, AFaultAtAnyStepLeavesOneWholeProject)
+{
+    for (const bool canExchange : {true, false}) {
+        const auto base = oldProject();
+        FaultyFileSystem counting(0, FaultyFileSystem::Fault::Once, canExchange);
+        writeNew(base->path(), counting);
+        ASSERT_EQ(whatAReaderFinds(base->path()), Found::New);
+        ASSERT_GT(counting.steps(), 10);
+
+        for (const auto fault : {FaultyFileSystem::Fault::Once, FaultyFileSystem::Fault::FromThenOn,
+                                 FaultyFileSystem::Fault::PowerCut}) {
+            for (int step = 1; step <= counting.steps(); ++step) {
+                const auto where = ::testing::Message()
+                                   << "exchange " << canExchange << ", fault "
+                                   << static_cast<int>(fault) << ", step " << step;
+                const auto folder = oldProject();
+                FaultyFileSystem faulty(step, fault, canExchange);
+                bool reportedDone = false;
+                try {
+                    writeNew(folder->path(), faulty);
+                    reportedDone = true;
+                } catch (const TProjectError&) {
+                } catch (const PowerCut&) {
+                }
+                const Found found = whatAReaderFinds(folder->path());
+                EXPECT_NE(found, Found::Mixed) << where;
+                if (reportedDone) {
+                    EXPECT_EQ(found, Found::New) << where << ": a save said done";
+                } else if (fault == FaultyFileSystem::Fault::Once) {
+                    EXPECT_EQ(found, Found::Old) << where << ": a failed save kept the old project";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ProjectCommit, FilesOutsideThePicturesAndPagesAreCarriedOver)
+{
+    const auto base = oldProject();
+    QDir(base->path()).mkpath("AutoRunSrc/Notes");
+    QDir(base->path()).mkpath("AutoRunSrc/Images/Originals");
+    for (const QString name : {"AutoRunSrc/Notes/todo.txt", "AutoRunSrc/Images/Originals/big.png",
+                               "AutoRunSrc/Images/SubPage7Gone.png"}) {
+        QFile file(base->filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    // Ahead of the clock, as on a share whose clock runs fast: a save that
+    // judged stale pictures by their time would keep it.
+    QFile gone(base->filePath("AutoRunSrc/Images/SubPage7Gone.png"));
+    ASSERT_TRUE(gone.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(gone.setFileTime(QDateTime::currentDateTime().addSecs(3600),
+                                 QFileDevice::FileModificationTime));
+    gone.close();
+
+    writeNew(base->path(), localFileSystem());
+    auto expected = m_newFiles;
+    expected.insert("AutoRunSrc/Notes/todo.txt", "AutoRunSrc/Notes/todo.txt");
+    expected.insert("AutoRunSrc/Images/Originals/big.png", "AutoRunSrc/Images/Originals/big.png");
+    EXPECT_EQ(filesUnder(base->path()).keys(), expected.keys());
+    EXPECT_EQ(filesUnder(base->path()), expected);
+}
+
+TEST_F(ProjectCommit, AReaderFinishesASaveStoppedBetweenItsRenames)
+{
+    // Stopped with the new folder ready and the old one already moved aside
+    // (no project under its own name), or not yet moved.
+    for (const bool oldMovedAside : {true, false}) {
+        const auto base = oldProject();
+        QDir folder(base->path());
+        writeNew(m_newFolder.path(), localFileSystem());
+        ASSERT_TRUE(QDir().rename(m_newFolder.filePath("AutoRunSrc"), folder.filePath("AutoRunSrc.new")));
+        if (oldMovedAside) {
+            ASSERT_TRUE(folder.rename("AutoRunSrc", "AutoRunSrc.old"));
+        }
+        ReadProject read(base->path());
+        EXPECT_FALSE(read.pages.findByTabName("ExitPage")) << oldMovedAside;
+        EXPECT_TRUE(read.pages.findByTabName("SubPage0")) << oldMovedAside;
+        EXPECT_EQ(filesUnder(base->path()), m_newFiles) << oldMovedAside;
+    }
+}
+
+} // namespace
