@@ -64,9 +64,13 @@ TPlayerProject::TPlayerProject(TPageList& pages, TAutoRunForm& mainWindow,
     , m_hintSettings(hintSettings)
     , m_baseFolder(baseFolder)
 {
+    m_pages.setWindowOwner(this);
 }
 
-TPlayerProject::~TPlayerProject() = default;
+TPlayerProject::~TPlayerProject()
+{
+    m_pages.setWindowOwner(nullptr);
+}
 
 void TPlayerProject::read(const QString& projectFile)
 {
@@ -141,6 +145,22 @@ void TPlayerProject::release(TAutoRunForm& window)
     if (A_CForm* record = m_pages.findByNames(window.page.PageName, window.page.TabName))
         record->Window = nullptr;
     m_pages.addPending(std::move(built->entry));
+    freeBuilt(built);
+}
+
+void TPlayerProject::pageFreed(A_CForm& page)
+{
+    const auto built = std::find_if(m_windows.begin(), m_windows.end(), [&](const TBuiltWindow& w) {
+        return w.window.get() == page.Window.data();
+    });
+    if (built != m_windows.end())
+        freeBuilt(built);
+    m_pages.takePending(page.PageName, page.TabName);
+    page.Window = nullptr;
+}
+
+void TPlayerProject::freeBuilt(std::vector<TBuiltWindow>::iterator built)
+{
     built->window.release()->deleteLater();
     m_windows.erase(built);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/page_list.h"
+
 #include <QString>
 
 #include <memory>
@@ -7,16 +9,18 @@
 
 class TAutoRunForm;
 class TCustomHintLabel;
-class TPageList;
 struct mt_AutoList;
 
 // The project as the player holds it: the main page on the main window at
-// once, every other page packed until it is first needed.
-class TPlayerProject {
+// once, every other page packed until it is first needed. It owns the
+// windows it builds; the main window is the caller's.
+class TPlayerProject final : public TPageWindowOwner {
 public:
     TPlayerProject(TPageList& pages, TAutoRunForm& mainWindow, TCustomHintLabel& hintSettings,
                    const QString& baseFolder);
-    ~TPlayerProject();
+    ~TPlayerProject() override;
+    TPlayerProject(const TPlayerProject&) = delete;
+    TPlayerProject& operator=(const TPlayerProject&) = delete;
 
     // Reads the project file. A malformed project throws TProjectError and
     // leaves the pages, the window and the settings as they were.
@@ -31,11 +35,18 @@ public:
     // done, and keeps its page pending so that it can be built again.
     void release(TAutoRunForm& window);
 
+    // A page leaves the list: the window built for it goes too.
+    void pageFreed(A_CForm& page) override;
+
 private:
     struct TBuiltWindow {
         std::unique_ptr<TAutoRunForm> window;
         std::unique_ptr<mt_AutoList> entry; // to build it again after a release
     };
+
+    // Hands the window to Qt to delete once the event under way is done,
+    // since it may be the one that led here.
+    void freeBuilt(std::vector<TBuiltWindow>::iterator built);
 
     TPageList& m_pages;
     TAutoRunForm& m_mainWindow;

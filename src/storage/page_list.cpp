@@ -32,8 +32,8 @@ void TPageList::freePage(A_CForm* page)
                                     [page](const auto& owned) { return owned.get() == page; });
     if (found == m_pages.end())
         return;
-    delete page->Window.data();
-    delete page->Tab.data();
+    if (m_windowOwner)
+        m_windowOwner->pageFreed(*page);
     if (currentPage == page)
         currentPage = nullptr;
     m_pages.erase(found);

@@ -8,6 +8,15 @@
 #include <memory>
 #include <vector>
 
+// Whoever made a page's window and tab owns them: the page list only points
+// at them, and tells the owner when a page goes so that it frees them.
+class TPageWindowOwner {
+public:
+    virtual ~TPageWindowOwner() = default;
+    // The page is about to leave the list; its record is still whole.
+    virtual void pageFreed(A_CForm& page) = 0;
+};
+
 // The pages of the open project with the state that goes with them: the sub
 // page names, the current page and, in the player, the pages not shown yet.
 class TPageList {
@@ -28,7 +37,12 @@ public:
     // its pending entry.
     A_CForm* findByNames(const QString& pageName, const QString& tabName) const;
 
-    // Frees the page's window (with its objects) and tab, then the record.
+    // The owner of the windows and tabs of pages freed from now on; without
+    // one, freeing a page leaves them alone.
+    void setWindowOwner(TPageWindowOwner* owner) { m_windowOwner = owner; }
+
+    // Has the owner free the page's window (with its objects) and tab, then
+    // frees the record.
     void freePage(A_CForm* page);
     // Frees every page as freePage does and forgets the current page.
     void clear();
@@ -47,6 +61,7 @@ public:
     int pendingCount() const { return static_cast<int>(m_pending.size()); }
 
 private:
+    TPageWindowOwner* m_windowOwner = nullptr;
     std::vector<std::unique_ptr<A_CForm>> m_pages;
     std::vector<std::unique_ptr<mt_AutoList>> m_pending;
 };

@@ -10,6 +10,9 @@
 #include "project/project_error.h"
 #include "storage/page_list.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +88,31 @@ TEST(PlayerProject, MaterialisesAPageOnceAndUpgradesItsOlderObjects)
     ASSERT_TRUE(exitPage);
     EXPECT_TRUE(exitPage->pageObjects().isEmpty());
     EXPECT_EQ(session.project.materialise("Nothing", "SubPage9"), nullptr);
+}
+
+TEST(PlayerProject, FreeingPagesFreesEachWindowOnceByItsOwner)
+{
+    const TPackedFixture fixture("basic");
+    QPointer<TAutoRunForm> help;
+    {
+        PlayerSession session(fixture.baseFolder());
+        session.project.read(fixture.projectFile());
+        help = session.project.materialise("Help", "SubPage0");
+        ASSERT_TRUE(help);
+
+        session.pages.freePage(session.pages.findByTabName("SubPage0"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(help.isNull());
+        EXPECT_FALSE(session.pages.findPending("Help", "SubPage0"));
+        EXPECT_EQ(session.project.materialise("Help", "SubPage0"), nullptr);
+
+        // The main window is the caller's, and the exit page was never built.
+        session.pages.clear();
+        EXPECT_EQ(session.pages.count(), 0);
+        EXPECT_EQ(session.pages.pendingCount(), 0);
+        EXPECT_TRUE(session.window.isWindow());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(PlayerProject, AMalformedProjectChangesNothing)

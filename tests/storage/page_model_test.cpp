@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,27 +133,53 @@ TEST(PageList, FindsPagesByKindAndByBothNames)
     EXPECT_EQ(pages.findByNames("Help", "SubPage1"), nullptr);
 }
 
-TEST(PageList, FreeingAPageFreesItsWindowAndTab)
+// Owns the windows and tabs it is given, as a designer window does.
+class TabOwner final : public TPageWindowOwner {
+public:
+    void pageFreed(A_CForm& page) override
+    {
+        freed.append(page.TabName);
+        delete page.Tab.data(); // the design form is a child of its tab
+    }
+    QStringList freed;
+};
+
+TEST(PageList, FreeingAPageHasTheOwnerFreeItsWindowAndTab)
 {
     TPageList pages;
+    TabOwner owner;
+    pages.setWindowOwner(&owner);
     A_CForm& page = pages.append(newDesignerPage("Main Page", "MainPage"));
-    QPointer<QWidget> window = new QWidget;
-    QPointer<QWidget> child = new QWidget(window);
     QPointer<QWidget> tab = new QWidget;
+    QPointer<QWidget> window = new QWidget(tab);
+    QPointer<QWidget> object = new QWidget(window);
     page.Window = window;
     page.Tab = tab;
     pages.currentPage = &page;
-    pages.append(newDesignerPage("SubPage0", "SubPage0"));
+    A_CForm& help = pages.append(newDesignerPage("Help", "SubPage0"));
+    help.Tab = new QWidget;
 
     pages.freePage(&page);
-    EXPECT_TRUE(window.isNull());
-    EXPECT_TRUE(child.isNull());
     EXPECT_TRUE(tab.isNull());
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(object.isNull());
     EXPECT_EQ(pages.currentPage, nullptr);
     EXPECT_EQ(pages.count(), 1);
 
     pages.clear();
     EXPECT_EQ(pages.count(), 0);
+    EXPECT_EQ(owner.freed, QStringList({"MainPage", "SubPage0"}));
+}
+
+TEST(PageList, WithoutAnOwnerFreeingAPageLeavesItsWindowAlone)
+{
+    TPageList pages;
+    const std::unique_ptr<QWidget> owned = std::make_unique<QWidget>();
+    const QPointer<QWidget> window = owned.get();
+    pages.append(newDesignerPage("Main Page", "MainPage")).Window = window;
+    pages.clear();
+    EXPECT_EQ(pages.count(), 0);
+    EXPECT_FALSE(window.isNull()) << "the page list deleted a window it does not own";
 }
 
 TEST(PageList, PendingPagesAreFoundAndTakenByBothNames)
