@@ -2,6 +2,7 @@
 #include "convert_command.h"
 #include "dfm_command.h"
 #include "dump_command.h"
+#include "runtime_folder.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -35,6 +36,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
     // Components are widgets, but this tool never shows one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder();
     return std::make_unique<QApplication>(argc, argv);
 }
 

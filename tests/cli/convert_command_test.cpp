@@ -1,27 +1,17 @@
+#include "cli_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ConvertRun {
-    int exitCode;
-    QString out;
-    QString errors;
-};
-
-ConvertRun runConvert(const QStringList& arguments)
+TCliRun runConvert(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(QUILL_BIN_DIR "/quillmere-cli"),
-                  QStringList{"convert"} + arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runCli(QStringList{"convert"} + arguments);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -64,7 +54,7 @@ protected:
 
 TEST_F(ConvertCommand, PacksThenExpandsPrintingPhasesGroupsAndFiles)
 {
-    const ConvertRun pack = runConvert({"--to-temp", m_designer.path()});
+    const TCliRun pack = runConvert({"--to-temp", m_designer.path()});
     EXPECT_EQ(pack.exitCode, 0) << pack.errors.toStdString();
     EXPECT_TRUE(pack.out.startsWith("Pages Template\n"
                                     "  [1/1] Main Page\n"
@@ -79,11 +69,11 @@ TEST_F(ConvertCommand, PacksThenExpandsPrintingPhasesGroupsAndFiles)
     EXPECT_TRUE(pack.out.endsWith("3 converted, 0 already in form, 0 empty, 0 failed\n"));
     EXPECT_FALSE(readFile(at("Option/Objects/Buttons/Button001")).startsWith("object"));
 
-    const ConvertRun again = runConvert({"--to-temp", m_designer.path()});
+    const TCliRun again = runConvert({"--to-temp", m_designer.path()});
     EXPECT_TRUE(again.out.contains("    001: already packed\n"));
     EXPECT_TRUE(again.out.endsWith("0 converted, 3 already in form, 0 empty, 0 failed\n"));
 
-    const ConvertRun expand = runConvert({"--to-text", m_designer.path()});
+    const TCliRun expand = runConvert({"--to-text", m_designer.path()});
     EXPECT_EQ(expand.exitCode, 0) << expand.errors.toStdString();
     EXPECT_TRUE(expand.out.contains("    Button001: expanded\n"));
     EXPECT_EQ(readFile(at("Option/Objects/Buttons/Button001")), objectTemplate);
@@ -95,7 +85,7 @@ TEST_F(ConvertCommand, AFileThatDoesNotUnpackFailsTheRunButNotTheOthers)
 {
     writeFile(at("CDROM/AutoRunSrc/SubPage0"), "end\r\n");
     runConvert({"--to-temp", m_designer.path()});
-    const ConvertRun expand = runConvert({"--to-text", m_designer.path()});
+    const TCliRun expand = runConvert({"--to-text", m_designer.path()});
     EXPECT_EQ(expand.exitCode, 1);
     EXPECT_TRUE(expand.out.contains("    SubPage0: FAILED: does not unpack, left as it was\n"))
         << expand.out.toStdString();
@@ -106,14 +96,14 @@ TEST_F(ConvertCommand, AFileThatDoesNotUnpackFailsTheRunButNotTheOthers)
 TEST(ConvertCommandUsage, RefusesAMissingFolderAndUnknownOptions)
 {
     QTemporaryDir parent;
-    const ConvertRun missing = runConvert({"--to-text", parent.filePath("none")});
+    const TCliRun missing = runConvert({"--to-text", parent.filePath("none")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.errors.contains("no such folder"));
 
     for (const QStringList& arguments :
          {QStringList{"--to-zip", parent.path()}, QStringList{"--to-temp"},
           QStringList{parent.path(), "--to-temp"}}) {
-        const ConvertRun refused = runConvert(arguments);
+        const TCliRun refused = runConvert(arguments);
         EXPECT_EQ(refused.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(refused.errors.contains("convert --to-text|--to-temp FOLDER"));
     }

@@ -1,31 +1,22 @@
+#include "cli_run.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct DfmRun {
-    int exitCode;
-    QString out;
-    QString errors;
-};
-
-DfmRun runDfm(const QStringList& arguments)
+TCliRun runDfm(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(QUILL_BIN_DIR "/quillmere-cli"), QStringList{"dfm"} + arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runCli(QStringList{"dfm"} + arguments);
 }
 
 const QString labelFixture = QStringLiteral(QUILL_FIXTURES "/components/label.dfm");
 
 TEST(DfmCommand, ListsTheComponentAndWritesItBackUnchanged)
 {
-    const DfmRun run = runDfm({labelFixture, "--check"});
+    const TCliRun run = runDfm({labelFixture, "--check"});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.out.startsWith("class: TMLabel\nname: CaptionLabel\n"));
     EXPECT_TRUE(run.out.contains("  Font.Style: [fsBold, fsUnderline]\n"));
@@ -34,7 +25,7 @@ TEST(DfmCommand, ListsTheComponentAndWritesItBackUnchanged)
 
 TEST(DfmCommand, ListsPicturesByClassPixelSizeAndByteCount)
 {
-    const DfmRun run = runDfm({QStringLiteral(QUILL_FIXTURES "/components/image.dfm")});
+    const TCliRun run = runDfm({QStringLiteral(QUILL_FIXTURES "/components/image.dfm")});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     for (const char* line : {"  Picture.Data: <TMetafile, 46 bytes>\n",
                              "  PictureDown.Data: <TGIFImage 1 x 1, 35 bytes>\n",
@@ -58,7 +49,7 @@ TEST(DfmCommand, ReadsPackedComponentsAndReportsDifferencesAndErrors)
     loose.write("object L: TMLabel\n  Left = 3\nend\n");
     loose.close();
     EXPECT_EQ(runDfm({loose.fileName()}).exitCode, 0);
-    const DfmRun differs = runDfm({loose.fileName(), "--check"});
+    const TCliRun differs = runDfm({loose.fileName(), "--check"});
     EXPECT_NE(differs.exitCode, 0);
     EXPECT_TRUE(differs.errors.contains("differs from the input from line 1"));
 
@@ -66,7 +57,7 @@ TEST(DfmCommand, ReadsPackedComponentsAndReportsDifferencesAndErrors)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("object L: TMLabel\r\n  Left = 'x'\r\nend\r\n");
     bad.close();
-    const DfmRun refused = runDfm({bad.fileName()});
+    const TCliRun refused = runDfm({bad.fileName()});
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_TRUE(refused.errors.contains("line 2: Left: a string was given"))
         << refused.errors.toStdString();

@@ -1,26 +1,12 @@
+#include "cli_run.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliResult {
-    int exitCode;
-    QString out;
-    QString errors;
-};
-
-CliResult runCli(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUILL_BIN_DIR "/quillmere-cli"), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 // The plain-text fixture project, packed into a base folder by the tool.
 void packFixture(const QString& baseFolder)
@@ -37,7 +23,7 @@ TEST(DumpCommand, PrintsSettingsPagesAndObjects)
 {
     QTemporaryDir base;
     packFixture(base.path());
-    const CliResult result = runCli({"dump", base.path()});
+    const TCliRun result = runCli({"dump", base.path()});
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
     EXPECT_TRUE(result.out.startsWith("hint settings\n"));
     EXPECT_TRUE(result.out.contains("  Caption: \"Sample Disc\"\n"));
@@ -51,7 +37,7 @@ TEST(DumpCommand, PrintsSettingsPagesAndObjects)
 TEST(DumpCommand, UnreadableProjectsFailWithAReason)
 {
     QTemporaryDir base;
-    const CliResult missing = runCli({"dump", base.path()});
+    const TCliRun missing = runCli({"dump", base.path()});
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_TRUE(missing.errors.contains("there is no project file"));
 
@@ -62,10 +48,37 @@ TEST(DumpCommand, UnreadableProjectsFailWithAReason)
     plain.close();
     ASSERT_EQ(
         runCli({"pack", plain.fileName(), base.filePath("AutoRunSrc/AutoRunSrc.bin")}).exitCode, 0);
-    const CliResult malformed = runCli({"dump", base.path()});
+    const TCliRun malformed = runCli({"dump", base.path()});
     EXPECT_NE(malformed.exitCode, 0);
     EXPECT_TRUE(malformed.errors.contains("page 1, key Width: 'wide' is not a number"))
         << malformed.errors.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A shell or a build job without a desktop session names no runtime folder;
+// the tool still prints nothing but its own output.
+TEST(CliOutput, RunsWithoutASessionPrintNoToolkitWarnings)
+{
+    QTemporaryDir base;
+    packFixture(base.path());
+    QTemporaryDir designer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.remove("QT_QPA_PLATFORM");
+    const QList<QStringList> runs{
+        {"dump", base.path()},
+        {"dfm", QStringLiteral(QUILL_FIXTURES "/components/label.dfm")},
+        {"convert", "--to-text", designer.path()},
+        {"pack", base.filePath("AutoRunSrc/MainPage"), base.filePath("packed")},
+    };
+    for (const QStringList& arguments : runs) {
+        const TCliRun run = runCli(arguments, environment);
+        EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.errors.toStdString(), "") << arguments.join(' ').toStdString();
+    }
 }
 
 } // namespace
