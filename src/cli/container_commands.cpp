@@ -2,7 +2,6 @@
 
 #include "storage/compressed_stream.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
@@ -16,13 +15,26 @@ bool openInput(QFile& input, QTextStream& errors)
     return false;
 }
 
-int writeOutput(const QString& outputPath, const QByteArray& bytes, QTextStream& errors)
+int cannotWrite(const QSaveFile& output, QTextStream& errors)
 {
-    QSaveFile output(outputPath);
-    if (output.open(QIODevice::WriteOnly) && output.write(bytes) == bytes.size() && output.commit())
-        return 0;
-    errors << outputPath << ": cannot be written: " << output.errorString() << Qt::endl;
+    errors << output.fileName() << ": cannot be written: " << output.errorString() << Qt::endl;
     return 1;
+}
+
+// The output goes to a temporary file beside it and takes its name only on
+// commit, so a run that fails half way leaves nothing behind. Unbuffered, as
+// the container writes whole chunks: a buffer would only copy them once more.
+bool openOutput(QSaveFile& output, QTextStream& errors)
+{
+    if (output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    cannotWrite(output, errors);
+    return false;
+}
+
+int commitOutput(QSaveFile& output, QTextStream& errors)
+{
+    return output.commit() ? 0 : cannotWrite(output, errors);
 }
 
 } // namespace
@@ -30,24 +42,25 @@ int writeOutput(const QString& outputPath, const QByteArray& bytes, QTextStream&
 int packFile(const QString& inputPath, const QString& outputPath, QTextStream& errors)
 {
     QFile input(inputPath);
-    if (!openInput(input, errors))
+    QSaveFile output(outputPath);
+    if (!openInput(input, errors) || !openOutput(output, errors))
         return 1;
-    QBuffer packed;
-    if (!TCompressCtrl().CompressStream(input, packed)) {
-        errors << inputPath << ": reading failed: " << input.errorString() << Qt::endl;
-        return 1;
-    }
-    return writeOutput(outputPath, packed.data(), errors);
+    if (TCompressCtrl().CompressStream(input, output))
+        return commitOutput(output, errors);
+    if (output.error() != QFileDevice::NoError)
+        return cannotWrite(output, errors);
+    errors << inputPath << ": reading failed: " << input.errorString() << Qt::endl;
+    return 1;
 }
 
 int unpackFile(const QString& inputPath, const QString& outputPath, QTextStream& errors)
 {
     QFile input(inputPath);
-    if (!openInput(input, errors))
+    QSaveFile output(outputPath);
+    if (!openInput(input, errors) || !openOutput(output, errors))
         return 1;
-    QBuffer unpacked;
     TDecompressReport report;
-    TCompressCtrl().DecompressStream(input, unpacked, report);
+    TCompressCtrl().DecompressStream(input, output, report);
     if (!report.complete) {
         errors << inputPath << ": " << report.problem << " at byte offset " << report.problemOffset
                << Qt::endl;
@@ -58,5 +71,5 @@ int unpackFile(const QString& inputPath, const QString& outputPath, QTextStream&
                << " is damaged: " << report.damage << Qt::endl;
         return 1;
     }
-    return writeOutput(outputPath, unpacked.data(), errors);
+    return commitOutput(output, errors);
 }

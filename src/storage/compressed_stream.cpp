@@ -11,60 +11,127 @@ namespace {
 
 using ChunkBuffer = std::array<char, TCompressCtrl::ChunkSize>;
 
-void resetDestination(QBuffer& destination)
-{
-    if (!destination.isOpen())
-        destination.open(QIODevice::ReadWrite);
-    destination.buffer().clear();
-    destination.seek(0);
-}
-
-void writeLength(QBuffer& destination, qint32 length)
-{
-    char bytes[4];
-    qToLittleEndian(length, bytes);
-    destination.write(bytes, sizeof bytes);
-}
-
-// Deflates one piece into `output` with the container's fixed stream settings.
-// Returns the size of the zlib stream, or -1 when it does not fit the buffer.
-int deflatePiece(const char* input, int inputSize, ChunkBuffer& output)
-{
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8,
-                     Z_DEFAULT_STRATEGY) != Z_OK)
-        return -1;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
-    stream.avail_in = static_cast<uInt>(inputSize);
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = static_cast<uInt>(output.size());
-    const bool fitted = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    const int produced = static_cast<int>(stream.total_out);
-    deflateEnd(&stream);
-    return fitted ? produced : -1;
-}
-
-// Inflates one chunk with a single call, as the format demands: whatever
-// inflate produced is the chunk's content, even when it reports an error.
-int inflatePiece(const char* input, int inputSize, ChunkBuffer& output, QString& damage)
-{
-    z_stream stream{};
-    if (inflateInit2(&stream, MAX_WBITS) != Z_OK) {
-        damage = QStringLiteral("the inflate state could not be set up");
-        return 0;
+// One zlib state serves every piece of a container. Setting it up allocates
+// and clears a few hundred KiB, which cost more than packing a 16 KiB piece;
+// a reset gives the same bytes as a fresh state with the same settings.
+class PieceDeflater {
+public:
+    PieceDeflater()
+        : m_ready(deflateInit2(&m_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8,
+                               Z_DEFAULT_STRATEGY) == Z_OK)
+    {
     }
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
-    stream.avail_in = static_cast<uInt>(inputSize);
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = static_cast<uInt>(output.size());
-    const int result = inflate(&stream, Z_NO_FLUSH);
-    const int produced = static_cast<int>(stream.total_out);
-    if (result != Z_STREAM_END)
-        damage = stream.msg ? QString::fromLatin1(stream.msg)
-                            : QStringLiteral("the deflated data ends early");
-    inflateEnd(&stream);
-    return produced;
+    ~PieceDeflater()
+    {
+        if (m_ready)
+            deflateEnd(&m_stream);
+    }
+    PieceDeflater(const PieceDeflater&) = delete;
+    PieceDeflater& operator=(const PieceDeflater&) = delete;
+
+    // Deflates one piece into `output` as a zlib stream of its own. Returns
+    // the size of that stream, or -1 when it does not fit into ChunkSize bytes.
+    int deflatePiece(const char* input, int inputSize, char* output)
+    {
+        if (!m_ready)
+            return -1;
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
+        m_stream.avail_in = static_cast<uInt>(inputSize);
+        m_stream.next_out = reinterpret_cast<Bytef*>(output);
+        m_stream.avail_out = TCompressCtrl::ChunkSize;
+        const bool fitted = deflate(&m_stream, Z_FINISH) == Z_STREAM_END;
+        const int produced = static_cast<int>(m_stream.total_out);
+        deflateReset(&m_stream);
+        return fitted ? produced : -1;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ready;
+};
+
+class PieceInflater {
+public:
+    PieceInflater() : m_ready(inflateInit2(&m_stream, MAX_WBITS) == Z_OK) {}
+    ~PieceInflater()
+    {
+        if (m_ready)
+            inflateEnd(&m_stream);
+    }
+    PieceInflater(const PieceInflater&) = delete;
+    PieceInflater& operator=(const PieceInflater&) = delete;
+
+    // Inflates one chunk with a single call, as the format demands: whatever
+    // inflate produced is the chunk's content, even when it reports an error.
+    int inflatePiece(const char* input, int inputSize, ChunkBuffer& output, QString& damage)
+    {
+        if (!m_ready) {
+            damage = QStringLiteral("the inflate state could not be set up");
+            return 0;
+        }
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
+        m_stream.avail_in = static_cast<uInt>(inputSize);
+        m_stream.next_out = reinterpret_cast<Bytef*>(output.data());
+        m_stream.avail_out = static_cast<uInt>(output.size());
+        const int result = inflate(&m_stream, Z_NO_FLUSH);
+        const int produced = static_cast<int>(m_stream.total_out);
+        if (result != Z_STREAM_END)
+            damage = m_stream.msg ? QString::fromLatin1(m_stream.msg)
+                                  : QStringLiteral("the deflated data ends early");
+        inflateReset(&m_stream);
+        return produced;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_ready;
+};
+
+bool seekToStart(QIODevice& source)
+{
+    return source.isSequential() || source.seek(0);
 }
+
+// Reads until `size` bytes are in or the source gives no more, so that a
+// source handing out data in small portions still yields whole pieces.
+// Returns the bytes read, or -1 when reading failed before any came.
+qint64 readUpTo(QIODevice& source, char* into, qint64 size)
+{
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 got = source.read(into + total, size - total);
+        if (got < 0)
+            return total > 0 ? total : -1;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    return total;
+}
+
+bool writeAll(QIODevice& destination, const char* data, qint64 size)
+{
+    return destination.write(data, size) == size;
+}
+
+// A chunk as it is written, its length in front of its bytes, so that it
+// goes out in one write: an unbuffered destination then takes it with one
+// system call and no copy.
+class ChunkFrame {
+public:
+    char* body() { return m_bytes.data() + LengthSize; }
+
+    // Writes the length and as many bytes of the body as it stands for.
+    bool writeTo(QIODevice& destination, qint32 length)
+    {
+        qToLittleEndian(length, m_bytes.data());
+        return writeAll(destination, m_bytes.data(), LengthSize + std::abs(qint64(length)));
+    }
+
+private:
+    static constexpr int LengthSize = 4;
+    std::array<char, LengthSize + TCompressCtrl::ChunkSize> m_bytes;
+};
 
 bool failAt(TDecompressReport& report, qint64 offset, const QString& problem)
 {
@@ -74,36 +141,103 @@ bool failAt(TDecompressReport& report, qint64 offset, const QString& problem)
     return false;
 }
 
+bool refusedAt(TDecompressReport& report, qint64 offset, const QIODevice& destination)
+{
+    return failAt(report, offset,
+                  QStringLiteral("the output refused the data (%1)").arg(destination.errorString()));
+}
+
+void resetDestination(QBuffer& destination)
+{
+    if (!destination.isOpen())
+        destination.open(QIODevice::ReadWrite);
+    destination.buffer().clear();
+    destination.seek(0);
+}
+
 } // namespace
+
+bool TCompressCtrl::CompressStream(QIODevice& source, QIODevice& destination)
+{
+    if (!seekToStart(source))
+        return false;
+    PieceDeflater deflater;
+    ChunkFrame plain;
+    ChunkFrame packed;
+    for (;;) {
+        const qint64 read = readUpTo(source, plain.body(), ChunkSize);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        const int pieceSize = static_cast<int>(read);
+        const int packedSize = deflater.deflatePiece(plain.body(), pieceSize, packed.body());
+        const bool written = packedSize >= 0 ? packed.writeTo(destination, packedSize)
+                                             : plain.writeTo(destination, -pieceSize);
+        if (!written)
+            return false;
+    }
+    return plain.writeTo(destination, 0);
+}
+
+bool TCompressCtrl::DecompressStream(QIODevice& source, QIODevice& destination)
+{
+    TDecompressReport ignored;
+    return DecompressStream(source, destination, ignored);
+}
+
+bool TCompressCtrl::DecompressStream(QIODevice& source, QIODevice& destination,
+                                     TDecompressReport& report)
+{
+    report = TDecompressReport{};
+    if (!seekToStart(source))
+        return failAt(report, 0, QStringLiteral("the source cannot be read from its start"));
+    PieceInflater inflater;
+    ChunkBuffer input;
+    ChunkBuffer output;
+    qint64 chunkOffset = 0;
+    for (;;) {
+        char lengthBytes[4];
+        if (readUpTo(source, lengthBytes, 4) != 4)
+            return failAt(report, chunkOffset,
+                          QStringLiteral("the data ends without the end marker"));
+        const qint32 length = qFromLittleEndian<qint32>(lengthBytes);
+        if (length == 0)
+            return true;
+        // A length beyond one chunk is never written; reading it would
+        // overrun the chunk buffer, so the container is refused here.
+        const qint64 size = std::abs(static_cast<qint64>(length));
+        if (size > ChunkSize)
+            return failAt(
+                report, chunkOffset,
+                QStringLiteral("chunk length %1 exceeds %2 bytes").arg(length).arg(ChunkSize));
+        const qint64 got = readUpTo(source, input.data(), size);
+        if (got != size)
+            return failAt(report, chunkOffset,
+                          QStringLiteral("chunk of %1 bytes is cut off after %2 bytes")
+                              .arg(size)
+                              .arg(qMax<qint64>(got, 0)));
+        if (length < 0) {
+            if (!writeAll(destination, input.data(), size))
+                return refusedAt(report, chunkOffset, destination);
+        } else {
+            QString damage;
+            const int produced = inflater.inflatePiece(input.data(), length, output, damage);
+            if (!writeAll(destination, output.data(), produced))
+                return refusedAt(report, chunkOffset, destination);
+            if (!damage.isEmpty() && report.damagedChunkOffset < 0) {
+                report.damagedChunkOffset = chunkOffset;
+                report.damage = damage;
+            }
+        }
+        chunkOffset += 4 + size;
+    }
+}
 
 bool TCompressCtrl::CompressStream(QIODevice& source, QBuffer& destination)
 {
     resetDestination(destination);
-    if (!source.seek(0)) {
-        destination.seek(0);
-        return false;
-    }
-    ChunkBuffer input;
-    ChunkBuffer output;
-    bool ok = true;
-    for (;;) {
-        const qint64 read = source.read(input.data(), ChunkSize);
-        if (read < 0)
-            ok = false;
-        if (read <= 0)
-            break;
-        const int inputSize = static_cast<int>(read);
-        const int packed = deflatePiece(input.data(), inputSize, output);
-        if (packed >= 0) {
-            writeLength(destination, packed);
-            destination.write(output.data(), packed);
-        } else {
-            writeLength(destination, -inputSize);
-            destination.write(input.data(), inputSize);
-        }
-    }
-    if (ok)
-        writeLength(destination, 0);
+    const bool ok = CompressStream(source, static_cast<QIODevice&>(destination));
     destination.seek(0);
     return ok;
 }
@@ -117,48 +251,8 @@ bool TCompressCtrl::DecompressStream(QIODevice& source, QBuffer& destination)
 bool TCompressCtrl::DecompressStream(QIODevice& source, QBuffer& destination,
                                      TDecompressReport& report)
 {
-    report = TDecompressReport{};
     resetDestination(destination);
-    const bool ok = [&] {
-        if (!source.seek(0))
-            return failAt(report, 0, QStringLiteral("the source cannot be read from its start"));
-        ChunkBuffer input;
-        ChunkBuffer output;
-        for (;;) {
-            const qint64 chunkOffset = source.pos();
-            char lengthBytes[4];
-            if (source.read(lengthBytes, 4) != 4)
-                return failAt(report, chunkOffset,
-                              QStringLiteral("the data ends without the end marker"));
-            const qint32 length = qFromLittleEndian<qint32>(lengthBytes);
-            if (length == 0)
-                return true;
-            // A length beyond one chunk is never written; reading it would
-            // overrun the chunk buffer, so the container is refused here.
-            const qint64 size = std::abs(static_cast<qint64>(length));
-            if (size > ChunkSize)
-                return failAt(
-                    report, chunkOffset,
-                    QStringLiteral("chunk length %1 exceeds %2 bytes").arg(length).arg(ChunkSize));
-            const qint64 got = source.read(input.data(), size);
-            if (got != size)
-                return failAt(report, chunkOffset,
-                              QStringLiteral("chunk of %1 bytes is cut off after %2 bytes")
-                                  .arg(size)
-                                  .arg(qMax<qint64>(got, 0)));
-            if (length < 0) {
-                destination.write(input.data(), size);
-                continue;
-            }
-            QString damage;
-            const int produced = inflatePiece(input.data(), length, output, damage);
-            destination.write(output.data(), produced);
-            if (!damage.isEmpty() && report.damagedChunkOffset < 0) {
-                report.damagedChunkOffset = chunkOffset;
-                report.damage = damage;
-            }
-        }
-    }();
+    const bool ok = DecompressStream(source, static_cast<QIODevice&>(destination), report);
     destination.seek(0);
     return ok;
 }

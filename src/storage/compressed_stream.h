@@ -20,18 +20,29 @@ struct TDecompressReport {
 // zlib stream does not fit into ChunkSize bytes, kept plain. Each chunk is
 // preceded by its signed little-endian 32-bit length (negative for plain
 // chunks); a zero length ends the container.
+//
+// Work is done one piece at a time: memory stays at a few chunk buffers and
+// one zlib state whatever the size of the data, so files can be streamed.
 class TCompressCtrl {
 public:
     static constexpr int ChunkSize = 16384;
 
-    // Both operations read the whole source from its first byte, clear the
-    // destination first and leave it positioned at 0, whatever the result.
-    // They return false only when the data could not be carried through.
-    bool CompressStream(QIODevice& source, QBuffer& destination);
-    bool DecompressStream(QIODevice& source, QBuffer& destination);
+    // Both operations read the whole source from its first byte (a sequential
+    // source from where it stands, until it gives no more) and write to the
+    // destination at its current position, which must be open for writing.
+    // They return false only when the data could not be carried through,
+    // including a destination that refused to take it.
+    bool CompressStream(QIODevice& source, QIODevice& destination);
+    bool DecompressStream(QIODevice& source, QIODevice& destination);
 
     // As DecompressStream, and tells where and why the data was short or
     // damaged. A damaged deflated chunk still counts as success, as its
     // output (possibly none) is kept and reading goes on.
+    bool DecompressStream(QIODevice& source, QIODevice& destination, TDecompressReport& report);
+
+    // The in-memory forms the readers use: the buffer is opened if need be,
+    // cleared first and left positioned at 0, whatever the result.
+    bool CompressStream(QIODevice& source, QBuffer& destination);
+    bool DecompressStream(QIODevice& source, QBuffer& destination);
     bool DecompressStream(QIODevice& source, QBuffer& destination, TDecompressReport& report);
 };

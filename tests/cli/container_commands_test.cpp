@@ -1,5 +1,6 @@
 #include "support/container_oracle.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -84,6 +85,32 @@ TEST_F(ContainerCommands, BadContainersWriteNoOutputAndSayWhereTheyBreak)
         EXPECT_TRUE(result.errors.contains(row.message)) << result.errors.toStdString();
         EXPECT_TRUE(result.errors.contains("byte offset")) << result.errors.toStdString();
         EXPECT_FALSE(QFile::exists(path("never")));
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"bad"});
+    }
+}
+
+TEST_F(ContainerCommands, AFailedUnpackLeavesAnExistingOutputAsItWas)
+{
+    const QByteArray good = oracle::expectedContainer(oracle::textBytes(3 * oracle::Chunk));
+    writeFile("bad", good.chopped(20));
+    writeFile("out", "kept from before");
+    EXPECT_NE(run({"unpack", path("bad"), path("out")}).exitCode, 0);
+    EXPECT_EQ(readFile("out"), "kept from before");
+}
+
+TEST_F(ContainerCommands, AnOutputThatCannotBeWrittenIsNamed)
+{
+    writeFile("in", oracle::textBytes(1000));
+    writeFile("packed", oracle::expectedContainer(oracle::textBytes(1000)));
+    const QString unreachable = path("missing-folder/out");
+    for (const char* command : {"pack", "unpack"}) {
+        SCOPED_TRACE(command);
+        const CliRun result =
+            run({command, path(command == QLatin1String("pack") ? "in" : "packed"), unreachable});
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_TRUE(result.errors.contains(unreachable + ": cannot be written"))
+            << result.errors.toStdString();
     }
 }
 

@@ -110,6 +110,42 @@ TEST(CompressStream, ChunkLayoutFollowsTheRoomRule)
     EXPECT_LE(small, 120);
 }
 
+// Pieces of every kind side by side: text, incompressible bytes (kept plain,
+// their deflate left unfinished), runs of one byte, half-and-half, and a
+// short last piece, so one zlib state goes through all the transitions.
+QByteArray mixedPieces()
+{
+    QByteArray data;
+    for (int piece = 0; piece < 24; ++piece) {
+        const quint32 seed = quint32(100 + piece);
+        switch (piece % 4) {
+        case 0: data += textBytes(Chunk + 97 * piece).right(Chunk); break;
+        case 1: data += randomBytes(Chunk, seed); break;
+        case 2: data += QByteArray(Chunk, char('a' + piece)); break;
+        default: data += randomBytes(Chunk / 2, seed) + textBytes(Chunk / 2); break;
+        }
+    }
+    return data + textBytes(777);
+}
+
+TEST(CompressStream, EveryPieceMatchesAFreshStreamWhateverCameBefore)
+{
+    const QByteArray data = mixedPieces();
+    const QByteArray container = compress(data);
+    qsizetype at = 0;
+    int plainChunks = 0;
+    for (qsizetype start = 0; start < data.size(); start += Chunk) {
+        const QByteArray piece = data.mid(start, Chunk);
+        const QByteArray alone = expectedContainer(piece).chopped(4);
+        EXPECT_EQ(container.mid(at, alone.size()), alone) << "piece at " << start;
+        plainChunks += lengthAt(alone, 0) < 0 ? 1 : 0;
+        at += alone.size();
+    }
+    EXPECT_EQ(container.mid(at), lengthBytes(0));
+    EXPECT_EQ(plainChunks, 6); // the incompressible pieces, one in four
+    EXPECT_EQ(decompress(container).bytes, data);
+}
+
 TEST(CompressStream, ReadsTheSourceFromItsStartAndClearsTheDestination)
 {
     QByteArray input = textBytes(5000);
@@ -190,6 +226,25 @@ TEST(DecompressStream, DamagedDeflatedChunkKeepsGoingAndSucceeds)
     EXPECT_FALSE(out.report.damage.isEmpty());
     EXPECT_TRUE(out.bytes.endsWith("plain"));
     EXPECT_EQ(out.position, 0);
+}
+
+// A chunk whose stream runs past the chunk buffer leaves inflate half way,
+// and a damaged one leaves it in error; neither may reach the next chunk.
+TEST(DecompressStream, ChunksAfterAnOverlongOrDamagedOneInflateCleanly)
+{
+    const QByteArray overlongStream = qCompress(QByteArray(Chunk + 5000, 'b')).mid(4);
+    const QByteArray overlong = lengthBytes(qint32(overlongStream.size())) + overlongStream;
+    QByteArray damaged = compress("first chunk text").chopped(4);
+    damaged[6] = char(damaged[6] ^ 0x5A);
+    const QByteArray secondPiece = textBytes(3 * Chunk).right(Chunk);
+    const QByteArray container = overlong + firstChunk + damaged + compress(secondPiece);
+
+    const Decompressed out = decompress(container);
+    EXPECT_TRUE(out.result);
+    EXPECT_TRUE(out.report.complete);
+    EXPECT_EQ(out.report.damagedChunkOffset, 0);
+    EXPECT_TRUE(out.bytes.startsWith(QByteArray(QByteArray(Chunk, 'b') + firstPiece)));
+    EXPECT_TRUE(out.bytes.endsWith(secondPiece));
 }
 
 TEST(DecompressStream, NothingAfterTheTerminatorIsRead)
