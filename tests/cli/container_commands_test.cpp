@@ -1,18 +1,13 @@
+#include "cli_run.h"
 #include "support/container_oracle.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode;
-    QString errors;
-};
 
 class ContainerCommands : public ::testing::Test {
 protected:
@@ -32,14 +27,6 @@ protected:
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    CliRun run(const QStringList& arguments) const
-    {
-        QProcess process;
-        process.start(QStringLiteral(QUILL_BIN_DIR "/quillmere-cli"), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-    }
 };
 
 TEST_F(ContainerCommands, PackIsByteExactAndUnpackRestores)
@@ -53,9 +40,9 @@ TEST_F(ContainerCommands, PackIsByteExactAndUnpackRestores)
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.size());
         writeFile("in", input);
-        ASSERT_EQ(run({"pack", path("in"), path("packed")}).exitCode, 0);
+        ASSERT_EQ(runCli({"pack", path("in"), path("packed")}).exitCode, 0);
         EXPECT_EQ(readFile("packed"), oracle::expectedContainer(input));
-        ASSERT_EQ(run({"unpack", path("packed"), path("out")}).exitCode, 0);
+        ASSERT_EQ(runCli({"unpack", path("packed"), path("out")}).exitCode, 0);
         EXPECT_TRUE(QFile::exists(path("out")));
         EXPECT_EQ(readFile("out"), input);
     }
@@ -80,7 +67,7 @@ TEST_F(ContainerCommands, BadContainersWriteNoOutputAndSayWhereTheyBreak)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         writeFile("bad", row.container);
-        const CliRun result = run({"unpack", path("bad"), path("never")});
+        const TCliRun result = runCli({"unpack", path("bad"), path("never")});
         EXPECT_NE(result.exitCode, 0);
         EXPECT_TRUE(result.errors.contains(row.message)) << result.errors.toStdString();
         EXPECT_TRUE(result.errors.contains("byte offset")) << result.errors.toStdString();
@@ -95,7 +82,7 @@ TEST_F(ContainerCommands, AFailedUnpackLeavesAnExistingOutputAsItWas)
     const QByteArray good = oracle::expectedContainer(oracle::textBytes(3 * oracle::Chunk));
     writeFile("bad", good.chopped(20));
     writeFile("out", "kept from before");
-    EXPECT_NE(run({"unpack", path("bad"), path("out")}).exitCode, 0);
+    EXPECT_NE(runCli({"unpack", path("bad"), path("out")}).exitCode, 0);
     EXPECT_EQ(readFile("out"), "kept from before");
 }
 
@@ -106,8 +93,8 @@ TEST_F(ContainerCommands, AnOutputThatCannotBeWrittenIsNamed)
     const QString unreachable = path("missing-folder/out");
     for (const char* command : {"pack", "unpack"}) {
         SCOPED_TRACE(command);
-        const CliRun result =
-            run({command, path(command == QLatin1String("pack") ? "in" : "packed"), unreachable});
+        const TCliRun result =
+            runCli({command, path(command == QLatin1String("pack") ? "in" : "packed"), unreachable});
         EXPECT_NE(result.exitCode, 0);
         EXPECT_TRUE(result.errors.contains(unreachable + ": cannot be written"))
             << result.errors.toStdString();
@@ -116,11 +103,11 @@ TEST_F(ContainerCommands, AnOutputThatCannotBeWrittenIsNamed)
 
 TEST_F(ContainerCommands, MissingInputAndBadUsageFail)
 {
-    const CliRun missing = run({"pack", path("absent"), path("out")});
+    const TCliRun missing = runCli({"pack", path("absent"), path("out")});
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_TRUE(missing.errors.contains("absent"));
     EXPECT_FALSE(QFile::exists(path("out")));
-    EXPECT_EQ(run({"squash", "a", "b"}).exitCode, 2);
+    EXPECT_EQ(runCli({"squash", "a", "b"}).exitCode, 2);
 }
 
 } // namespace
