@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -79,18 +80,20 @@ void TMyMediaPlayer::prepareForPage(const QString& baseFolder)
     const bool present = !Files.isEmpty() && QFileInfo(path).isFile();
     if (present)
         FileName = path;
-    // A file the device cannot play leaves the panel as a missing one does.
-    const bool playable = present && open();
-    m_bar->setEnabled(playable);
-    if (playable) {
-        if (AutoPlay)
-            play();
-        m_bar->setEnabledButtons(AutoPlay ? TMediaButtonBar::Pause | TMediaButtonBar::Stop
-                                          : TMediaButtonBar::Buttons(TMediaButtonBar::Play));
-    }
-    m_bar->positionBar()->setVisible(playable && VisibleM);
+    const bool opening = present && open();
+    m_playWhenOpen = opening && AutoPlay;
+    offerToPlay(opening);
     captionLabel()->hide();
     m_bar->setPositionBarWidth(width() - PreparedPositionBarMargin);
+}
+
+void TMyMediaPlayer::offerToPlay(bool playable)
+{
+    m_bar->setEnabled(playable);
+    m_bar->setEnabledButtons(!playable ? TMediaButtonBar::Buttons()
+                             : AutoPlay ? TMediaButtonBar::Pause | TMediaButtonBar::Stop
+                                        : TMediaButtonBar::Buttons(TMediaButtonBar::Play));
+    m_bar->positionBar()->setVisible(playable && VisibleM);
 }
 
 void TMyMediaPlayer::runMediaOperation(TMediaOperation operation)
@@ -130,9 +133,23 @@ void TMyMediaPlayer::runMediaOperation(TMediaOperation operation)
 
 bool TMyMediaPlayer::open()
 {
-    const bool opened = m_device->open(FileName);
-    takeLength();
-    return opened;
+    return m_device->open(FileName, [this](bool playable) { deviceOpened(playable); });
+}
+
+void TMyMediaPlayer::deviceOpened(bool playable)
+{
+    const bool playNow = std::exchange(m_playWhenOpen, false);
+    if (playable) {
+        takeLength();
+        if (playNow)
+            play();
+    } else {
+        // The bar may have been used while the device was reading.
+        m_positionTimer.stop();
+        MPlaying = false;
+        offerToPlay(false);
+    }
+    Q_EMIT opened(playable);
 }
 
 void TMyMediaPlayer::play()

@@ -32,12 +32,15 @@ public:
     void Loaded() override;
 
     // Readies the panel as its page shows: base folder + Files, when it
-    // exists, is opened (and played with AutoPlay); the name label goes.
+    // exists, is opened (and played with AutoPlay once the device has read
+    // it); the name label goes. The panel offers to play a file that is
+    // there until the device finds it cannot play it.
     void prepareForPage(const QString& baseFolder);
 
     void runMediaOperation(TMediaOperation operation) override;
 
-    // Opens FileName; false, without a message, when it cannot be played.
+    // Starts opening FileName and returns at once: false, without a
+    // message, when the file is missing; otherwise opened() follows.
     bool open();
     void play();
     void stopAndRewind();
@@ -62,6 +65,11 @@ public:
     bool MPlaying = false; // the panel's own playing state
     TMPModes Mode = mpNotReady;
 
+Q_SIGNALS:
+    // The device has read the file that open() started on: it can play it,
+    // or it cannot and the panel is left as for a missing file.
+    void opened(bool playable);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -76,9 +84,14 @@ private:
     // The position bar's range becomes the length of the media.
     void takeLength();
     void placeVideoPanel();
+    void deviceOpened(bool playable);
+    // The bar offers to play (play, or pause and stop with AutoPlay), or
+    // nothing at all.
+    void offerToPlay(bool playable);
 
     TMediaButtonBar* m_bar;
     TVideoPanel* m_video;
     std::unique_ptr<TMediaPanelPlayer> m_device;
     QTimer m_positionTimer;
+    bool m_playWhenOpen = false; // AutoPlay of the page's preparation
 };

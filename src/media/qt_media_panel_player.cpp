@@ -1,10 +1,8 @@
 #include "qt_media_panel_player.h"
 
 #include <QAudioOutput>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaPlayer>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
@@ -28,7 +26,7 @@ void TQtMediaPanelPlayer::passFrame(const QVideoFrame& frame)
         m_frameReceiver(image);
 }
 
-bool TQtMediaPanelPlayer::open(const QString& filePath)
+bool TQtMediaPanelPlayer::open(const QString& filePath, OpenResult whenKnown)
 {
     close();
     const QFileInfo file(filePath);
@@ -43,33 +41,42 @@ bool TQtMediaPanelPlayer::open(const QString& filePath)
                 &TQtMediaPanelPlayer::passFrame);
     }
     m_player->setVideoSink(m_sink.get());
-
+    m_whenKnown = std::move(whenKnown);
     // The backend reads the file in the background and tells only then
     // whether it can play it.
-    QEventLoop loading;
-    QTimer::singleShot(OpenWaitMs, &loading, &QEventLoop::quit);
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &loading,
-            [&loading](QMediaPlayer::MediaStatus status) {
-                if (status != QMediaPlayer::LoadingMedia)
-                    loading.quit();
-            });
-    const QPointer<QMediaPlayer> opening = m_player.get();
-    const QPointer<TQtMediaPanelPlayer> self = this;
+    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
+            &TQtMediaPanelPlayer::takeStatus);
     m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
-        loading.exec();
-    // The events handled while waiting may have closed or deleted the device.
-    if (!self || m_player.get() != opening)
-        return false;
-    if (m_player->mediaStatus() != QMediaPlayer::LoadedMedia) {
-        close();
-        return false;
+    if (m_player->mediaStatus() != QMediaPlayer::LoadingMedia) {
+        // Decided already: the answer still comes from the event loop, as
+        // callers are promised.
+        QTimer::singleShot(0, m_player.get(), [this] { takeStatus(m_player->mediaStatus()); });
     }
     return true;
 }
 
+void TQtMediaPanelPlayer::takeStatus(QMediaPlayer::MediaStatus status)
+{
+    if (!m_whenKnown || status == QMediaPlayer::LoadingMedia)
+        return;
+    const OpenResult whenKnown = std::exchange(m_whenKnown, {});
+    const bool playable = status != QMediaPlayer::InvalidMedia && status != QMediaPlayer::NoMedia;
+    if (!playable) {
+        // Called from the player's own signal, which must not delete it;
+        // it lets go of the output and the sink, which may go first.
+        QMediaPlayer* failed = m_player.release();
+        failed->disconnect(this);
+        failed->setAudioOutput(nullptr);
+        failed->setVideoSink(nullptr);
+        failed->deleteLater();
+        close();
+    }
+    whenKnown(playable);
+}
+
 void TQtMediaPanelPlayer::close()
 {
+    m_whenKnown = {};
     m_player.reset();
     m_output.reset();
     m_stopped = false;

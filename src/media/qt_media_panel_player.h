@@ -2,12 +2,12 @@
 
 #include "services/media_panel_player.h"
 
+#include <QMediaPlayer>
 #include <QObject>
 
 #include <memory>
 
 class QAudioOutput;
-class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
 
@@ -16,16 +16,12 @@ class QVideoSink;
 class TQtMediaPanelPlayer : public QObject, public TMediaPanelPlayer {
     Q_OBJECT
 public:
-    // The longest an opening waits for the backend to read the file.
-    static constexpr int OpenWaitMs = 5000;
-
     TQtMediaPanelPlayer();
     ~TQtMediaPanelPlayer() override;
 
     void setFrameReceiver(std::function<void(const QImage&)> receiver) override;
 
-    // Waits, while events go on, until the backend has read the file.
-    bool open(const QString& filePath) override;
+    bool open(const QString& filePath, OpenResult whenKnown) override;
     void close() override;
     bool isOpen() const override { return m_player != nullptr; }
 
@@ -41,6 +37,8 @@ public:
 
 private:
     void passFrame(const QVideoFrame& frame);
+    // Answers the open still owed once the backend has finished reading.
+    void takeStatus(QMediaPlayer::MediaStatus status);
 
     std::function<void(const QImage&)> m_frameReceiver;
     // The sink and the output outlive the players that play into them.
@@ -49,5 +47,6 @@ private:
     // file still reports that failure after the next file was set.
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QMediaPlayer> m_player;
+    OpenResult m_whenKnown; // set while an open waits for the backend
     bool m_stopped = false; // paused underneath, but stopped to its users
 };

@@ -20,7 +20,7 @@ public:
 class SilentPanelPlayer : public TMediaPanelPlayer {
 public:
     void setFrameReceiver(std::function<void(const QImage&)>) override {}
-    bool open(const QString&) override { return false; }
+    bool open(const QString&, OpenResult) override { return false; }
     void close() override {}
     bool isOpen() const override { return false; }
     void play() override {}

@@ -62,7 +62,10 @@ TEST(PageMedia, AMediaPlayerPlaysAtOnceAndPausesWhenThePageCloses)
     rig.show(main);
     rig.show(sub);
 
-    EXPECT_EQ(player->mediaPlayer().state(), TMediaPanelPlayer::State::Playing);
+    const auto playing = [&] {
+        return player->mediaPlayer().state() == TMediaPanelPlayer::State::Playing;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(playing));
     // The panel takes its playing state from its position timer.
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->MPlaying; }));
     EXPECT_FALSE(missing->MPlaying);
@@ -72,6 +75,7 @@ TEST(PageMedia, AMediaPlayerPlaysAtOnceAndPausesWhenThePageCloses)
     EXPECT_EQ(player->mediaPlayer().state(), TMediaPanelPlayer::State::Paused);
     // Closing it once more must not resume the paused player.
     rig.show(sub);
+    ASSERT_TRUE(QTest::qWaitFor(playing)) << "showing the page again opens the file again";
     player->pause();
     EXPECT_EQ(player->mediaPlayer().state(), TMediaPanelPlayer::State::Paused);
     sub.close();

@@ -79,7 +79,7 @@ TEST(MediaBackend, WithoutOneInstalledNothingOpensOrPlays)
     EXPECT_FALSE(device->isPlaying());
 
     const std::unique_ptr<TMediaPanelPlayer> panel = mediaBackend().createPanelPlayer();
-    EXPECT_FALSE(panel->open(file));
+    EXPECT_FALSE(panel->open(file, [](bool) { ADD_FAILURE() << "a refused file has no answer"; }));
     panel->play();
     EXPECT_EQ(panel->state(), TMediaPanelPlayer::State::Closed);
     EXPECT_EQ(panel->length(), 0);
