@@ -1,12 +1,7 @@
 #pragma once
 
+#include "qt_playback.h"
 #include "services/clip_player.h"
-
-#include <memory>
-
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
 
 // A clip player over the Qt media player. The media system is started only
 // when a clip is first played.
@@ -14,7 +9,6 @@ class TQtClipPlayer : public TClipPlayer {
     Q_OBJECT
 public:
     TQtClipPlayer();
-    ~TQtClipPlayer() override;
 
     void play(const QString& filePath, int repetitions, TClipRange range = {}) override;
     void stop() override;
@@ -30,8 +24,7 @@ private:
     // reports one, else the frame's own span.
     void learnFrameLength(const QVideoFrame& videoFrame);
 
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QVideoSink> m_sink;
+    TQtPlayback m_playback{{.sound = false, .video = true}};
     QImage m_frame;
     TClipRange m_range;
     int m_repetitions = 0;

@@ -1,16 +1,18 @@
 #include "qt_media_panel_player.h"
 
-#include <QAudioOutput>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
 #include <QVideoFrame>
-#include <QVideoSink>
 
-TQtMediaPanelPlayer::TQtMediaPanelPlayer() = default;
+#include <utility>
 
-TQtMediaPanelPlayer::~TQtMediaPanelPlayer() = default;
+TQtMediaPanelPlayer::TQtMediaPanelPlayer()
+{
+    QObject::connect(&m_playback, &TQtPlayback::opened, &m_playback, [this](bool playable) {
+        if (const OpenResult whenKnown = std::exchange(m_whenKnown, {}))
+            whenKnown(playable);
+    });
+    QObject::connect(&m_playback, &TQtPlayback::frameArrived, &m_playback,
+                     [this](const QVideoFrame& frame) { passFrame(frame); });
+}
 
 void TQtMediaPanelPlayer::setFrameReceiver(std::function<void(const QImage&)> receiver)
 {
@@ -29,75 +31,35 @@ void TQtMediaPanelPlayer::passFrame(const QVideoFrame& frame)
 bool TQtMediaPanelPlayer::open(const QString& filePath, OpenResult whenKnown)
 {
     close();
-    const QFileInfo file(filePath);
-    if (!file.isFile() || !file.isReadable())
+    if (!m_playback.open(filePath))
         return false;
-    m_output = std::make_unique<QAudioOutput>();
-    m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(m_output.get());
-    if (!m_sink) {
-        m_sink = std::make_unique<QVideoSink>();
-        connect(m_sink.get(), &QVideoSink::videoFrameChanged, this,
-                &TQtMediaPanelPlayer::passFrame);
-    }
-    m_player->setVideoSink(m_sink.get());
     m_whenKnown = std::move(whenKnown);
-    // The backend reads the file in the background and tells only then
-    // whether it can play it.
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
-            &TQtMediaPanelPlayer::takeStatus);
-    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    if (m_player->mediaStatus() != QMediaPlayer::LoadingMedia) {
-        // Decided already: the answer still comes from the event loop, as
-        // callers are promised.
-        QTimer::singleShot(0, m_player.get(), [this] { takeStatus(m_player->mediaStatus()); });
-    }
     return true;
-}
-
-void TQtMediaPanelPlayer::takeStatus(QMediaPlayer::MediaStatus status)
-{
-    if (!m_whenKnown || status == QMediaPlayer::LoadingMedia)
-        return;
-    const OpenResult whenKnown = std::exchange(m_whenKnown, {});
-    const bool playable = status != QMediaPlayer::InvalidMedia && status != QMediaPlayer::NoMedia;
-    if (!playable) {
-        // Called from the player's own signal, which must not delete it;
-        // it lets go of the output and the sink, which may go first.
-        QMediaPlayer* failed = m_player.release();
-        failed->disconnect(this);
-        failed->setAudioOutput(nullptr);
-        failed->setVideoSink(nullptr);
-        failed->deleteLater();
-        close();
-    }
-    whenKnown(playable);
 }
 
 void TQtMediaPanelPlayer::close()
 {
     m_whenKnown = {};
-    m_player.reset();
-    m_output.reset();
+    m_playback.close();
     m_stopped = false;
 }
 
 void TQtMediaPanelPlayer::play()
 {
-    if (!m_player)
+    if (!isOpen())
         return;
     m_stopped = false;
-    m_player->play();
+    m_playback.play();
 }
 
 void TQtMediaPanelPlayer::pauseOrResume()
 {
     switch (state()) {
     case State::Playing:
-        m_player->pause();
+        m_playback.pause();
         break;
     case State::Paused:
-        m_player->play();
+        m_playback.play();
         break;
     case State::Closed:
     case State::Stopped:
@@ -108,24 +70,24 @@ void TQtMediaPanelPlayer::pauseOrResume()
 void TQtMediaPanelPlayer::pause()
 {
     if (state() == State::Playing)
-        m_player->pause();
+        m_playback.pause();
 }
 
 void TQtMediaPanelPlayer::stop()
 {
-    if (!m_player || m_player->playbackState() == QMediaPlayer::StoppedState)
+    if (m_playback.playbackState() == QMediaPlayer::StoppedState)
         return;
-    m_player->pause();
+    m_playback.pause();
     m_stopped = true;
 }
 
 TMediaPanelPlayer::State TQtMediaPanelPlayer::state() const
 {
-    if (!m_player)
+    if (!isOpen())
         return State::Closed;
     if (m_stopped)
         return State::Stopped;
-    switch (m_player->playbackState()) {
+    switch (m_playback.playbackState()) {
     case QMediaPlayer::PlayingState:
         return State::Playing;
     case QMediaPlayer::PausedState:
@@ -136,18 +98,7 @@ TMediaPanelPlayer::State TQtMediaPanelPlayer::state() const
     return State::Stopped;
 }
 
-qint64 TQtMediaPanelPlayer::length() const
-{
-    return m_player ? m_player->duration() : 0;
-}
-
-qint64 TQtMediaPanelPlayer::position() const
-{
-    return m_player ? m_player->position() : 0;
-}
-
 void TQtMediaPanelPlayer::setPosition(qint64 position)
 {
-    if (m_player)
-        m_player->setPosition(qBound(qint64(0), position, qMax(qint64(0), m_player->duration())));
+    m_playback.setPosition(qBound(qint64(0), position, qMax(qint64(0), m_playback.duration())));
 }
