@@ -2,16 +2,24 @@
 // what plays when it closes.
 #include "player_rig.h"
 
+#include "controls/media_button_bar.h"
 #include "objects/media_player_object.h"
 #include "objects/slide_show_object.h"
 #include "services/media_panel_player.h"
+#include "support/held_media_backend.h"
 
 #include <QDir>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
+
+using State = TMediaPanelPlayer::State;
 
 void writePicture(const QString& path, QColor colour)
 {
@@ -80,6 +88,104 @@ TEST(PageMedia, AMediaPlayerPlaysAtOnceAndPausesWhenThePageCloses)
     EXPECT_EQ(player->mediaPlayer().state(), TMediaPanelPlayer::State::Paused);
     sub.close();
     EXPECT_EQ(player->mediaPlayer().state(), TMediaPanelPlayer::State::Paused);
+}
+
+// Bytes that no media backend can make sense of.
+QByteArray noise()
+{
+    QByteArray bytes(5000, '\0');
+    QRandomGenerator random(7);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+// Media players with AutoPlay on `page`, one for each of `files` (written
+// into the base folder with `content`).
+std::vector<TMMediaPlayer*> addPlayers(TPlayerRig& rig, TAutoRunForm& page,
+                                       const QStringList& files, const QByteArray& content)
+{
+    std::vector<TMMediaPlayer*> players;
+    for (const QString& file : files) {
+        rig.baseFile(file, content);
+        auto* player = new TMMediaPlayer(&page);
+        player->Files = u'\\' + file;
+        player->AutoPlay = true;
+        players.push_back(player);
+    }
+    return players;
+}
+
+bool offersToPlay(const TMMediaPlayer& player)
+{
+    return player.bar()->isEnabled() && player.bar()->enabledButtons() != TMediaButtonBar::Buttons();
+}
+
+// The state a missing file leaves a player in.
+void expectUnableToPlay(const TMMediaPlayer& player)
+{
+    EXPECT_FALSE(player.mediaPlayer().isOpen());
+    EXPECT_FALSE(player.bar()->isEnabled());
+    EXPECT_EQ(player.bar()->enabledButtons(), TMediaButtonBar::Buttons());
+    EXPECT_TRUE(player.bar()->positionBar()->isHidden());
+    EXPECT_FALSE(player.positionTimer().isActive());
+    EXPECT_FALSE(player.MPlaying);
+}
+
+TEST(PageMedia, APageShowsWithoutWaitingForItsPlayersAndTheyFollowTheAnswersAsTheyCome)
+{
+    THeldMediaBackend backend;
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    const std::vector<TMMediaPlayer*> players =
+        addPlayers(rig, main, {"a.avi", "b.avi", "c.avi"}, "not yet known");
+    rig.show(main);
+
+    ASSERT_TRUE(main.isVisible());
+    EXPECT_EQ(backend.owedAnswers(), 3);
+    for (const TMMediaPlayer* player : players) {
+        EXPECT_TRUE(player->mediaPlayer().isOpen());
+        EXPECT_TRUE(offersToPlay(*player)) << "a file that is there may well play";
+        EXPECT_FALSE(player->positionTimer().isActive()) << "nothing plays before it can";
+    }
+
+    ASSERT_TRUE(backend.answerNext(true));
+    EXPECT_EQ(players[0]->mediaPlayer().state(), State::Playing) << "AutoPlay";
+    EXPECT_TRUE(players[0]->positionTimer().isActive());
+    EXPECT_EQ(players[0]->bar()->enabledButtons(),
+              TMediaButtonBar::Pause | TMediaButtonBar::Stop);
+    EXPECT_TRUE(offersToPlay(*players[1])) << "its own answer is still to come";
+
+    ASSERT_TRUE(backend.answerNext(false));
+    ASSERT_TRUE(backend.answerNext(false));
+    EXPECT_FALSE(backend.answerNext(false)) << "one answer for each open";
+    EXPECT_TRUE(offersToPlay(*players[0]));
+    for (const TMMediaPlayer* player : {players[1], players[2]}) {
+        SCOPED_TRACE(player->Files.toStdString());
+        expectUnableToPlay(*player);
+    }
+}
+
+TEST(PageMedia, PlayersOnFilesTheBackendCannotPlayAreOffOnceItHasSaidSo)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    const std::vector<TMMediaPlayer*> players =
+        addPlayers(rig, main, {"one.avi", "two.avi", "three.wav"}, noise());
+    // Not the rig's show: nothing here may wait for anything.
+    main.show();
+
+    EXPECT_TRUE(main.isVisible());
+    for (const TMMediaPlayer* player : players)
+        EXPECT_TRUE(offersToPlay(*player)) << "the page showed before the backend answered";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::none_of(players.begin(), players.end(),
+                            [](const TMMediaPlayer* player) { return offersToPlay(*player); });
+    }));
+    for (const TMMediaPlayer* player : players) {
+        SCOPED_TRACE(player->Files.toStdString());
+        expectUnableToPlay(*player);
+    }
 }
 
 } // namespace
