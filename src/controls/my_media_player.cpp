@@ -30,13 +30,12 @@ TMyMediaPlayer::TMyMediaPlayer(QWidget* parent)
     : TMediaPanel(QStringLiteral("MediaPlayer"), parent)
     , m_bar(new TMediaButtonBar(this))
     , m_video(new TVideoPanel(this))
-    , m_device(mediaBackend().createPanelPlayer())
+    , m_device(silentMediaBackend().createPanelPlayer())
 {
     setControlBar(m_bar);
     // The name label belongs to the video, above which it shows.
     captionLabel()->setParent(m_video);
     captionLabel()->move(2, 2);
-    m_device->setFrameReceiver([video = m_video](const QImage& frame) { video->showFrame(frame); });
     m_positionTimer.setInterval(PositionIntervalMs);
 
     connect(m_bar->playButton(), &QToolButton::clicked, this, &TMyMediaPlayer::playClicked);
@@ -80,11 +79,20 @@ void TMyMediaPlayer::prepareForPage(const QString& baseFolder)
     const bool present = !Files.isEmpty() && QFileInfo(path).isFile();
     if (present)
         FileName = path;
-    const bool opening = present && open();
-    m_playWhenOpen = opening && AutoPlay;
-    offerToPlay(opening);
+    m_fileForPage = present;
+    offerToPlay(present);
     captionLabel()->hide();
     m_bar->setPositionBarWidth(width() - PreparedPositionBarMargin);
+}
+
+void TMyMediaPlayer::openForPage()
+{
+    if (!std::exchange(m_fileForPage, false))
+        return;
+    const bool opening = open();
+    m_playWhenOpen = opening && AutoPlay;
+    if (!opening)
+        offerToPlay(false);
 }
 
 void TMyMediaPlayer::offerToPlay(bool playable)
@@ -133,6 +141,11 @@ void TMyMediaPlayer::runMediaOperation(TMediaOperation operation)
 
 bool TMyMediaPlayer::open()
 {
+    if (!std::exchange(m_deviceMade, true)) {
+        m_device = mediaBackend().createPanelPlayer();
+        m_device->setFrameReceiver(
+            [video = m_video](const QImage& frame) { video->showFrame(frame); });
+    }
     return m_device->open(FileName, [this](bool playable) { deviceOpened(playable); });
 }
 

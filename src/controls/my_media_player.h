@@ -32,15 +32,20 @@ public:
     void Loaded() override;
 
     // Readies the panel as its page shows: base folder + Files, when it
-    // exists, is opened (and played with AutoPlay once the device has read
-    // it); the name label goes. The panel offers to play a file that is
-    // there until the device finds it cannot play it.
+    // exists, becomes FileName and the bar offers to play it; the name
+    // label goes.
     void prepareForPage(const QString& baseFolder);
+    // Once the page is on screen: opens the file found by prepareForPage()
+    // and plays it with AutoPlay as soon as the device has read it. A file
+    // the device cannot play then leaves the panel as a missing one does.
+    void openForPage();
 
     void runMediaOperation(TMediaOperation operation) override;
 
     // Starts opening FileName and returns at once: false, without a
-    // message, when the file is missing; otherwise opened() follows.
+    // message, when the file is missing; otherwise opened() follows. The
+    // first open makes the device, so that a panel that opens nothing never
+    // starts a media system.
     bool open();
     void play();
     void stopAndRewind();
@@ -93,5 +98,7 @@ private:
     TVideoPanel* m_video;
     std::unique_ptr<TMediaPanelPlayer> m_device;
     QTimer m_positionTimer;
+    bool m_deviceMade = false;   // m_device is the backend's, not a stand-in
+    bool m_fileForPage = false;  // prepareForPage() found the file
     bool m_playWhenOpen = false; // AutoPlay of the page's preparation
 };

@@ -10,6 +10,11 @@ TQtClipPlayer::TQtClipPlayer()
     connect(&m_playback, &TQtPlayback::frameArrived, this, &TQtClipPlayer::takeFrame);
 }
 
+void TQtClipPlayer::setFrameReceiver(std::function<void(const QImage&)> receiver)
+{
+    m_frameReceiver = std::move(receiver);
+}
+
 void TQtClipPlayer::play(const QString& filePath, int repetitions, TClipRange range)
 {
     m_range = range;
@@ -87,9 +92,9 @@ void TQtClipPlayer::takeFrame(const QVideoFrame& videoFrame)
 {
     if (!m_range.wholeClip() && !inRange(videoFrame))
         return;
-    QImage image = videoFrame.toImage();
-    if (image.isNull())
+    if (!m_frameReceiver)
         return;
-    m_frame = std::move(image);
-    Q_EMIT frameChanged();
+    const QImage image = videoFrame.toImage();
+    if (!image.isNull())
+        m_frameReceiver(image);
 }

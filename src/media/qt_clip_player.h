@@ -5,15 +5,15 @@
 
 // A clip player over the Qt media player. The media system is started only
 // when a clip is first played.
-class TQtClipPlayer : public TClipPlayer {
+class TQtClipPlayer : public QObject, public TClipPlayer {
     Q_OBJECT
 public:
     TQtClipPlayer();
 
+    void setFrameReceiver(std::function<void(const QImage&)> receiver) override;
     void play(const QString& filePath, int repetitions, TClipRange range = {}) override;
     void stop() override;
     bool isPlaying() const override;
-    const QImage& frame() const override { return m_frame; }
 
 private:
     void takeFrame(const QVideoFrame& videoFrame);
@@ -25,7 +25,7 @@ private:
     void learnFrameLength(const QVideoFrame& videoFrame);
 
     TQtPlayback m_playback{{.sound = false, .video = true}};
-    QImage m_frame;
+    std::function<void(const QImage&)> m_frameReceiver;
     TClipRange m_range;
     int m_repetitions = 0;
     int m_rounds = 0;

@@ -38,6 +38,7 @@ void MediaPanelTest::prepare(TMyMediaPlayer& panel, const QString& fileName, boo
     panel.Loaded();
     QSignalSpy opened(&panel, &TMyMediaPlayer::opened);
     panel.prepareForPage(s_files->folder());
+    panel.openForPage();
     if (panel.mediaPlayer().isOpen()) {
         EXPECT_TRUE(opened.wait(10000)) << "the device never said whether it can play the file";
     }

@@ -3,9 +3,12 @@
 #include "player_rig.h"
 
 #include "controls/media_button_bar.h"
+#include "objects/avi_object.h"
 #include "objects/media_player_object.h"
 #include "objects/slide_show_object.h"
 #include "services/media_panel_player.h"
+#include "services/media_plugin.h"
+#include "services/media_plugin_backend.h"
 #include "support/held_media_backend.h"
 
 #include <QDir>
@@ -13,8 +16,10 @@
 #include <QRandomGenerator>
 #include <QSlider>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -186,6 +191,98 @@ TEST(PageMedia, PlayersOnFilesTheBackendCannotPlayAreOffOnceItHasSaidSo)
         SCOPED_TRACE(player->Files.toStdString());
         expectUnableToPlay(*player);
     }
+}
+
+// Notes what had happened when a window was first exposed, which is when
+// it draws its first frame.
+class FirstFrameWitness : public QObject {
+public:
+    FirstFrameWitness(QWindow& window, std::function<QString()> whatHappened)
+        : m_whatHappened(std::move(whatHappened))
+    {
+        window.installEventFilter(this);
+    }
+
+    QString seen; // null until the window was exposed
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && seen.isNull())
+            seen = m_whatHappened();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<QString()> m_whatHappened;
+};
+
+TEST(PageMedia, APageIsOnScreenBeforeItsMediaAndItsStartActionRun)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TPlayerRig::settingsOf(main).StartAction = "Play Sound";
+    TPlayerRig::settingsOf(main).Files = "\\start.wav";
+    const QString sound = rig.baseFile("start.wav");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_FIXTURES "/media/red_clip.avi"),
+                            rig.baseFolder.filePath("clip.avi")));
+    auto* player = new TMMediaPlayer(&main);
+    player->Files = QStringLiteral("\\clip.avi");
+    const auto whatRan = [&] {
+        return QStringLiteral("sounds %1, player open %2")
+            .arg(rig.devices.created())
+            .arg(player->mediaPlayer().isOpen());
+    };
+    main.show();
+    ASSERT_NE(main.windowHandle(), nullptr);
+    FirstFrameWitness witness(*main.windowHandle(), whatRan);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return whatRan() == "sounds 1, player open 1"; }))
+        << whatRan().toStdString();
+    EXPECT_EQ(witness.seen, "sounds 0, player open 0");
+    EXPECT_EQ(rig.devices.log(), QStringList({"1 open " + sound, "1 play"}));
+}
+
+// Installs the media plugin's backend, not yet loaded, for the scope.
+class FreshMediaPlugin {
+public:
+    FreshMediaPlugin()
+        : m_before(mediaBackend())
+    {
+        installMediaBackend(&backend);
+    }
+    ~FreshMediaPlugin() { installMediaBackend(&m_before); }
+    FreshMediaPlugin(const FreshMediaPlugin&) = delete;
+    FreshMediaPlugin& operator=(const FreshMediaPlugin&) = delete;
+
+    TMediaPluginBackend backend{mediaPluginPath(QStringLiteral(QUILL_BIN_DIR))};
+
+private:
+    TMediaBackend& m_before;
+};
+
+TEST(PageMedia, MediaIsLoadedOnlyOnceAPageHasSomethingToPlay)
+{
+    const FreshMediaPlugin plugin;
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TAutoRunForm& sub = rig.addPage("SubPage0");
+    new TMMediaPlayer(&main); // without a file
+    auto* absentPlayer = new TMMediaPlayer(&sub);
+    absentPlayer->Files = QStringLiteral("\\gone.avi");
+    auto* absentClip = new TMAvi(&sub);
+    absentClip->Files = QStringLiteral("\\gone.avi");
+    rig.show(main);
+    rig.show(sub);
+    sub.close();
+    EXPECT_FALSE(plugin.backend.isLoaded());
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILL_FIXTURES "/media/red_clip.avi"),
+                            rig.baseFolder.filePath("gone.avi")));
+    rig.show(sub);
+    EXPECT_TRUE(plugin.backend.isLoaded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return absentClip->isPlaying(); }));
+    EXPECT_TRUE(absentPlayer->mediaPlayer().isOpen());
 }
 
 } // namespace
