@@ -2,8 +2,8 @@
 #include "run_role.h"
 #include "startup.h"
 
-#include "media/qt_media_backend.h"
-#include "services/media_backend.h"
+#include "services/media_plugin.h"
+#include "services/media_plugin_backend.h"
 
 #include <QApplication>
 
@@ -16,8 +16,10 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication application(argc, argv);
-    // Installing starts nothing: the media system starts when something first plays.
-    installMediaBackend(&qtMediaBackend());
+    // Installing loads nothing: the plugin beside the executable (a link's
+    // target) is loaded when something first plays.
+    TMediaPluginBackend media(mediaPluginPath(QCoreApplication::applicationDirPath()));
+    installMediaBackend(&media);
     setExecutablePath(path);
     const std::unique_ptr<TRunningApp> running = startUp(path, QApplication::arguments().mid(1));
     if (!running->mainWindow())

@@ -17,9 +17,8 @@ void TMyAviG::Loaded()
     const bool plays = Active && !FileName.isEmpty();
     if (plays && FileName != m_playing) {
         if (!m_clip) {
-            m_clip = mediaBackend().createClipPlayer().release();
-            m_clip->setParent(this);
-            connect(m_clip, &TClipPlayer::frameChanged, this, &TMyAviG::frameArrived);
+            m_clip = mediaBackend().createClipPlayer();
+            m_clip->setFrameReceiver([this](const QImage& frame) { showFrame(frame); });
         }
         m_clip->play(FileName, Repetitions, TClipRange{StartFrame, StopFrame});
         m_playing = FileName;
@@ -35,22 +34,21 @@ bool TMyAviG::isPlaying() const
     return m_clip && m_clip->isPlaying();
 }
 
-void TMyAviG::frameArrived()
+void TMyAviG::showFrame(const QImage& frame)
 {
-    const QSize clipSize = m_clip->frame().size();
-    if (AutoSize && size() != clipSize)
-        resize(clipSize);
+    m_frame = frame;
+    if (AutoSize && size() != m_frame.size())
+        resize(m_frame.size());
     update();
 }
 
 void TMyAviG::paintEvent(QPaintEvent*)
 {
-    if (!m_clip || m_clip->frame().isNull())
+    if (m_frame.isNull())
         return;
-    const QImage& frame = m_clip->frame();
     QPainter painter(this);
-    const QPoint at = Center
-                          ? QPoint((width() - frame.width()) / 2, (height() - frame.height()) / 2)
-                          : QPoint(0, 0);
-    painter.drawImage(at, frame);
+    const QPoint at = Center ? QPoint((width() - m_frame.width()) / 2,
+                                      (height() - m_frame.height()) / 2)
+                             : QPoint(0, 0);
+    painter.drawImage(at, m_frame);
 }

@@ -2,7 +2,10 @@
 
 #include "object_settings.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <memory>
 
 class TClipPlayer;
 
@@ -51,8 +54,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void frameArrived();
+    void showFrame(const QImage& frame);
 
-    TClipPlayer* m_clip = nullptr; // made when a clip first plays
-    QString m_playing;             // the file it plays
+    QString m_playing; // the file the clip plays
+    QImage m_frame;    // shown last
+    // Made when a clip first plays; goes first, as it hands frames to this.
+    std::unique_ptr<TClipPlayer> m_clip;
 };

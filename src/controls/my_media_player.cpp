@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -29,13 +30,12 @@ TMyMediaPlayer::TMyMediaPlayer(QWidget* parent)
     : TMediaPanel(QStringLiteral("MediaPlayer"), parent)
     , m_bar(new TMediaButtonBar(this))
     , m_video(new TVideoPanel(this))
-    , m_device(mediaBackend().createPanelPlayer())
+    , m_device(silentMediaBackend().createPanelPlayer())
 {
     setControlBar(m_bar);
     // The name label belongs to the video, above which it shows.
     captionLabel()->setParent(m_video);
     captionLabel()->move(2, 2);
-    m_device->setFrameReceiver([video = m_video](const QImage& frame) { video->showFrame(frame); });
     m_positionTimer.setInterval(PositionIntervalMs);
 
     connect(m_bar->playButton(), &QToolButton::clicked, this, &TMyMediaPlayer::playClicked);
@@ -79,18 +79,29 @@ void TMyMediaPlayer::prepareForPage(const QString& baseFolder)
     const bool present = !Files.isEmpty() && QFileInfo(path).isFile();
     if (present)
         FileName = path;
-    // A file the device cannot play leaves the panel as a missing one does.
-    const bool playable = present && open();
-    m_bar->setEnabled(playable);
-    if (playable) {
-        if (AutoPlay)
-            play();
-        m_bar->setEnabledButtons(AutoPlay ? TMediaButtonBar::Pause | TMediaButtonBar::Stop
-                                          : TMediaButtonBar::Buttons(TMediaButtonBar::Play));
-    }
-    m_bar->positionBar()->setVisible(playable && VisibleM);
+    m_fileForPage = present;
+    offerToPlay(present);
     captionLabel()->hide();
     m_bar->setPositionBarWidth(width() - PreparedPositionBarMargin);
+}
+
+void TMyMediaPlayer::openForPage()
+{
+    if (!std::exchange(m_fileForPage, false))
+        return;
+    const bool opening = open();
+    m_playWhenOpen = opening && AutoPlay;
+    if (!opening)
+        offerToPlay(false);
+}
+
+void TMyMediaPlayer::offerToPlay(bool playable)
+{
+    m_bar->setEnabled(playable);
+    m_bar->setEnabledButtons(!playable ? TMediaButtonBar::Buttons()
+                             : AutoPlay ? TMediaButtonBar::Pause | TMediaButtonBar::Stop
+                                        : TMediaButtonBar::Buttons(TMediaButtonBar::Play));
+    m_bar->positionBar()->setVisible(playable && VisibleM);
 }
 
 void TMyMediaPlayer::runMediaOperation(TMediaOperation operation)
@@ -130,9 +141,28 @@ void TMyMediaPlayer::runMediaOperation(TMediaOperation operation)
 
 bool TMyMediaPlayer::open()
 {
-    const bool opened = m_device->open(FileName);
-    takeLength();
-    return opened;
+    if (!std::exchange(m_deviceMade, true)) {
+        m_device = mediaBackend().createPanelPlayer();
+        m_device->setFrameReceiver(
+            [video = m_video](const QImage& frame) { video->showFrame(frame); });
+    }
+    return m_device->open(FileName, [this](bool playable) { deviceOpened(playable); });
+}
+
+void TMyMediaPlayer::deviceOpened(bool playable)
+{
+    const bool playNow = std::exchange(m_playWhenOpen, false);
+    if (playable) {
+        takeLength();
+        if (playNow)
+            play();
+    } else {
+        // The bar may have been used while the device was reading.
+        m_positionTimer.stop();
+        MPlaying = false;
+        offerToPlay(false);
+    }
+    Q_EMIT opened(playable);
 }
 
 void TMyMediaPlayer::play()

@@ -32,12 +32,20 @@ public:
     void Loaded() override;
 
     // Readies the panel as its page shows: base folder + Files, when it
-    // exists, is opened (and played with AutoPlay); the name label goes.
+    // exists, becomes FileName and the bar offers to play it; the name
+    // label goes.
     void prepareForPage(const QString& baseFolder);
+    // Once the page is on screen: opens the file found by prepareForPage()
+    // and plays it with AutoPlay as soon as the device has read it. A file
+    // the device cannot play then leaves the panel as a missing one does.
+    void openForPage();
 
     void runMediaOperation(TMediaOperation operation) override;
 
-    // Opens FileName; false, without a message, when it cannot be played.
+    // Starts opening FileName and returns at once: false, without a
+    // message, when the file is missing; otherwise opened() follows. The
+    // first open makes the device, so that a panel that opens nothing never
+    // starts a media system.
     bool open();
     void play();
     void stopAndRewind();
@@ -62,6 +70,11 @@ public:
     bool MPlaying = false; // the panel's own playing state
     TMPModes Mode = mpNotReady;
 
+Q_SIGNALS:
+    // The device has read the file that open() started on: it can play it,
+    // or it cannot and the panel is left as for a missing file.
+    void opened(bool playable);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -76,9 +89,16 @@ private:
     // The position bar's range becomes the length of the media.
     void takeLength();
     void placeVideoPanel();
+    void deviceOpened(bool playable);
+    // The bar offers to play (play, or pause and stop with AutoPlay), or
+    // nothing at all.
+    void offerToPlay(bool playable);
 
     TMediaButtonBar* m_bar;
     TVideoPanel* m_video;
     std::unique_ptr<TMediaPanelPlayer> m_device;
     QTimer m_positionTimer;
+    bool m_deviceMade = false;   // m_device is the backend's, not a stand-in
+    bool m_fileForPage = false;  // prepareForPage() found the file
+    bool m_playWhenOpen = false; // AutoPlay of the page's preparation
 };

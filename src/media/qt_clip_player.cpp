@@ -1,26 +1,22 @@
 #include "qt_clip_player.h"
 
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
 #include <QVideoFrame>
-#include <QVideoSink>
 
 #include <cmath>
 
-TQtClipPlayer::TQtClipPlayer() = default;
+TQtClipPlayer::TQtClipPlayer()
+{
+    connect(&m_playback, &TQtPlayback::frameArrived, this, &TQtClipPlayer::takeFrame);
+}
 
-TQtClipPlayer::~TQtClipPlayer() = default;
+void TQtClipPlayer::setFrameReceiver(std::function<void(const QImage&)> receiver)
+{
+    m_frameReceiver = std::move(receiver);
+}
 
 void TQtClipPlayer::play(const QString& filePath, int repetitions, TClipRange range)
 {
-    if (!m_player) {
-        m_player = std::make_unique<QMediaPlayer>();
-        m_sink = std::make_unique<QVideoSink>();
-        m_player->setVideoSink(m_sink.get());
-        connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &TQtClipPlayer::takeFrame);
-    }
     m_range = range;
     m_repetitions = repetitions;
     m_rounds = 0;
@@ -31,25 +27,23 @@ void TQtClipPlayer::play(const QString& filePath, int repetitions, TClipRange ra
     // by frame, over a backend that never stops on its own: seeking back
     // from the clip's very end upsets it.
     const bool whole = range.wholeClip();
-    m_player->setLoops(whole && repetitions > 0 ? repetitions : QMediaPlayer::Infinite);
-    m_player->setSource(QUrl::fromLocalFile(filePath));
-    m_player->play();
+    m_playback.open(filePath, whole && repetitions > 0 ? repetitions : TQtPlayback::WithoutEnd);
+    m_playback.play();
 }
 
 void TQtClipPlayer::stop()
 {
-    if (m_player)
-        m_player->stop();
+    m_playback.stop();
 }
 
 bool TQtClipPlayer::isPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_playback.playbackState() == QMediaPlayer::PlayingState;
 }
 
 void TQtClipPlayer::learnFrameLength(const QVideoFrame& videoFrame)
 {
-    const double rate = m_player->metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+    const double rate = m_playback.frameRate();
     if (rate > 0)
         m_frameMicros = 1e6 / rate;
     else if (videoFrame.endTime() > videoFrame.startTime())
@@ -79,7 +73,7 @@ bool TQtClipPlayer::inRange(const QVideoFrame& videoFrame)
         ++m_rounds;
         m_lastShown = 0;
         if (m_repetitions > 0 && m_rounds >= m_repetitions) {
-            m_player->pause();
+            m_playback.pause();
             return false;
         }
     }
@@ -87,7 +81,7 @@ bool TQtClipPlayer::inRange(const QVideoFrame& videoFrame)
         m_seeking = true;
         // Seeking from inside the frame's own signal stalls the backend.
         const qint64 to = std::llround((m_range.firstFrame - 1) * m_frameMicros / 1000.0);
-        QTimer::singleShot(0, this, [this, to] { m_player->setPosition(to); });
+        QTimer::singleShot(0, this, [this, to] { m_playback.setPosition(to); });
         return false;
     }
     m_lastShown = number;
@@ -98,9 +92,9 @@ void TQtClipPlayer::takeFrame(const QVideoFrame& videoFrame)
 {
     if (!m_range.wholeClip() && !inRange(videoFrame))
         return;
-    QImage image = videoFrame.toImage();
-    if (image.isNull())
+    if (!m_frameReceiver)
         return;
-    m_frame = std::move(image);
-    Q_EMIT frameChanged();
+    const QImage image = videoFrame.toImage();
+    if (!image.isNull())
+        m_frameReceiver(image);
 }

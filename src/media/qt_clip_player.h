@@ -1,25 +1,19 @@
 #pragma once
 
+#include "qt_playback.h"
 #include "services/clip_player.h"
-
-#include <memory>
-
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
 
 // A clip player over the Qt media player. The media system is started only
 // when a clip is first played.
-class TQtClipPlayer : public TClipPlayer {
+class TQtClipPlayer : public QObject, public TClipPlayer {
     Q_OBJECT
 public:
     TQtClipPlayer();
-    ~TQtClipPlayer() override;
 
+    void setFrameReceiver(std::function<void(const QImage&)> receiver) override;
     void play(const QString& filePath, int repetitions, TClipRange range = {}) override;
     void stop() override;
     bool isPlaying() const override;
-    const QImage& frame() const override { return m_frame; }
 
 private:
     void takeFrame(const QVideoFrame& videoFrame);
@@ -30,9 +24,8 @@ private:
     // reports one, else the frame's own span.
     void learnFrameLength(const QVideoFrame& videoFrame);
 
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QVideoSink> m_sink;
-    QImage m_frame;
+    TQtPlayback m_playback{{.sound = false, .video = true}};
+    std::function<void(const QImage&)> m_frameReceiver;
     TClipRange m_range;
     int m_repetitions = 0;
     int m_rounds = 0;

@@ -1,11 +1,13 @@
-#include "qt_media_backend.h"
-
+// The media plugin's entry: the backend over Qt Multimedia.
 #include "qt_clip_player.h"
 #include "qt_media_device.h"
 #include "qt_media_panel_player.h"
 #include "qt_sound_effects.h"
 
 #include "services/media_backend.h"
+#include "services/media_plugin.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -31,8 +33,9 @@ private:
 
 } // namespace
 
-TMediaBackend& qtMediaBackend()
+extern "C" Q_DECL_EXPORT TMediaBackend* quillmereMediaBackend()
 {
+    static_assert(std::is_same_v<decltype(quillmereMediaBackend), TMediaPluginEntry>);
     static QtMediaBackend backend;
-    return backend;
+    return &backend;
 }

@@ -1,26 +1,22 @@
 #pragma once
 
+#include "qt_playback.h"
 #include "services/media_device.h"
-
-#include <QAudioOutput>
-#include <QMediaPlayer>
 
 // A hidden sound player over the Qt media player.
 class TQtMediaDevice : public TMediaDevice {
 public:
-    TQtMediaDevice();
-
     void setFileName(const QString& filePath) override { m_fileName = filePath; }
-    bool open() override;
-    void play() override;
+    // A file the backend finds it cannot play closes the device later.
+    bool open() override { return m_playback.open(m_fileName); }
+    void play() override { m_playback.play(); }
     void pause() override;
-    void stop() override;
-    void close() override;
+    // Stopping rewinds as well.
+    void stop() override { m_playback.stop(); }
+    void close() override { m_playback.close(); }
     bool isPlaying() const override;
 
 private:
     QString m_fileName;
-    // The output outlives the player that plays into it.
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
+    TQtPlayback m_playback{{.sound = true, .video = false}};
 };

@@ -1,18 +1,18 @@
 #include "qt_media_panel_player.h"
 
-#include <QAudioOutput>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QPointer>
-#include <QTimer>
-#include <QUrl>
 #include <QVideoFrame>
-#include <QVideoSink>
 
-TQtMediaPanelPlayer::TQtMediaPanelPlayer() = default;
+#include <utility>
 
-TQtMediaPanelPlayer::~TQtMediaPanelPlayer() = default;
+TQtMediaPanelPlayer::TQtMediaPanelPlayer()
+{
+    QObject::connect(&m_playback, &TQtPlayback::opened, &m_playback, [this](bool playable) {
+        if (const OpenResult whenKnown = std::exchange(m_whenKnown, {}))
+            whenKnown(playable);
+    });
+    QObject::connect(&m_playback, &TQtPlayback::frameArrived, &m_playback,
+                     [this](const QVideoFrame& frame) { passFrame(frame); });
+}
 
 void TQtMediaPanelPlayer::setFrameReceiver(std::function<void(const QImage&)> receiver)
 {
@@ -28,69 +28,38 @@ void TQtMediaPanelPlayer::passFrame(const QVideoFrame& frame)
         m_frameReceiver(image);
 }
 
-bool TQtMediaPanelPlayer::open(const QString& filePath)
+bool TQtMediaPanelPlayer::open(const QString& filePath, OpenResult whenKnown)
 {
     close();
-    const QFileInfo file(filePath);
-    if (!file.isFile() || !file.isReadable())
+    if (!m_playback.open(filePath))
         return false;
-    m_output = std::make_unique<QAudioOutput>();
-    m_player = std::make_unique<QMediaPlayer>();
-    m_player->setAudioOutput(m_output.get());
-    if (!m_sink) {
-        m_sink = std::make_unique<QVideoSink>();
-        connect(m_sink.get(), &QVideoSink::videoFrameChanged, this,
-                &TQtMediaPanelPlayer::passFrame);
-    }
-    m_player->setVideoSink(m_sink.get());
-
-    // The backend reads the file in the background and tells only then
-    // whether it can play it.
-    QEventLoop loading;
-    QTimer::singleShot(OpenWaitMs, &loading, &QEventLoop::quit);
-    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &loading,
-            [&loading](QMediaPlayer::MediaStatus status) {
-                if (status != QMediaPlayer::LoadingMedia)
-                    loading.quit();
-            });
-    const QPointer<QMediaPlayer> opening = m_player.get();
-    const QPointer<TQtMediaPanelPlayer> self = this;
-    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    if (m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
-        loading.exec();
-    // The events handled while waiting may have closed or deleted the device.
-    if (!self || m_player.get() != opening)
-        return false;
-    if (m_player->mediaStatus() != QMediaPlayer::LoadedMedia) {
-        close();
-        return false;
-    }
+    m_whenKnown = std::move(whenKnown);
     return true;
 }
 
 void TQtMediaPanelPlayer::close()
 {
-    m_player.reset();
-    m_output.reset();
+    m_whenKnown = {};
+    m_playback.close();
     m_stopped = false;
 }
 
 void TQtMediaPanelPlayer::play()
 {
-    if (!m_player)
+    if (!isOpen())
         return;
     m_stopped = false;
-    m_player->play();
+    m_playback.play();
 }
 
 void TQtMediaPanelPlayer::pauseOrResume()
 {
     switch (state()) {
     case State::Playing:
-        m_player->pause();
+        m_playback.pause();
         break;
     case State::Paused:
-        m_player->play();
+        m_playback.play();
         break;
     case State::Closed:
     case State::Stopped:
@@ -101,24 +70,24 @@ void TQtMediaPanelPlayer::pauseOrResume()
 void TQtMediaPanelPlayer::pause()
 {
     if (state() == State::Playing)
-        m_player->pause();
+        m_playback.pause();
 }
 
 void TQtMediaPanelPlayer::stop()
 {
-    if (!m_player || m_player->playbackState() == QMediaPlayer::StoppedState)
+    if (m_playback.playbackState() == QMediaPlayer::StoppedState)
         return;
-    m_player->pause();
+    m_playback.pause();
     m_stopped = true;
 }
 
 TMediaPanelPlayer::State TQtMediaPanelPlayer::state() const
 {
-    if (!m_player)
+    if (!isOpen())
         return State::Closed;
     if (m_stopped)
         return State::Stopped;
-    switch (m_player->playbackState()) {
+    switch (m_playback.playbackState()) {
     case QMediaPlayer::PlayingState:
         return State::Playing;
     case QMediaPlayer::PausedState:
@@ -129,18 +98,7 @@ TMediaPanelPlayer::State TQtMediaPanelPlayer::state() const
     return State::Stopped;
 }
 
-qint64 TQtMediaPanelPlayer::length() const
-{
-    return m_player ? m_player->duration() : 0;
-}
-
-qint64 TQtMediaPanelPlayer::position() const
-{
-    return m_player ? m_player->position() : 0;
-}
-
 void TQtMediaPanelPlayer::setPosition(qint64 position)
 {
-    if (m_player)
-        m_player->setPosition(qBound(qint64(0), position, qMax(qint64(0), m_player->duration())));
+    m_playback.setPosition(qBound(qint64(0), position, qMax(qint64(0), m_playback.duration())));
 }

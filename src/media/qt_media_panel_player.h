@@ -1,33 +1,19 @@
 #pragma once
 
+#include "qt_playback.h"
 #include "services/media_panel_player.h"
-
-#include <QObject>
-
-#include <memory>
-
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
 
 // A media panel's device over the Qt media player. The media system is
 // started only when a file is opened.
-class TQtMediaPanelPlayer : public QObject, public TMediaPanelPlayer {
-    Q_OBJECT
+class TQtMediaPanelPlayer : public TMediaPanelPlayer {
 public:
-    // The longest an opening waits for the backend to read the file.
-    static constexpr int OpenWaitMs = 5000;
-
     TQtMediaPanelPlayer();
-    ~TQtMediaPanelPlayer() override;
 
     void setFrameReceiver(std::function<void(const QImage&)> receiver) override;
 
-    // Waits, while events go on, until the backend has read the file.
-    bool open(const QString& filePath) override;
+    bool open(const QString& filePath, OpenResult whenKnown) override;
     void close() override;
-    bool isOpen() const override { return m_player != nullptr; }
+    bool isOpen() const override { return m_playback.isOpen(); }
 
     void play() override;
     void pauseOrResume() override;
@@ -35,19 +21,15 @@ public:
     void stop() override;
 
     State state() const override;
-    qint64 length() const override;
-    qint64 position() const override;
+    qint64 length() const override { return m_playback.duration(); }
+    qint64 position() const override { return m_playback.position(); }
     void setPosition(qint64 position) override;
 
 private:
     void passFrame(const QVideoFrame& frame);
 
+    TQtPlayback m_playback{{.sound = true, .video = true}};
     std::function<void(const QImage&)> m_frameReceiver;
-    // The sink and the output outlive the players that play into them.
-    std::unique_ptr<QVideoSink> m_sink;
-    // Each file gets a fresh backend player: a player that failed on one
-    // file still reports that failure after the next file was set.
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
+    OpenResult m_whenKnown; // of the file opened last
     bool m_stopped = false; // paused underneath, but stopped to its users
 };

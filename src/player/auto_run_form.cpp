@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QPalette>
 
+#include <utility>
+
 namespace {
 
 constexpr int PageCursorSlot = 1;
@@ -72,7 +74,9 @@ void TAutoRunForm::applyPage(const A_CForm& record, const TPageFrame& frame)
     colours.setColor(QPalette::Window, toQColor(record.BackColor));
     setPalette(colours);
     setToolTip(record.CursorShowHint ? record.CursorHint : QString());
-    repaintBackground();
+    m_backgroundStale = true;
+    if (!isHidden())
+        paintStaleBackground();
 }
 
 void TAutoRunForm::attachTo(TPlayerSession& session)
@@ -106,7 +110,11 @@ QList<QWidget*> TAutoRunForm::pageObjects() const
 
 void TAutoRunForm::setVisible(bool visible)
 {
+    if (!visible)
+        m_afterFirstFrame.disarm();
     if (!visible || isVisible() || !m_session || m_inShowProcessing) {
+        if (visible)
+            paintStaleBackground();
         QWidget::setVisible(visible);
         return;
     }
@@ -115,8 +123,13 @@ void TAutoRunForm::setVisible(bool visible)
     m_inShowProcessing = false;
     if (m_session->hasEnded())
         return;
+    // Not before: the pages of the start-up sequence show first.
+    paintStaleBackground();
+    fader.prepareFadeIn();
     QWidget::setVisible(true);
-    afterShowing();
+    // Media systems and the start action (a sound, often) take their time:
+    // the page is on screen first.
+    m_afterFirstFrame.arm([this] { afterFirstFrame(); });
 }
 
 void TAutoRunForm::beforeShowing()
@@ -141,8 +154,11 @@ void TAutoRunForm::beforeShowing()
     }
 }
 
-void TAutoRunForm::afterShowing()
+void TAutoRunForm::afterFirstFrame()
 {
+    if (m_session->hasEnded())
+        return;
+    startPageMedia(*this);
     TActionRequest start;
     start.action = page.StartAction;
     start.target = page.Files;
@@ -286,7 +302,20 @@ void TAutoRunForm::backgroundClicked()
 void TAutoRunForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    repaintBackground();
+    // A page that shows gets the resize event it missed while hidden.
+    if (m_canvas->size() == size())
+        return;
+    m_backgroundStale = true;
+    if (!isHidden())
+        paintStaleBackground();
+}
+
+// Pages are read long before they show, most never do: their backgrounds
+// are painted when they are about to.
+void TAutoRunForm::paintStaleBackground()
+{
+    if (std::exchange(m_backgroundStale, false))
+        repaintBackground();
 }
 
 void TAutoRunForm::repaintBackground()

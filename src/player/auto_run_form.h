@@ -1,5 +1,6 @@
 #pragma once
 
+#include "after_first_frame.h"
 #include "hidden_sound_player.h"
 #include "page_fader.h"
 #include "platform/picture.h"
@@ -58,6 +59,9 @@ public:
     void bringBack();
 
     void setVisible(bool visible) override;
+    // Whether the page is on its way to the screen: its media and its start
+    // action wait for its first frame.
+    bool awaitsFirstFrame() const { return m_afterFirstFrame.isArmed(); }
 
     A_CForm page; // the window's copy of the page's settings
     TPageBackImage backImage;
@@ -85,11 +89,12 @@ protected:
 
 private:
     void beforeShowing();
-    void afterShowing();
+    void afterFirstFrame();
     void usePageCursor();
     bool mayClose();
     bool continuesOnClick() const;
     void backgroundClicked();
+    void paintStaleBackground();
     void repaintBackground();
     void applyOutline();
     void setKeyPreview(bool on);
@@ -97,7 +102,9 @@ private:
     TPlayerSession* m_session = nullptr;
     TPageCanvas* m_canvas;
     std::unique_ptr<TObjectRouter> m_router;
+    TAfterFirstFrame m_afterFirstFrame{*this};
     bool m_keyPreview = false;
     bool m_inModalLoop = false;
     bool m_inShowProcessing = false;
+    bool m_backgroundStale = false; // page settings or size changed since it was painted
 };

@@ -31,11 +31,16 @@ void TPageFader::prepareFadeOut()
     fadeOutTimer.setInterval(m_window.page.FadeOutDelay);
 }
 
+void TPageFader::prepareFadeIn()
+{
+    m_window.setWindowOpacity(m_window.page.FadeIn ? FadeInStart / 255.0 : 1.0);
+}
+
 void TPageFader::startFadeIn()
 {
     const A_CForm& page = m_window.page;
     if (page.FadeIn) {
-        setLayered(true, 1);
+        setLayered(true, FadeInStart);
         m_window.session()->fadeInStep = fadeStep(page.FadeInStep);
         fadeInTimer.setInterval(page.FadeInDelay);
         fadeInTimer.start();

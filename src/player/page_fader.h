@@ -11,6 +11,9 @@ class TAutoRunForm;
 class TPageFader : public QObject {
     Q_OBJECT
 public:
+    // The opacity a page's fade-in starts from.
+    static constexpr int FadeInStart = 1;
+
     explicit TPageFader(TAutoRunForm& window);
 
     int opacity() const { return m_opacity; }
@@ -19,7 +22,11 @@ public:
 
     // Before a page shows: the fade-out step and delay of the page.
     void prepareFadeOut();
-    // After it shows: starts the fade-in, or makes the page ready to fade out.
+    // Before it shows: the opacity its first frame shows with, where its
+    // fade-in starts.
+    void prepareFadeIn();
+    // Once it is on screen: starts the fade-in, or makes the page ready to
+    // fade out.
     void startFadeIn();
     // The page is asked to close. True when the close must wait for the
     // fade-out; otherwise a page that fades in is made invisible.

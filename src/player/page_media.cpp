@@ -17,7 +17,6 @@ void prepareClip(TMyAviG& clip, const TPlayerSession& session)
     const bool present = !clip.Files.isEmpty() && QFileInfo(path).isFile();
     clip.FileName = present ? path : QString();
     clip.Active = present;
-    clip.Loaded();
 }
 
 } // namespace
@@ -32,6 +31,16 @@ void preparePageMedia(TAutoRunForm& window)
             player->prepareForPage(session.baseFolder());
         else if (auto* show = qobject_cast<TMySlideShow*>(object))
             show->prepareForPage(session.baseFolder());
+    }
+}
+
+void startPageMedia(TAutoRunForm& window)
+{
+    for (QWidget* object : window.pageObjects()) {
+        if (auto* clip = qobject_cast<TMyAviG*>(object))
+            clip->Loaded();
+        else if (auto* player = qobject_cast<TMyMediaPlayer*>(object))
+            player->openForPage();
     }
 }
 

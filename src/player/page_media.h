@@ -2,10 +2,14 @@
 
 class TAutoRunForm;
 
-// Readies a page's clips, media players and slide shows while it shows:
-// clips whose file is on the disc play, players and slide shows find their
-// files under the base folder.
+// Readies a page's clips, media players and slide shows as it shows:
+// clips whose file is on the disc turn active, players and slide shows find
+// their files under the base folder. Nothing here starts a media system.
 void preparePageMedia(TAutoRunForm& window);
+
+// Once the page is on screen: its active clips play and its media players
+// open their files.
+void startPageMedia(TAutoRunForm& window);
 
 // Everything of a page that plays stops before the page may go.
 void stopPageMedia(TAutoRunForm& window);

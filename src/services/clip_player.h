@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QImage>
-#include <QObject>
 #include <QString>
+
+#include <functional>
 
 // The frames of a clip that play, counted from 1; a last frame of 0 is
 // the clip's own last frame.
@@ -15,20 +16,15 @@ struct TClipRange {
 
 // Plays the pictures of a silent video clip and hands out each frame, the
 // way an animation control shows an AVI clip.
-class TClipPlayer : public QObject {
-    Q_OBJECT
+class TClipPlayer {
 public:
-    using QObject::QObject;
+    virtual ~TClipPlayer() = default;
 
+    // Every frame to show goes to `receiver`, on the user-interface thread.
+    virtual void setFrameReceiver(std::function<void(const QImage&)> receiver) = 0;
     // Opens and plays the frames `range` of the file; `repetitions` 0 plays
     // them without end.
     virtual void play(const QString& filePath, int repetitions, TClipRange range = {}) = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
-
-    // The frame shown last; null before the first.
-    virtual const QImage& frame() const = 0;
-
-Q_SIGNALS:
-    void frameChanged();
 };

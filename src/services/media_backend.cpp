@@ -20,7 +20,7 @@ public:
 class SilentPanelPlayer : public TMediaPanelPlayer {
 public:
     void setFrameReceiver(std::function<void(const QImage&)>) override {}
-    bool open(const QString&) override { return false; }
+    bool open(const QString&, OpenResult) override { return false; }
     void close() override {}
     bool isOpen() const override { return false; }
     void play() override {}
@@ -35,13 +35,10 @@ public:
 
 class SilentClipPlayer : public TClipPlayer {
 public:
+    void setFrameReceiver(std::function<void(const QImage&)>) override {}
     void play(const QString&, int, TClipRange) override {}
     void stop() override {}
     bool isPlaying() const override { return false; }
-    const QImage& frame() const override { return m_noFrame; }
-
-private:
-    QImage m_noFrame;
 };
 
 class SilentBackend : public TMediaBackend {
@@ -75,10 +72,15 @@ TMediaDeviceFactory& deviceFactory()
 
 } // namespace
 
-TMediaBackend& mediaBackend()
+TMediaBackend& silentMediaBackend()
 {
     static SilentBackend silent;
-    return installedBackend() ? *installedBackend() : silent;
+    return silent;
+}
+
+TMediaBackend& mediaBackend()
+{
+    return installedBackend() ? *installedBackend() : silentMediaBackend();
 }
 
 void installMediaBackend(TMediaBackend* backend)

@@ -27,6 +27,10 @@ public:
 // The backend in use.
 TMediaBackend& mediaBackend();
 
+// The backend that opens nothing and plays nothing; in use while no other
+// is installed.
+TMediaBackend& silentMediaBackend();
+
 // Makes `backend` (which must outlive its use) the one in use; null brings
 // the silent one back.
 void installMediaBackend(TMediaBackend* backend);

@@ -12,15 +12,21 @@
 class TMediaPanelPlayer {
 public:
     enum class State { Closed, Stopped, Playing, Paused };
+    // Receives, once the backend has read a file, whether it can play it.
+    using OpenResult = std::function<void(bool playable)>;
 
     virtual ~TMediaPanelPlayer() = default;
 
     // Every video frame goes to `receiver`, on the user-interface thread.
     virtual void setFrameReceiver(std::function<void(const QImage&)> receiver) = 0;
 
-    // False, with the device closed, when the file is missing or cannot be
-    // played.
-    virtual bool open(const QString& filePath) = 0;
+    // Starts opening the file and returns at once. A missing or unreadable
+    // file is refused there: false, and the device stays closed. Otherwise
+    // the device is open from now on and `whenKnown` is called later, from
+    // the event loop, with whether the file can be played; false comes with
+    // the device closed again. Closing or opening another file first drops
+    // the answer still owed.
+    virtual bool open(const QString& filePath, OpenResult whenKnown) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 

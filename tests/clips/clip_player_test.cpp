@@ -1,6 +1,7 @@
 // Clips play on their objects as the animation control shows them.
 #include "objects/avi_object.h"
-#include "media/qt_clip_player.h"
+#include "services/clip_player.h"
+#include "services/media_backend.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,12 +78,11 @@ TEST(Clips, ARangeOfFramesPlaysOnlyThoseFramesAndRepeatsThem)
         {{3, 0}, {TShade::Blue, TShade::White}, {TShade::Red, TShade::Green}},
     };
     for (const auto& c : cases) {
-        TQtClipPlayer clip;
+        const std::unique_ptr<TClipPlayer> clip = mediaBackend().createClipPlayer();
         QList<TShade> shown;
-        QObject::connect(&clip, &TClipPlayer::frameChanged,
-                         [&] { shown.append(shadeOf(clip.frame())); });
-        clip.play(FourColours, 2, c.range);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !clip.isPlaying() && shown.size() >= 4; }, 8000))
+        clip->setFrameReceiver([&](const QImage& frame) { shown.append(shadeOf(frame)); });
+        clip->play(FourColours, 2, c.range);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !clip->isPlaying() && shown.size() >= 4; }, 8000))
             << c.range.firstFrame;
         EXPECT_EQ(shown, c.played + c.played) << c.range.firstFrame;
         for (TShade absent : c.never)
@@ -92,11 +92,10 @@ TEST(Clips, ARangeOfFramesPlaysOnlyThoseFramesAndRepeatsThem)
 
 TEST(Clips, TheWholeClipShowsEveryFrame)
 {
-    TQtClipPlayer clip;
+    const std::unique_ptr<TClipPlayer> clip = mediaBackend().createClipPlayer();
     QList<TShade> shown;
-    QObject::connect(&clip, &TClipPlayer::frameChanged,
-                     [&] { shown.append(shadeOf(clip.frame())); });
-    clip.play(FourColours, 1);
+    clip->setFrameReceiver([&](const QImage& frame) { shown.append(shadeOf(frame)); });
+    clip->play(FourColours, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.contains(TShade::White); }, 8000));
     EXPECT_EQ(shown.first(), TShade::Red);
     EXPECT_TRUE(shown.contains(TShade::Green));

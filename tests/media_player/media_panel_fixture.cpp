@@ -1,5 +1,7 @@
 #include "media_panel_fixture.h"
 
+#include <QSignalSpy>
+
 std::unique_ptr<TMediaFiles> MediaPanelTest::s_files;
 
 void MediaPanelTest::SetUpTestSuite()
@@ -34,7 +36,12 @@ void MediaPanelTest::prepare(TMyMediaPlayer& panel, const QString& fileName, boo
     panel.Files = QStringLiteral("\\") + fileName;
     panel.AutoPlay = autoPlay;
     panel.Loaded();
+    QSignalSpy opened(&panel, &TMyMediaPlayer::opened);
     panel.prepareForPage(s_files->folder());
+    panel.openForPage();
+    if (panel.mediaPlayer().isOpen()) {
+        EXPECT_TRUE(opened.wait(10000)) << "the device never said whether it can play the file";
+    }
 }
 
 QString MediaPanelTest::mediaPath(const QString& fileName)

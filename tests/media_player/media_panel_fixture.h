@@ -30,8 +30,8 @@ protected:
 
     // A new panel in place of the last one.
     TMyMediaPlayer& freshPanel();
-    // Stores `fileName` the way projects do ("\" + name) and prepares the
-    // panel as its page shows.
+    // Stores `fileName` the way projects do ("\" + name), prepares and
+    // opens as its page shows and waits until the device has read the file.
     void prepare(TMyMediaPlayer& panel, const QString& fileName, bool autoPlay);
     // Where the media file `fileName` is on disc.
     static QString mediaPath(const QString& fileName);

@@ -94,18 +94,29 @@ TEST_F(MediaPanelTest, AFileTheBackendCannotPlayFailsToOpenWithoutAMessage)
 {
     TRecordingMessageService messages;
     TMyMediaPlayer& panel = freshPanel();
+    QSignalSpy opened(&panel, &TMyMediaPlayer::opened);
+    panel.FileName = mediaPath(QStringLiteral("absent.wav"));
+    EXPECT_FALSE(panel.open()) << "a missing file needs no backend to be refused";
+
     panel.FileName = mediaPath(ShortTone);
     EXPECT_TRUE(panel.open());
+    ASSERT_TRUE(opened.wait(10000));
+    EXPECT_TRUE(opened.takeFirst().at(0).toBool());
 
     const QString noise = QString::fromLatin1(TMediaFiles::Undecodable);
     panel.FileName = mediaPath(noise);
-    EXPECT_FALSE(panel.open());
+    EXPECT_TRUE(panel.open()) << "only the backend can tell that it cannot play the file";
+    ASSERT_TRUE(opened.wait(10000));
+    EXPECT_FALSE(opened.takeFirst().at(0).toBool());
     EXPECT_FALSE(panel.mediaPlayer().isOpen());
 
     TMyMediaPlayer& prepared = freshPanel();
     prepare(prepared, noise, true);
     EXPECT_FALSE(prepared.mediaPlayer().isOpen());
+    EXPECT_FALSE(prepared.bar()->isEnabled());
     EXPECT_EQ(prepared.bar()->enabledButtons(), Buttons());
+    EXPECT_TRUE(prepared.bar()->positionBar()->isHidden());
+    EXPECT_FALSE(prepared.positionTimer().isActive());
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -51,7 +51,7 @@ TEST(PageSequence, SplashStaysItsTimeThenTheAgreementComesBeforeTheMainPage)
         click(ok);
     });
     rig.show(main);
-    EXPECT_EQ(rig.shownOrder, QStringList({"SplashPage", "AgreementPage"}));
+    EXPECT_EQ(rig.shownOrder, QStringList({"SplashPage", "AgreementPage", "MainPage"}));
     EXPECT_FALSE(mainVisibleDuringAgreement);
     EXPECT_TRUE(main.isVisible());
     EXPECT_FALSE(rig.session.hasEnded());
@@ -116,7 +116,8 @@ TEST(PageSequence, StartChainsAreShownBeforeTheirPageToAnyDepthAndStopAtALoop)
     TPlayerRig::settingsOf(splash).Files = "SubPage0";
     rig.whenShown("SplashPage", [](TAutoRunForm& page) { page.close(); });
     rig.show(main);
-    EXPECT_EQ(rig.shownOrder, QStringList({"SubPage2", "SubPage1", "SubPage0", "SplashPage"}));
+    EXPECT_EQ(rig.shownOrder,
+              QStringList({"SubPage2", "SubPage1", "SubPage0", "SplashPage", "MainPage"}));
     EXPECT_TRUE(main.isVisible());
 }
 

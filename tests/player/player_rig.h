@@ -10,7 +10,9 @@
 #include "support/recording_sound_service.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -59,13 +61,17 @@ public:
     static A_CForm& settingsOf(TAutoRunForm& window) { return window.page; }
 
     // Shows a page after the page list has taken the settings changed on the
-    // windows, as a project read from a file has them.
+    // windows, as a project read from a file has them, and waits until the
+    // page is on screen with its media and start action run.
     void show(TAutoRunForm& window)
     {
         for (int i = 0; i < pages.count(); ++i)
             if (auto* form = qobject_cast<TAutoRunForm*>(pages.at(i).Window.data()))
                 pages.at(i) = form->page;
         window.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.awaitsFirstFrame(); }))
+            << "the page never drew its first frame";
+        drive(); // whatever is on screen now counts as shown
     }
 
     // Runs `step` once, the first time the page of that TabName is on screen
@@ -91,7 +97,7 @@ public:
     TPageList pages;
     TPlayerSession session;
     std::vector<std::unique_ptr<TAutoRunForm>> windows;
-    QStringList shownOrder; // TabNames as they first came on screen
+    QStringList shownOrder; // TabNames as they first came on screen, the shown page's too
 
 private:
     void drive()

@@ -3,13 +3,15 @@
 #include "services/media_backend.h"
 #include "services/media_device.h"
 #include "services/media_panel_player.h"
+#include "services/media_plugin.h"
+#include "services/media_plugin_backend.h"
+#include "services/media_plugin_copy.h"
 #include "services/sound_service.h"
-
-#include "media/qt_media_backend.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -79,15 +81,15 @@ TEST(MediaBackend, WithoutOneInstalledNothingOpensOrPlays)
     EXPECT_FALSE(device->isPlaying());
 
     const std::unique_ptr<TMediaPanelPlayer> panel = mediaBackend().createPanelPlayer();
-    EXPECT_FALSE(panel->open(file));
+    EXPECT_FALSE(panel->open(file, [](bool) { ADD_FAILURE() << "a refused file has no answer"; }));
     panel->play();
     EXPECT_EQ(panel->state(), TMediaPanelPlayer::State::Closed);
     EXPECT_EQ(panel->length(), 0);
 
     const std::unique_ptr<TClipPlayer> clip = mediaBackend().createClipPlayer();
+    clip->setFrameReceiver([](const QImage&) { ADD_FAILURE() << "a silent clip has no frames"; });
     clip->play(file, 0);
     EXPECT_FALSE(clip->isPlaying());
-    EXPECT_TRUE(clip->frame().isNull());
 }
 
 TEST(MediaBackend, DevicesAndBuiltInSoundsComeFromTheInstalledOne)
@@ -108,10 +110,62 @@ TEST(MediaBackend, DevicesAndBuiltInSoundsComeFromTheInstalledOne)
 
 TEST(MediaBackend, NullBringsTheSilentOneBack)
 {
-    const InstalledBackend real(&qtMediaBackend());
-    EXPECT_EQ(&mediaBackend(), &qtMediaBackend());
+    TMediaPluginBackend plugin(mediaPluginPath(QStringLiteral(QUILL_BIN_DIR)));
+    const InstalledBackend real(&plugin);
+    EXPECT_EQ(&mediaBackend(), &plugin);
     installMediaBackend(nullptr);
-    EXPECT_NE(&mediaBackend(), &qtMediaBackend());
+    EXPECT_EQ(&mediaBackend(), &silentMediaBackend());
+}
+
+TEST(MediaPlugin, IsLoadedWhenFirstAskedForMediaAndThenPlays)
+{
+    QTemporaryDir folder;
+    const QString sound = folder.filePath("tone.wav");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/sounds/SOUND3.wav"), sound));
+    TMediaPluginBackend plugin(mediaPluginPath(QStringLiteral(QUILL_BIN_DIR)));
+    EXPECT_FALSE(plugin.isLoaded());
+
+    const std::unique_ptr<TMediaDevice> device = plugin.createDevice();
+    EXPECT_TRUE(plugin.isLoaded());
+    device->setFileName(sound);
+    ASSERT_TRUE(device->open());
+    device->play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device->isPlaying(); }, 10000));
+}
+
+TEST(MediaPlugin, WithoutThePluginNothingPlays)
+{
+    QTemporaryDir folder;
+    const QString sound = folder.filePath("tone.wav");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/sounds/SOUND3.wav"), sound));
+    TMediaPluginBackend missing(mediaPluginPath(folder.path()));
+    const std::unique_ptr<TMediaDevice> device = missing.createDevice();
+    EXPECT_FALSE(missing.isLoaded());
+    device->setFileName(sound);
+    EXPECT_FALSE(device->open());
+    missing.playSoundEffect(sound);
+    EXPECT_FALSE(missing.isLoaded()) << "one try is enough";
+}
+
+TEST(MediaPlugin, TravelsWithAPlayerCopy)
+{
+    QTemporaryDir disc;
+    const QString target = mediaPluginPath(disc.path());
+    QFile stale(target);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("an older plugin");
+    stale.close();
+
+    ASSERT_TRUE(copyMediaPlugin(QStringLiteral(QUILL_BIN_DIR), disc.path()));
+    QFile built(mediaPluginPath(QStringLiteral(QUILL_BIN_DIR)));
+    QFile copied(target);
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(built.readAll() == copied.readAll());
+
+    QTemporaryDir empty;
+    EXPECT_FALSE(copyMediaPlugin(empty.path(), disc.path()));
+    EXPECT_TRUE(QFile::exists(target)) << "a failed copy keeps the plugin there";
 }
 
 } // namespace

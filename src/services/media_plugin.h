@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class TMediaBackend;
+
+// What the program and its media plugin agree on. The plugin holds the media
+// backend over Qt Multimedia and lives beside the executable; the program
+// never links Qt Multimedia itself.
+
+// The function the plugin exports; it hands out the plugin's backend, which
+// lives as long as the process.
+using TMediaPluginEntry = TMediaBackend*();
+inline constexpr char MediaPluginEntryName[] = "quillmereMediaBackend";
+
+// Where the plugin is when it lies in `folder`.
+QString mediaPluginPath(const QString& folder);
