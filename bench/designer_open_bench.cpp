@@ -1,0 +1,127 @@
+// Opening generated projects of N and 2N pages of 100 objects each in the
+// designer, against the player reading and materialising the same projects:
+// the ratios show whether opening grows faster than the project, and what
+// the designer's pages cost beyond the player's reading.
+#include "controls/custom_hint_label.h"
+#include "designer/main_form.h"
+#include "objects/label_object.h"
+#include "player/auto_run_form.h"
+#include "player/player_project.h"
+#include "project/project_writer.h"
+#include "storage/page_list.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int ObjectsPerPage = 100;
+constexpr int Runs = 5;
+
+template <typename Work> double secondsFor(Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The median of several runs, so that one slow run does not decide.
+template <typename Work> double medianSeconds(Work&& work)
+{
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run)
+        times.push_back(secondsFor(work));
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void writeGeneratedProject(const QString& baseFolder, int pageCount)
+{
+    TPageList pages;
+    std::vector<std::unique_ptr<TAutoRunForm>> windows;
+    std::vector<TPageToWrite> toWrite;
+    for (int p = 0; p < pageCount; ++p) {
+        const QString tab =
+            p == 0 ? QStringLiteral("MainPage") : QStringLiteral("SubPage%1").arg(p);
+        A_CForm& page = pages.append(newDesignerPage(tab, tab));
+        windows.push_back(std::make_unique<TAutoRunForm>());
+        for (int o = 0; o < ObjectsPerPage; ++o) {
+            auto* label = new TMLabel(windows.back().get());
+            label->setObjectName(QStringLiteral("Label%1").arg(o + 1));
+            label->setCaption(QStringLiteral("Item %1 of page %2").arg(o).arg(p));
+            label->setGeometry(8 * (o % 10), 30 * (o / 10), 105, 33);
+        }
+        toWrite.push_back({&page, {tab, 640, 480, clWhite, false, clBlack}, windows.back().get()});
+    }
+    TCustomHintLabel hintSettings;
+    writeProject(baseFolder, hintSettings, toWrite);
+}
+
+// Until the designer is idle again: the open command, and the events it
+// leaves for the event loop.
+double designerOpen(TMainForm& designer, const QString& baseFolder)
+{
+    return medianSeconds([&] {
+        if (!designer.readProject(baseFolder))
+            std::abort();
+        QCoreApplication::processEvents();
+    });
+}
+
+double playerRead(const QString& baseFolder)
+{
+    return medianSeconds([&] {
+        TPageList pages;
+        TAutoRunForm window;
+        TCustomHintLabel hintSettings;
+        TPlayerProject project(pages, window, hintSettings, baseFolder);
+        project.read(baseFolder + QStringLiteral("/AutoRunSrc/AutoRunSrc.bin"));
+        for (int i = 0; i < pages.count(); ++i)
+            project.materialise(pages.at(i).PageName, pages.at(i).TabName);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int n = argc > 1 ? std::atoi(argv[1]) : 20;
+
+    QTemporaryDir designerFolder;
+    QFile executable(designerFolder.filePath(QStringLiteral("Quillmere")));
+    executable.open(QIODevice::WriteOnly);
+    executable.close();
+    TDesignerStart start;
+    start.executablePath = executable.fileName();
+    start.showSplash = false;
+    TMainForm designer(start);
+    designer.show();
+
+    QTemporaryDir single;
+    QTemporaryDir doubled;
+    writeGeneratedProject(single.path(), n);
+    writeGeneratedProject(doubled.path(), 2 * n);
+    const double designerSingle = designerOpen(designer, single.path());
+    const double designerDoubled = designerOpen(designer, doubled.path());
+    const double playerSingle = playerRead(single.path());
+    const double playerDoubled = playerRead(doubled.path());
+
+    std::printf("%4d pages x %d objects: designer open %.3f s, player read %.3f s\n", n,
+                ObjectsPerPage, designerSingle, playerSingle);
+    std::printf("%4d pages x %d objects: designer open %.3f s, player read %.3f s\n", 2 * n,
+                ObjectsPerPage, designerDoubled, playerDoubled);
+    std::printf("ratio t(2N)/t(N): designer %.2f (goal <= 2.1), player %.2f\n",
+                designerDoubled / designerSingle, playerDoubled / playerSingle);
+    std::printf("ratio designer/player: N %.2f, 2N %.2f (goal <= 1.5)\n",
+                designerSingle / playerSingle, designerDoubled / playerDoubled);
+    return 0;
+}
