@@ -39,8 +39,6 @@ public:
     // Lets the design area scroll over the whole design window.
     void fitDesignArea(const A_CForm* currentPage);
 
-    QScrollArea& designArea() const { return m_designArea; }
-
 private:
     void showDesignArea(A_CForm& page);
 

@@ -75,18 +75,13 @@ QByteArray iconFileBytes(const TEditForm& form)
 
 } // namespace
 
-QByteArray autorunInfText()
-{
-    return "[autorun]\r\nOPEN=AUTORUN.EXE\r\nICON=AUTORUN.ICO\r\n";
-}
-
 QStringList writeAutorunInf(const QString& baseFolder)
 {
     const QString path = QDir(baseFolder).filePath(QStringLiteral("autorun.inf"));
     QStringList failures;
     if (!removeOld(path, failures))
         return failures;
-    return writeFile(path, autorunInfText());
+    return writeFile(path, "[autorun]\r\nOPEN=AUTORUN.EXE\r\nICON=AUTORUN.ICO\r\n");
 }
 
 QStringList writeAutorunIcon(const QString& baseFolder, const TPageList& pages)

@@ -12,7 +12,6 @@ class TPageList;
 // returned texts say which and why (empty when all went well).
 
 // autorun.inf with exactly its three lines, written fresh.
-QByteArray autorunInfText();
 QStringList writeAutorunInf(const QString& baseFolder);
 
 // autorun.ico from the window icon of the first page whose TabName is

@@ -23,7 +23,6 @@ public:
     void applyFrame(const TPageFrame& frame);
     TPageFrame frame() const;
 
-    TImage& backImage() const { return *m_backImage; }
     TImage& pageIconImage() const { return *m_pageIconImage; }
     // Takes the background picture and how it is shown from a read control.
     void takeBackImage(const TImage& image);

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -146,6 +147,9 @@ void TMainForm::connectCommands()
                                 .arg(QDir::toNativeSeparators(m_folders.settingsFile), error));
     });
     connect(m_pageTabs, &QTabWidget::currentChanged, this, &TMainForm::pageChanged);
+    // A drop-down's items are to match the selection when it opens.
+    for (QMenu* menu : {a.alignMenu, a.sizeMenu})
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::refresh);
     connect(m_splash, &TSplashForm::finished, this, &TMainForm::finishStart);
 }
 

@@ -54,7 +54,6 @@ public:
     TTemplateStrip& templateStrip() const { return *m_templateStrip; }
     QLabel& statusPanel(int index) const { return *m_statusPanels[index]; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
-    TSplashForm& splash() const { return *m_splash; }
     // The first show has opened the start project.
     bool hasStarted() const { return m_started; }
 
