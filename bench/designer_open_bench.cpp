@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -25,11 +25,20 @@ namespace {
 constexpr int ObjectsPerPage = 100;
 constexpr int Runs = 5;
 
+// The user-interface thread's processor time rather than the wall clock:
+// on a shared machine other programs' work would otherwise decide the ratios.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 template <typename Work> double secondsFor(Work&& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadSeconds() - start;
 }
 
 // The median of several runs, so that one slow run does not decide.
@@ -64,8 +73,9 @@ void writeGeneratedProject(const QString& baseFolder, int pageCount)
     writeProject(baseFolder, hintSettings, toWrite);
 }
 
-// Until the designer is idle again: the open command, and the events it
-// leaves for the event loop.
+// Both are timed until the program is idle again: the reading, and the
+// events it leaves for the event loop.
+
 double designerOpen(TMainForm& designer, const QString& baseFolder)
 {
     return medianSeconds([&] {
@@ -85,6 +95,7 @@ double playerRead(const QString& baseFolder)
         project.read(baseFolder + QStringLiteral("/AutoRunSrc/AutoRunSrc.bin"));
         for (int i = 0; i < pages.count(); ++i)
             project.materialise(pages.at(i).PageName, pages.at(i).TabName);
+        QCoreApplication::processEvents();
     });
 }
 
@@ -115,6 +126,7 @@ int main(int argc, char** argv)
     const double playerSingle = playerRead(single.path());
     const double playerDoubled = playerRead(doubled.path());
 
+    std::printf("processor time of the user-interface thread, median of %d runs\n", Runs);
     std::printf("%4d pages x %d objects: designer open %.3f s, player read %.3f s\n", n,
                 ObjectsPerPage, designerSingle, playerSingle);
     std::printf("%4d pages x %d objects: designer open %.3f s, player read %.3f s\n", 2 * n,
