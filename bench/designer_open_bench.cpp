@@ -2,13 +2,9 @@
 // designer, against the player reading and materialising the same projects:
 // the ratios show whether opening grows faster than the project, and what
 // the designer's pages cost beyond the player's reading.
-#include "controls/custom_hint_label.h"
 #include "designer/main_form.h"
-#include "objects/label_object.h"
-#include "player/auto_run_form.h"
+#include "generated_project.h"
 #include "player/player_project.h"
-#include "project/project_writer.h"
-#include "storage/page_list.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -51,31 +46,8 @@ template <typename Work> double medianSeconds(Work&& work)
     return times[times.size() / 2];
 }
 
-void writeGeneratedProject(const QString& baseFolder, int pageCount)
-{
-    TPageList pages;
-    std::vector<std::unique_ptr<TAutoRunForm>> windows;
-    std::vector<TPageToWrite> toWrite;
-    for (int p = 0; p < pageCount; ++p) {
-        const QString tab =
-            p == 0 ? QStringLiteral("MainPage") : QStringLiteral("SubPage%1").arg(p);
-        A_CForm& page = pages.append(newDesignerPage(tab, tab));
-        windows.push_back(std::make_unique<TAutoRunForm>());
-        for (int o = 0; o < ObjectsPerPage; ++o) {
-            auto* label = new TMLabel(windows.back().get());
-            label->setObjectName(QStringLiteral("Label%1").arg(o + 1));
-            label->setCaption(QStringLiteral("Item %1 of page %2").arg(o).arg(p));
-            label->setGeometry(8 * (o % 10), 30 * (o / 10), 105, 33);
-        }
-        toWrite.push_back({&page, {tab, 640, 480, clWhite, false, clBlack}, windows.back().get()});
-    }
-    TCustomHintLabel hintSettings;
-    writeProject(baseFolder, hintSettings, toWrite);
-}
-
 // Both are timed until the program is idle again: the reading, and the
 // events it leaves for the event loop.
-
 double designerOpen(TMainForm& designer, const QString& baseFolder)
 {
     return medianSeconds([&] {
@@ -119,8 +91,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir single;
     QTemporaryDir doubled;
-    writeGeneratedProject(single.path(), n);
-    writeGeneratedProject(doubled.path(), 2 * n);
+    TGeneratedProject(n, ObjectsPerPage).writeTo(single.path());
+    TGeneratedProject(2 * n, ObjectsPerPage).writeTo(doubled.path());
     const double designerSingle = designerOpen(designer, single.path());
     const double designerDoubled = designerOpen(designer, doubled.path());
     const double playerSingle = playerRead(single.path());
