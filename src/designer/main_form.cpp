@@ -142,7 +142,7 @@ void TMainForm::connectCommands()
     connect(m_infoNewForm, &TInfoNewForm::confirmed, this, [this](bool showOnStart) {
         m_settings.Show = showOnStart;
         QString error;
-        if (!writeDesignerSettings(m_folders.settingsFile, m_settings, &error))
+        if (!writeDesignerSettings(m_folders.settingsFile, settingsToWrite(), &error))
             showInformation(QStringLiteral("%1 could not be written: %2")
                                 .arg(QDir::toNativeSeparators(m_folders.settingsFile), error));
     });
@@ -184,10 +184,6 @@ void TMainForm::paintWorkspace()
     workspace.setColor(QPalette::Window, toQColor(m_settings.BackColor));
     m_designArea->setPalette(workspace);
     m_designArea->setBackgroundRole(QPalette::Window);
-    if (QWidget* canvas = m_designArea->widget()) {
-        canvas->setPalette(workspace);
-        canvas->setAutoFillBackground(true);
-    }
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -220,7 +216,6 @@ void TMainForm::finishStart()
     m_startTimer.start();
     refresh();
     m_started = true;
-    Q_EMIT started();
 }
 
 // At start only when the author wants it; from the Help menu always. Never

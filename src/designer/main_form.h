@@ -78,9 +78,6 @@ public:
     bool save();
     void saveAndRun();
 
-Q_SIGNALS:
-    void started();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +92,7 @@ private:
     void openStartProject();
     void showCdIcon();
     void showWhatsNew(bool always);
+    const TDesignerSettings& settingsToWrite();
     void setDocument(std::unique_ptr<TDesignerDocument> document);
     void showBaseFolder();
     void setViewToggles();

@@ -180,8 +180,15 @@ void TMainForm::openProject()
 
 bool TMainForm::save()
 {
+    return saveProject(document(),
+                       {settingsToWrite(), m_folders.settingsFile, m_start.executablePath});
+}
+
+// The next start opens the project open now.
+const TDesignerSettings& TMainForm::settingsToWrite()
+{
     m_settings.DefaultPath = document().baseFolder();
-    return saveProject(document(), {m_settings, m_folders.settingsFile, m_start.executablePath});
+    return m_settings;
 }
 
 void TMainForm::saveAndRun()
