@@ -61,21 +61,30 @@ designer_windows() {
   xdotool search --all --onlyvisible --pid "$designer_pid" --name '^Quillmere$' 2>/dev/null || true
 }
 
-# The main window, once the splash window has gone.
+is_splash() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_SPLASH; }
+
+splash_shown() {
+  local id
+  for id in $(designer_windows); do
+    is_splash "$id" && return 0
+  done
+  return 1
+}
+
+# The main window alone: the splash window has faded out and the start
+# project is open.
 main_window_alone() {
   local ids
   ids=$(designer_windows)
-  [ "$(wc -w <<<"$ids")" -eq 1 ] || return 1
+  [ "$(wc -w <<<"$ids")" -eq 1 ] && ! is_splash "$ids" || return 1
   main_window=$ids
-  local WIDTH=0
-  eval "$(xdotool getwindowgeometry --shell "$main_window" | grep '^WIDTH=')"
-  [ "$WIDTH" -gt 660 ]
 }
 
 start_designer() {
   (cd "$designer_folder" && exec ./Quillmere) >"$output_dir/designer.log" 2>&1 &
   designer_pid=$!
-  wait_for main_window_alone || fail "no designer main window within $wait_seconds s"
+  wait_for splash_shown || fail "no splash window within $wait_seconds s"
+  wait_for main_window_alone || fail "no designer main window after the splash window"
   # The first paint follows the map.
   sleep 1
 }
