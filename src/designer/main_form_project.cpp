@@ -6,7 +6,6 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
-#include "edit_form.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
 #include "project/project_error.h"
