@@ -1,20 +1,14 @@
 // Writing and reading generated projects of N and 2N pages of 100 objects
 // each; the ratio of the times shows whether any step grows faster than
 // the project.
-#include "controls/custom_hint_label.h"
-#include "objects/label_object.h"
-#include "player/auto_run_form.h"
+#include "generated_project.h"
 #include "player/player_project.h"
-#include "project/project_writer.h"
-#include "storage/page_list.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -34,25 +28,9 @@ template <typename Work> double secondsFor(Work&& work)
 
 Timing measure(int pageCount)
 {
-    TPageList pages;
-    std::vector<std::unique_ptr<TAutoRunForm>> windows;
-    std::vector<TPageToWrite> toWrite;
-    for (int p = 0; p < pageCount; ++p) {
-        const QString tab =
-            p == 0 ? QStringLiteral("MainPage") : QStringLiteral("SubPage%1").arg(p);
-        A_CForm& page = pages.append(newDesignerPage(tab, tab));
-        windows.push_back(std::make_unique<TAutoRunForm>());
-        for (int o = 0; o < ObjectsPerPage; ++o) {
-            auto* label = new TMLabel(windows.back().get());
-            label->setObjectName(QStringLiteral("Label%1").arg(o + 1));
-            label->setCaption(QStringLiteral("Item %1 of page %2").arg(o).arg(p));
-            label->setGeometry(8 * (o % 10), 30 * (o / 10), 105, 33);
-        }
-        toWrite.push_back({&page, {tab, 640, 480, clWhite, false, clBlack}, windows.back().get()});
-    }
+    TGeneratedProject generated(pageCount, ObjectsPerPage);
     QTemporaryDir folder;
-    TCustomHintLabel hintSettings;
-    const double write = secondsFor([&] { writeProject(folder.path(), hintSettings, toWrite); });
+    const double write = secondsFor([&] { generated.writeTo(folder.path()); });
     const double read = secondsFor([&] {
         TPageList readPages;
         TAutoRunForm window;

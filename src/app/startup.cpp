@@ -21,11 +21,15 @@
 
 namespace {
 
-void startDesigner(TRunningApp& app, const QStringList& parameters)
+void startDesigner(TRunningApp& app, const QString& executablePath, const QStringList& parameters)
 {
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
-    app.mainForm = std::make_unique<TMainForm>();
-    if (hasSwitch(parameters, ConversionSwitch)) {
+    TDesignerStart start;
+    start.executablePath = executablePath;
+    start.converting = hasSwitch(parameters, ConversionSwitch);
+    start.testRunSwitch = TestRunSwitch;
+    app.mainForm = std::make_unique<TMainForm>(start);
+    if (start.converting) {
         app.role = TRunRole::Converter;
         app.convertForm = std::make_unique<TConvertForm>();
     }
@@ -105,7 +109,7 @@ std::unique_ptr<TRunningApp> startUp(const QString& executablePath, const QStrin
     app->executableFileName = fileNameOfPath(executablePath);
     app->role = chooseRole(app->executableFileName, parameters);
     if (app->role == TRunRole::Designer || app->role == TRunRole::Converter) {
-        startDesigner(*app, parameters);
+        startDesigner(*app, executablePath, parameters);
     } else if (app->role == TRunRole::Player) {
         app->baseFolder = folderOfPath(executablePath);
         app->projectFilePath =

@@ -1,9 +1,247 @@
 #include "main_form.h"
 
-TMainForm::TMainForm(QWidget* parent)
+#include "about_form.h"
+#include "command_tool_bar.h"
+#include "controls/application_hints.h"
+#include "design_pages.h"
+#include "designer_document.h"
+#include "designer_icon.h"
+#include "help_commands.h"
+#include "info_new_form.h"
+#include "object_palette.h"
+#include "option_commands.h"
+#include "property_pane.h"
+#include "services/dialog_service.h"
+#include "services/message_service.h"
+#include "splash_form.h"
+#include "template_strip.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+TMainForm::TMainForm(const TDesignerStart& start, QWidget* parent)
     : QMainWindow(parent)
+    , m_start(start)
+    , m_folders(designerFolders(QFileInfo(start.executablePath).absolutePath()))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillmere"));
+    setWindowIcon(designerIcon());
     resize(897, 675);
+    // A converting run only packs the templates: no settings, no templates.
+    if (!m_start.converting) {
+        provideDefaultProject(m_folders);
+        m_settings = readDesignerSettings(m_folders.settingsFile, m_folders.defaultProjectFolder);
+    } else {
+        m_settings.DefaultPath = m_folders.defaultProjectFolder;
+    }
+    buildWindow();
+    if (!m_start.converting)
+        m_templateStrip->listGroups(
+            QDir(m_folders.designerFolder).filePath(QStringLiteral("Option/Objects")));
+    paintWorkspace();
+    placeOnScreen();
+    m_designPages = std::make_unique<TDesignPages>(*m_pageTabs, *m_designArea);
+    setDocument(std::make_unique<TDesignerDocument>(m_settings.DefaultPath, *m_designPages));
+    connectCommands();
+    m_startTimer.setSingleShot(true);
+    m_startTimer.setInterval(100);
+    connect(&m_startTimer, &QTimer::timeout, this, [this] { showWhatsNew(false); });
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildWindow()
+{
+    m_actions = createDesignerMenus(*this, m_undoGroup);
+    m_commandToolBar = new TCommandToolBar(m_actions, this);
+    addToolBar(Qt::TopToolBarArea, m_commandToolBar);
+    addToolBarBreak();
+    m_palette = new TObjectPalette(*m_actions.objectsMenu, this);
+    addToolBar(Qt::TopToolBarArea, m_palette);
+    setCentralWidget(buildClientArea());
+    // The base folder's panel grows with the window, so that a long path shows whole.
+    m_statusPanels[0] = new QLabel;
+    m_statusPanels[0]->setFixedWidth(201);
+    statusBar()->addWidget(m_statusPanels[0]);
+    m_statusPanels[1] = new QLabel;
+    m_statusPanels[1]->setMinimumWidth(200);
+    statusBar()->addWidget(m_statusPanels[1], 1);
+    m_splash = new TSplashForm(this);
+    m_infoNewForm = new TInfoNewForm(this);
+    m_optionCommands = new TOptionCommands(m_settings, m_actions, this);
+    m_optionCommands->showChecks();
+}
+
+QWidget* TMainForm::buildClientArea()
+{
+    m_propertyPane = new TPropertyPane;
+    m_pageTabs = new QTabWidget;
+    m_pageTabs->setObjectName(QStringLiteral("PageTabs"));
+    m_designArea = new QScrollArea;
+    m_designArea->setObjectName(QStringLiteral("DesignArea"));
+    m_templateStrip = new TTemplateStrip;
+
+    auto* right = new QSplitter(Qt::Vertical);
+    right->setObjectName(QStringLiteral("TemplateSplitter"));
+    right->addWidget(m_pageTabs);
+    right->addWidget(m_templateStrip);
+    right->setStretchFactor(0, 1);
+    right->setStretchFactor(1, 0);
+    right->setSizes({675 - TTemplateStrip::designedHeight, TTemplateStrip::designedHeight});
+
+    auto* client = new QSplitter(Qt::Horizontal);
+    client->setObjectName(QStringLiteral("ClientSplitter"));
+    client->addWidget(m_propertyPane);
+    client->addWidget(right);
+    client->setStretchFactor(0, 0);
+    client->setStretchFactor(1, 1);
+    client->setSizes({TPropertyPane::designedWidth, 897 - TPropertyPane::designedWidth});
+    return client;
+}
+
+void TMainForm::connectCommands()
+{
+    const TDesignerActions& a = m_actions;
+    connect(a.newProject, &QAction::triggered, this, &TMainForm::newProject);
+    connect(a.open, &QAction::triggered, this, &TMainForm::openProject);
+    connect(a.save, &QAction::triggered, this, [this] {
+        save();
+        refresh();
+    });
+    connect(a.saveAndRun, &QAction::triggered, this, &TMainForm::saveAndRun);
+    connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    setViewToggles();
+    connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {
+        if (A_CForm* page = document().pages().currentPage; page && page->Window)
+            page->Window->update();
+    });
+    connect(m_optionCommands, &TOptionCommands::workspaceColourChanged, this,
+            &TMainForm::paintWorkspace);
+    connect(a.help, &QAction::triggered, this, [this] { openHelpFile(m_folders.designerFolder); });
+    connect(a.technicSupport, &QAction::triggered, this, &openSupportMail);
+    connect(a.homePage, &QAction::triggered, this, &openHomePage);
+    connect(a.whatsNew, &QAction::triggered, this, [this] { showWhatsNew(true); });
+    connect(a.about, &QAction::triggered, this, [this] {
+        TAboutForm about(this);
+        execDialog(about);
+    });
+    connect(m_infoNewForm, &TInfoNewForm::confirmed, this, [this](bool showOnStart) {
+        m_settings.Show = showOnStart;
+        QString error;
+        if (!writeDesignerSettings(m_folders.settingsFile, settingsToWrite(), &error))
+            showInformation(QStringLiteral("%1 could not be written: %2")
+                                .arg(QDir::toNativeSeparators(m_folders.settingsFile), error));
+    });
+    connect(m_pageTabs, &QTabWidget::currentChanged, this, &TMainForm::pageChanged);
+    // A drop-down's items are to match the selection when it opens.
+    for (QMenu* menu : {a.alignMenu, a.sizeMenu})
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::refresh);
+    connect(m_splash, &TSplashForm::finished, this, &TMainForm::finishStart);
+}
+
+void TMainForm::setViewToggles()
+{
+    const std::pair<QAction*, QWidget*> toggles[] = {
+        {m_actions.viewToolbar, m_commandToolBar},
+        {m_actions.viewObjects, m_palette},
+        {m_actions.viewStatusbar, statusBar()},
+        {m_actions.viewPropertyEditor, m_propertyPane},
+        // The strip's splitter handle goes with it.
+        {m_actions.viewObjectTemplates, m_templateStrip},
+    };
+    for (const auto& [action, part] : toggles)
+        connect(action, &QAction::toggled, part, &QWidget::setVisible);
+}
+
+// Top left of the screen, its whole width and all but 29 pixels of its height.
+void TMainForm::placeOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    resize(area.width(), area.height() - 29);
+    move(area.topLeft());
+}
+
+void TMainForm::paintWorkspace()
+{
+    QPalette workspace = m_designArea->palette();
+    workspace.setColor(QPalette::Window, toQColor(m_settings.BackColor));
+    m_designArea->setPalette(workspace);
+    m_designArea->setBackgroundRole(QPalette::Window);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown || m_start.converting)
+        return;
+    m_shown = true;
+    if (!m_start.showSplash) {
+        finishStart();
+        return;
+    }
+    // Modal without a loop of its own: the start goes on when it has faded out.
+    m_splash->setWindowModality(Qt::ApplicationModal);
+    m_splash->show();
+}
+
+void TMainForm::finishStart()
+{
+    m_optionCommands->showChecks();
+    setWindowTitle(QStringLiteral("Quillmere"));
+    TApplicationHints& hints = TApplicationHints::instance();
+    hints.HintPause = 500;
+    hints.HintHidePause = 2000;
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, toQColor(clInfoBk));
+    QToolTip::setPalette(tips);
+    openStartProject();
+    showBaseFolder();
+    m_startTimer.start();
+    refresh();
+    m_started = true;
+}
+
+// At start only when the author wants it; from the Help menu always. Never
+// when the text is missing.
+void TMainForm::showWhatsNew(bool always)
+{
+    if (!always && !m_settings.Show)
+        return;
+    const QString file = QDir(m_folders.designerFolder).filePath(QStringLiteral("Info.rtf"));
+    if (!m_infoNewForm->load(file))
+        return;
+    m_infoNewForm->showOnStartBox().setChecked(m_settings.Show);
+    m_infoNewForm->show();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (m_start.converting) {
+        event->accept();
+        return;
+    }
+    if (!askToSave()) {
+        event->ignore();
+        refresh();
+        return;
+    }
+    event->accept();
+    closeProject();
 }

@@ -1,11 +1,120 @@
 #pragma once
 
-#include <QMainWindow>
+#include "designer_actions.h"
+#include "designer_folders.h"
+#include "designer_settings.h"
 
-// The designer's main window: page tabs, design surface, palette and
-// property grid of the open project.
+#include <QMainWindow>
+#include <QTimer>
+#include <QUndoGroup>
+
+#include <memory>
+
+class QLabel;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class TCommandToolBar;
+class TDesignPages;
+class TDesignerDocument;
+class TInfoNewForm;
+class TObjectPalette;
+class TOptionCommands;
+class TPropertyPane;
+class TSplashForm;
+class TTemplateStrip;
+
+// How the designer was started.
+struct TDesignerStart {
+    QString executablePath;  // the running executable: its folder is the designer folder
+    bool converting = false; // started to convert the templates; the window is never shown
+    QString testRunSwitch;   // what the player copy is started with for a test run
+    bool showSplash = true;
+};
+
+// The designer's main window: menus, command tool bar, object palette,
+// property pane, page tabs with the design area, template strip and status
+// bar, around the open project (a TDesignerDocument).
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    explicit TMainForm(const TDesignerStart& start, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TDesignerDocument& document() const { return *m_document; }
+    const TDesignerSettings& settings() const { return m_settings; }
+    const TDesignerFolders& folders() const { return m_folders; }
+    const TDesignerActions& actions() const { return m_actions; }
+
+    TCommandToolBar& commandToolBar() const { return *m_commandToolBar; }
+    TObjectPalette& palette() const { return *m_palette; }
+    TPropertyPane& propertyPane() const { return *m_propertyPane; }
+    QTabWidget& pageTabs() const { return *m_pageTabs; }
+    QScrollArea& designArea() const { return *m_designArea; }
+    TTemplateStrip& templateStrip() const { return *m_templateStrip; }
+    QLabel& statusPanel(int index) const { return *m_statusPanels[index]; }
+    TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
+    // The first show has opened the start project.
+    bool hasStarted() const { return m_started; }
+
+    // The save prompt: false when the author cancels.
+    bool askToSave();
+    // Brings the tab captions, the design area and the commands in line with
+    // the project; most commands end with it.
+    void refresh();
+    // Makes the active tab's page the current page.
+    void pageChanged();
+    // Frees every page; the project is then empty.
+    void closeProject();
+    // Replaces the open project with the base folder's; when it cannot be
+    // read, says why and keeps the open project. True when it was read.
+    bool readProject(const QString& baseFolder);
+    // Replaces the open project with a blank one in the base folder.
+    void startBlankProject(const QString& baseFolder);
+
+    void newProject();
+    void openProject();
+    // False when the project could not be written.
+    bool save();
+    void saveAndRun();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildClientArea();
+    void connectCommands();
+    void placeOnScreen();
+    void paintWorkspace();
+    void finishStart();
+    void openStartProject();
+    void showCdIcon();
+    void showWhatsNew(bool always);
+    const TDesignerSettings& settingsToWrite();
+    void setDocument(std::unique_ptr<TDesignerDocument> document);
+    void showBaseFolder();
+    void setViewToggles();
+
+    TDesignerStart m_start;
+    TDesignerFolders m_folders;
+    TDesignerSettings m_settings;
+    QUndoGroup m_undoGroup;
+    TDesignerActions m_actions;
+    TCommandToolBar* m_commandToolBar = nullptr;
+    TObjectPalette* m_palette = nullptr;
+    TPropertyPane* m_propertyPane = nullptr;
+    QTabWidget* m_pageTabs = nullptr;
+    QScrollArea* m_designArea = nullptr;
+    TTemplateStrip* m_templateStrip = nullptr;
+    QLabel* m_statusPanels[2] = {};
+    TSplashForm* m_splash = nullptr;
+    TInfoNewForm* m_infoNewForm = nullptr;
+    TOptionCommands* m_optionCommands = nullptr;
+    std::unique_ptr<TDesignPages> m_designPages;
+    std::unique_ptr<TDesignerDocument> m_document;
+    QTimer m_startTimer;
+    bool m_shown = false;
+    bool m_started = false;
 };

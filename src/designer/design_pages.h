@@ -1,0 +1,48 @@
+#pragma once
+
+#include "project/designer_page_host.h"
+#include "storage/page_list.h"
+
+#include <QObject>
+
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+class TEditForm;
+
+// The pages of the open project as the main window shows them: one tab per
+// page, and one design area (a scroll area) that moves onto the active tab
+// and holds the design window of the current page. It makes each page's
+// design window and tab, and frees both when the page goes.
+class TDesignPages : public QObject, public TDesignerPageHost, public TPageWindowOwner {
+    Q_OBJECT
+public:
+    TDesignPages(QTabWidget& tabs, QScrollArea& designArea);
+
+    QWidget& createDesignForm(A_CForm& page) override;
+    void applyFrame(A_CForm& page, const TPageFrame& frame) override;
+    void backImageRead(A_CForm& page, TImage& backImage) override;
+    void pageIconRead(A_CForm& page, const TPicture& icon) override;
+    void objectRead(A_CForm& page, QWidget& object) override;
+    void pageFreed(A_CForm& page) override;
+
+    // Appends the page a project starts from when no project is read: the
+    // main page alone, blank, in a window captioned "AutoRun".
+    A_CForm& addBlankMainPage(TPageList& pages);
+
+    // Makes the active tab's page the current one and shows its design
+    // window; every other page loses its selection and is hidden. With one
+    // tab left, the main page is current whichever tab that is. Returns the
+    // current page, or null when no page goes with the tab.
+    A_CForm* changePage(TPageList& pages);
+
+    // Lets the design area scroll over the whole design window.
+    void fitDesignArea(const A_CForm* currentPage);
+
+private:
+    void showDesignArea(A_CForm& page);
+
+    QTabWidget& m_tabs;
+    QScrollArea& m_designArea;
+    QWidget* m_parking; // holds the design area while no tab does
+};

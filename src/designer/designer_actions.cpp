@@ -1,0 +1,181 @@
+#include "designer_actions.h"
+
+#include "not_available.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QUndoGroup>
+
+namespace {
+
+QAction* item(QMenu& menu, const QString& caption, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu.addAction(caption);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* checkItem(QMenu& menu, const QString& caption, bool checked = true)
+{
+    QAction* action = item(menu, caption);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+QAction* laterItem(QMenu& menu, const QString& caption, const QKeySequence& shortcut = {})
+{
+    QAction* action = item(menu, caption, shortcut);
+    routeToNotAvailable(*action);
+    return action;
+}
+
+QMenu* laterSubMenu(QMenu& menu, const QString& caption, const QStringList& items)
+{
+    QMenu* sub = menu.addMenu(caption);
+    for (const QString& text : items)
+        laterItem(*sub, text);
+    return sub;
+}
+
+void addFileMenu(QMenuBar& bar, TDesignerActions& a)
+{
+    QMenu* file = bar.addMenu(QStringLiteral("File"));
+    a.newProject = item(*file, QStringLiteral("New Project..."), Qt::CTRL | Qt::Key_N);
+    a.projectOptions = laterItem(*file, QStringLiteral("Project Options"));
+    a.open = item(*file, QStringLiteral("Open..."), Qt::CTRL | Qt::Key_O);
+    a.save = item(*file, QStringLiteral("Save"), Qt::CTRL | Qt::Key_S);
+    a.saveAndRun = item(*file, QStringLiteral("Save and Run..."), Qt::CTRL | Qt::Key_T);
+    a.cdIcon = laterItem(*file, QStringLiteral("CD Icon..."));
+    file->addSeparator();
+    a.exit = item(*file, QStringLiteral("Exit"), Qt::CTRL | Qt::Key_E);
+}
+
+void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDesignerActions& a)
+{
+    QMenu* edit = bar.addMenu(QStringLiteral("Edit"));
+    a.undo = undoGroup.createUndoAction(edit, QStringLiteral("Undo"));
+    a.undo->setShortcuts(QKeySequence::Undo);
+    a.redo = undoGroup.createRedoAction(edit, QStringLiteral("Redo"));
+    a.redo->setShortcuts(QKeySequence::Redo);
+    edit->addAction(a.undo);
+    edit->addAction(a.redo);
+    edit->addSeparator();
+    a.startAction = laterItem(*edit, QStringLiteral("&Start Action"));
+    a.clickAction = laterItem(*edit, QStringLiteral("&Click Action"));
+    edit->addSeparator();
+    a.alignMenu = laterSubMenu(*edit, QStringLiteral("Align"),
+                               {QStringLiteral("Align to Grid"), QStringLiteral("Align Left"),
+                                QStringLiteral("Align Center"), QStringLiteral("Align Right"),
+                                QStringLiteral("Align Top"), QStringLiteral("Align Middle"),
+                                QStringLiteral("Align Bottom")});
+    a.sizeMenu = laterSubMenu(
+        *edit, QStringLiteral("Size"),
+        {QStringLiteral("Width Size to Smallest"), QStringLiteral("Width Size to Largest"),
+         QStringLiteral("Width Size to Value"), QStringLiteral("Height Size to Smallest"),
+         QStringLiteral("Height Size to largest"), QStringLiteral("Height Size to  Value")});
+    edit->addSeparator();
+    a.copy = laterItem(*edit, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C);
+    a.paste = laterItem(*edit, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V);
+    a.deleteObjects = laterItem(*edit, QStringLiteral("Delete"), Qt::CTRL | Qt::Key_Delete);
+    a.clear = laterItem(*edit, QStringLiteral("Clear"));
+    edit->addSeparator();
+    a.bringToFront = laterItem(*edit, QStringLiteral("Bring to Front"));
+    a.sendToBack = laterItem(*edit, QStringLiteral("Send to Back"));
+    a.lock = laterItem(*edit, QStringLiteral("Lock"), Qt::CTRL | Qt::Key_L);
+    // Ctrl+N stays with "New Project...".
+    a.clone = laterItem(*edit, QStringLiteral("Clone"), Qt::CTRL | Qt::Key_D);
+    a.selectAll = laterItem(*edit, QStringLiteral("Select All"));
+    // The nudges have no menu entry; the window carries their keys.
+    const std::pair<const char*, QKeyCombination> nudges[] = {
+        {"CtrlUp", Qt::CTRL | Qt::Key_Up},         {"CtrlDown", Qt::CTRL | Qt::Key_Down},
+        {"CtrlRight", Qt::CTRL | Qt::Key_Right},   {"CtrlLeft", Qt::CTRL | Qt::Key_Left},
+        {"ShiftUp", Qt::SHIFT | Qt::Key_Up},       {"ShiftDown", Qt::SHIFT | Qt::Key_Down},
+        {"ShiftRight", Qt::SHIFT | Qt::Key_Right}, {"ShiftLeft", Qt::SHIFT | Qt::Key_Left},
+    };
+    for (const auto& [name, key] : nudges) {
+        auto* nudge = new QAction(QLatin1String(name), &window);
+        nudge->setShortcut(key);
+        routeToNotAvailable(*nudge);
+        window.addAction(nudge);
+        a.nudges += nudge;
+    }
+}
+
+void addPageMenu(QMenuBar& bar, TDesignerActions& a)
+{
+    QMenu* page = bar.addMenu(QStringLiteral("Page"));
+    a.addPage = laterItem(*page, QStringLiteral("Add Page"));
+    a.deletePage = laterItem(*page, QStringLiteral("Delete Page"));
+    a.previewPage = laterItem(*page, QStringLiteral("Preview Page..."), Qt::CTRL | Qt::Key_R);
+    a.loadFromTemplate = laterItem(*page, QStringLiteral("Load From Template..."));
+}
+
+void addViewMenu(QMenuBar& bar, TDesignerActions& a)
+{
+    QMenu* view = bar.addMenu(QStringLiteral("View"));
+    a.viewToolbar = checkItem(*view, QStringLiteral("Toolbar"));
+    a.viewObjects = checkItem(*view, QStringLiteral("Objects"));
+    a.viewStatusbar = checkItem(*view, QStringLiteral("Statusbar"));
+    a.viewPropertyEditor = checkItem(*view, QStringLiteral("Property Editor"));
+    a.viewObjectTemplates = checkItem(*view, QStringLiteral("Object Templates"));
+}
+
+void addOptionMenu(QMenuBar& bar, TDesignerActions& a)
+{
+    QMenu* option = bar.addMenu(QStringLiteral("Option"));
+    a.displayGrid = checkItem(*option, QStringLiteral("Display Grid"));
+    a.snapToGrid = checkItem(*option, QStringLiteral("Snap To Grid"));
+    a.keepInForm = checkItem(*option, QStringLiteral("KeepInForm"));
+    a.designSound = checkItem(*option, QStringLiteral("Design Sound"));
+    a.designHint = checkItem(*option, QStringLiteral("Design Hint"));
+    option->addSeparator();
+    a.gridSize = item(*option, QStringLiteral("Grid Size"));
+    a.gridColor = item(*option, QStringLiteral("Grid Color"));
+    a.backColor = item(*option, QStringLiteral("Back Color"));
+    a.designColor = item(*option, QStringLiteral("Design Color"));
+}
+
+void addToolsMenu(QMenuBar& bar, TDesignerActions& a)
+{
+    QMenu* tools = bar.addMenu(QStringLiteral("Tools"));
+    a.pageTemplateGroup = laterItem(*tools, QStringLiteral("Page Template Group..."));
+    QMenu* group = laterSubMenu(*tools, QStringLiteral("Object Template Group"),
+                                {QStringLiteral("Insert Template Group..."),
+                                 QStringLiteral("Delete Template Group..."),
+                                 QStringLiteral("Add Form BackImage to Template Group"),
+                                 QStringLiteral("Add Selected Object To Template Group"),
+                                 QStringLiteral("Delete Template Group Item")});
+    a.objectTemplateGroup = group->actions();
+}
+
+void addHelpMenu(QMenuBar& bar, TDesignerActions& a)
+{
+    QMenu* help = bar.addMenu(QStringLiteral("Help"));
+    a.help = item(*help, QStringLiteral("Quillmere &Help"));
+    a.technicSupport = item(*help, QStringLiteral("Technic Support"));
+    a.homePage = item(*help, QStringLiteral("&Home Page"));
+    a.whatsNew = item(*help, QStringLiteral("What's new"));
+    help->addSeparator();
+    a.about = item(*help, QStringLiteral("A&bout"));
+    a.templateConversion = laterItem(*help, QStringLiteral("Template"));
+    a.templateConversion->setVisible(false);
+}
+
+} // namespace
+
+TDesignerActions createDesignerMenus(QMainWindow& window, QUndoGroup& undoGroup)
+{
+    TDesignerActions actions{};
+    QMenuBar& bar = *window.menuBar();
+    addFileMenu(bar, actions);
+    actions.objectsMenu = bar.addMenu(QStringLiteral("Objects"));
+    addEditMenu(window, bar, undoGroup, actions);
+    addPageMenu(bar, actions);
+    addViewMenu(bar, actions);
+    addOptionMenu(bar, actions);
+    addToolsMenu(bar, actions);
+    addHelpMenu(bar, actions);
+    return actions;
+}

@@ -1,0 +1,204 @@
+// The main window's project commands: the save prompt, New, Open, Save,
+// Save and Run, and the steps they share.
+#include "main_form.h"
+
+#include "command_tool_bar.h"
+#include "design_pages.h"
+#include "designer_document.h"
+#include "designer_icon.h"
+#include "platform/stored_path.h"
+#include "player_files.h"
+#include "project/project_error.h"
+#include "project_opening.h"
+#include "project_saving.h"
+#include "property_pane.h"
+#include "select_folder_dialog.h"
+#include "services/message_service.h"
+#include "services/shell_service.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+bool TMainForm::askToSave()
+{
+    if (!document().isModified())
+        return true;
+    const TMessageAnswer answer = messageService().show(
+        QStringLiteral("Save changes to File?"), QStringLiteral("Information"),
+        TMessageIcon::Information, TMessageButtons::YesNoCancel);
+    if (answer == TMessageAnswer::Cancel)
+        return false;
+    if (answer == TMessageAnswer::No) {
+        document().markSaved();
+        return true;
+    }
+    if (m_pageTabs->count() > 1) {
+        m_pageTabs->setCurrentIndex(0);
+        pageChanged();
+    }
+    // Work that could not be saved is not given up.
+    return save();
+}
+
+void TMainForm::refresh()
+{
+    const A_CForm* page = document().pages().currentPage;
+    if (page && page->Tab) {
+        const int index = m_pageTabs->indexOf(page->Tab);
+        if (index >= 0 && m_pageTabs->tabText(index) != page->PageName)
+            m_pageTabs->setTabText(index, page->PageName);
+    }
+    m_designPages->fitDesignArea(page);
+}
+
+void TMainForm::pageChanged()
+{
+    const A_CForm* page = m_designPages->changePage(document().pages());
+    if (!page)
+        return;
+    m_propertyPane->showGrid();
+    refresh();
+    m_statusPanels[0]->setText(page->PageName + QStringLiteral(" Properties"));
+}
+
+void TMainForm::closeProject()
+{
+    const QSignalBlocker quiet(m_pageTabs);
+    m_pageTabs->setEnabled(false);
+    document().undoStack().clear();
+    document().pages().clear();
+    m_pageTabs->setEnabled(true);
+}
+
+bool TMainForm::readProject(const QString& baseFolder)
+{
+    std::unique_ptr<TDesignerDocument> read;
+    QStringList withoutObjectFile;
+    {
+        const QSignalBlocker quiet(m_pageTabs);
+        try {
+            read = readDesignerProject(baseFolder, *m_designPages, withoutObjectFile);
+        } catch (const TProjectError& error) {
+            showInformation(error.message());
+            return false;
+        }
+    }
+    setDocument(std::move(read));
+    if (!withoutObjectFile.isEmpty())
+        showInformation(missingObjectFilesMessage(withoutObjectFile));
+    return true;
+}
+
+void TMainForm::startBlankProject(const QString& baseFolder)
+{
+    {
+        const QSignalBlocker quiet(m_pageTabs);
+        closeProject();
+    }
+    setDocument(blankDesignerProject(baseFolder, *m_designPages));
+    m_commandToolBar->cdIconPicture().showIcon(designerIconImage());
+}
+
+// The new project takes the place of the open one, whose pages go with it.
+void TMainForm::setDocument(std::unique_ptr<TDesignerDocument> document)
+{
+    {
+        const QSignalBlocker quiet(m_pageTabs);
+        m_document.swap(document);
+        document.reset();
+        m_pageTabs->setCurrentIndex(0);
+    }
+    m_undoGroup.addStack(&m_document->undoStack());
+    m_undoGroup.setActiveStack(&m_document->undoStack());
+    pageChanged();
+    showBaseFolder();
+}
+
+void TMainForm::showBaseFolder()
+{
+    m_statusPanels[1]->setText(QDir::toNativeSeparators(document().baseFolder()));
+}
+
+void TMainForm::openStartProject()
+{
+    const QString baseFolder = m_settings.DefaultPath;
+    if (!holdsProject(baseFolder) || !readProject(baseFolder)) {
+        startBlankProject(baseFolder);
+        return;
+    }
+    showCdIcon();
+}
+
+// The disc's icon when there is one and the project has its main page.
+void TMainForm::showCdIcon()
+{
+    TCdIconPicture& picture = m_commandToolBar->cdIconPicture();
+    const QString iconFile =
+        resolveStoredPath(document().baseFolder(), QStringLiteral("\\AutoRun.ico"));
+    const QImage icon(iconFile);
+    if (QFileInfo(iconFile).isFile() && !icon.isNull() &&
+        document().pages().findByTabName(QStringLiteral("MainPage")))
+        picture.showIcon(icon);
+    else
+        picture.clearIcon();
+}
+
+// Until the new-project wizard exists, a new project is the main page alone,
+// blank, in the base folder.
+void TMainForm::newProject()
+{
+    if (!askToSave())
+        return;
+    startBlankProject(document().baseFolder());
+    refresh();
+}
+
+void TMainForm::openProject()
+{
+    if (!askToSave()) {
+        refresh();
+        return;
+    }
+    const TFolderChoice choice =
+        selectFolder(document().baseFolder(), TSelectFolderMode::OpenProject, this);
+    if (!choice.accepted) {
+        refresh();
+        return;
+    }
+    if (!holdsProject(choice.folder))
+        startBlankProject(choice.folder);
+    else if (readProject(choice.folder))
+        showCdIcon();
+    showBaseFolder();
+    refresh();
+}
+
+bool TMainForm::save()
+{
+    return saveProject(document(),
+                       {settingsToWrite(), m_folders.settingsFile, m_start.executablePath});
+}
+
+// The next start opens the project open now.
+const TDesignerSettings& TMainForm::settingsToWrite()
+{
+    m_settings.DefaultPath = document().baseFolder();
+    return m_settings;
+}
+
+void TMainForm::saveAndRun()
+{
+    // An edit in progress ends, and its value is kept, when its field loses the focus.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    const bool saved = save();
+    refresh();
+    if (!saved)
+        return;
+    const QString player = QDir(document().baseFolder()).filePath(playerFileName());
+    shellService().open(player, m_start.testRunSwitch);
+}

@@ -1,0 +1,47 @@
+#include "project_opening.h"
+
+#include "design_pages.h"
+#include "designer_document.h"
+#include "platform/save_file_system.h"
+#include "platform/stored_path.h"
+#include "project/designer_reading.h"
+#include "project/project_commit.h"
+
+#include <QFileInfo>
+
+QString projectFileIn(const QString& baseFolder)
+{
+    return resolveStoredPath(baseFolder, QStringLiteral("\\AutoRunSrc\\AutoRunSrc.bin"));
+}
+
+bool holdsProject(const QString& baseFolder)
+{
+    // A save that was stopped may have left the project beside its folder.
+    recoverInterruptedSave(baseFolder, localFileSystem());
+    return QFileInfo(projectFileIn(baseFolder)).isFile();
+}
+
+std::unique_ptr<TDesignerDocument> readDesignerProject(const QString& baseFolder,
+                                                       TDesignPages& designPages,
+                                                       QStringList& withoutObjectFile)
+{
+    auto document = std::make_unique<TDesignerDocument>(baseFolder, designPages);
+    withoutObjectFile =
+        readProjectIntoDesigner(projectFileIn(baseFolder), baseFolder, document->pages(),
+                                document->hintSettings(), designPages);
+    return document;
+}
+
+std::unique_ptr<TDesignerDocument> blankDesignerProject(const QString& baseFolder,
+                                                        TDesignPages& designPages)
+{
+    auto document = std::make_unique<TDesignerDocument>(baseFolder, designPages);
+    designPages.addBlankMainPage(document->pages());
+    return document;
+}
+
+QString missingObjectFilesMessage(const QStringList& pageNames)
+{
+    return QStringLiteral("The objects of these pages could not be found, so they open empty:\n") +
+           pageNames.join(QLatin1Char('\n'));
+}

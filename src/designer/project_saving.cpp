@@ -1,0 +1,57 @@
+#include "project_saving.h"
+
+#include "designer_document.h"
+#include "designer_settings.h"
+#include "disc_files.h"
+#include "edit_form.h"
+#include "project/project_error.h"
+#include "project/project_writer.h"
+#include "project_opening.h"
+#include "services/message_service.h"
+
+#include <QDir>
+
+namespace {
+
+void tell(const QString& text)
+{
+    messageService().show(text, QStringLiteral("Information"), TMessageIcon::Warning,
+                          TMessageButtons::Ok);
+}
+
+} // namespace
+
+std::vector<TPageToWrite> pagesToWrite(TDesignerDocument& document)
+{
+    std::vector<TPageToWrite> pages;
+    for (int i = 0; i < document.pages().count(); ++i) {
+        const A_CForm& page = document.pages().at(i);
+        TEditForm* form = editFormOf(page);
+        pages.push_back({&page, form ? form->frame() : TPageFrame{}, form});
+    }
+    return pages;
+}
+
+bool saveProject(TDesignerDocument& document, const TSaveTarget& target)
+{
+    const QString baseFolder = document.baseFolder();
+    try {
+        writeProject(baseFolder, document.hintSettings(), pagesToWrite(document));
+    } catch (const TProjectError& error) {
+        tell(QStringLiteral("The project could not be saved to %1:\n%2")
+                 .arg(QDir::toNativeSeparators(projectFileIn(baseFolder)), error.message()));
+        return false;
+    }
+    QStringList failures;
+    QString settingsError;
+    if (!writeDesignerSettings(target.settingsFile, target.settings, &settingsError))
+        failures += QStringLiteral("%1 could not be written: %2")
+                        .arg(QDir::toNativeSeparators(target.settingsFile), settingsError);
+    document.markSaved();
+    failures += writeAutorunIcon(baseFolder, document.pages());
+    failures += writeAutorunInf(baseFolder);
+    failures += writePlayerFiles(baseFolder, target.executablePath);
+    if (!failures.isEmpty())
+        tell(QStringLiteral("The project was saved, but:\n") + failures.join(QLatin1Char('\n')));
+    return true;
+}
