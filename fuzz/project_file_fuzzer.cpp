@@ -28,27 +28,34 @@ struct TLaidFile {
     QByteArray plain;
 };
 
+// Where the next line that starts with "=== " begins, at or after `from`.
+qsizetype nextSeparator(const QByteArray& input, qsizetype from)
+{
+    static const QByteArray separatorLine = QByteArrayLiteral("\n=== ");
+    if (from == 0 && input.startsWith(separatorLine.mid(1)))
+        return 0;
+    const qsizetype at = input.indexOf(separatorLine, qMax<qsizetype>(from - 1, 0));
+    return at < 0 ? -1 : at + 1;
+}
+
 std::vector<TLaidFile> filesOf(const QByteArray& input)
 {
-    static const QByteArray separator = "=== ";
     static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
     std::vector<TLaidFile> files{{projectFileName(), {}}};
-    qsizetype at = 0;
-    while (at <= input.size()) {
-        qsizetype next = input.indexOf("\n" + separator, at - 1);
-        if (at == 0 && input.startsWith(separator))
-            next = -1;
-        const qsizetype end = next < 0 ? input.size() : next + 1;
-        files.back().plain += input.mid(at, end - at);
-        if (next < 0)
+    qsizetype start = 0;
+    while (start <= input.size()) {
+        const qsizetype separator = nextSeparator(input, start);
+        files.back().plain = input.mid(start, (separator < 0 ? input.size() : separator) - start);
+        if (separator < 0)
             break;
-        const qsizetype nameStart = end + separator.size();
-        qsizetype nameEnd = input.indexOf('\n', nameStart);
-        if (nameEnd < 0)
-            nameEnd = input.size();
-        const QString name = QString::fromLatin1(input.mid(nameStart, nameEnd - nameStart)).trimmed();
+        const qsizetype nameStart = separator + 4;
+        qsizetype lineEnd = input.indexOf('\n', nameStart);
+        if (lineEnd < 0)
+            lineEnd = input.size();
+        const QString name =
+            QString::fromLatin1(input.mid(nameStart, lineEnd - nameStart)).trimmed();
         files.push_back({validName.match(name).hasMatch() ? name : QString(), {}});
-        at = nameEnd + 1;
+        start = lineEnd + 1;
     }
     return files;
 }
