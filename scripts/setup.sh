@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running need.
 # Run as root on Debian 12; does nothing when all of them are present.
+# With "sanitizers" it adds what scripts/sanitize.sh and scripts/fuzz.sh need.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,10 @@ packages=(
   pulseaudio pulseaudio-utils
   dbus-daemon at-spi2-core libglib2.0-bin
 )
+if [ "${1:-}" = sanitizers ]; then
+  # clang with its sanitizer and libFuzzer runtimes, and the symbolizer.
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
