@@ -1,5 +1,9 @@
 #include "player_files.h"
 
+#include "services/media_plugin.h"
+
+#include <QFileInfo>
+
 QString playerFileName()
 {
 #ifdef Q_OS_WIN
@@ -11,5 +15,11 @@ QString playerFileName()
 
 QVector<TPlayerFile> playerFilesToCarry(const QString& executablePath)
 {
-    return {{executablePath, playerFileName()}};
+    QVector<TPlayerFile> files{{executablePath, playerFileName()}};
+    // Without the media plugin the player still runs, silent, so a designer
+    // built without it carries none.
+    const QString plugin = mediaPluginPath(QFileInfo(executablePath).path());
+    if (QFileInfo::exists(plugin))
+        files.append({plugin, QFileInfo(plugin).fileName()});
+    return files;
 }

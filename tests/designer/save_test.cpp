@@ -6,6 +6,7 @@
 #include "designer/disc_files.h"
 #include "designer/edit_form.h"
 #include "designer/grid_size_dialog.h"
+#include "services/media_plugin.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
@@ -56,6 +57,17 @@ TEST_F(DesignerSave, WritesTheProjectTheSettingsAndTheDiscFiles)
     const QByteArray icon = fileBytes(inBase("autorun.ico"));
     EXPECT_TRUE(icon.startsWith(QByteArray("\0\0\1\0", 4)));
     EXPECT_FALSE(QImage::fromData(icon, "ICO").isNull());
+}
+
+TEST_F(DesignerSave, TheMediaPluginTravelsWithThePlayerCopy)
+{
+    const QString plugin = mediaPluginPath(m_folder.path());
+    writeFile(plugin, "the media plugin");
+    writeFile(mediaPluginPath(m_base), "an older plugin");
+    m_form->document().markModified();
+    m_form->actions().save->trigger();
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_EQ(fileBytes(mediaPluginPath(m_base)), "the media plugin");
 }
 
 TEST_F(DesignerSave, SavingTwiceGivesTheSameThreeLines)

@@ -5,7 +5,6 @@
 #include "services/media_panel_player.h"
 #include "services/media_plugin.h"
 #include "services/media_plugin_backend.h"
-#include "services/media_plugin_copy.h"
 #include "services/sound_service.h"
 
 #include <QCoreApplication>
@@ -145,27 +144,6 @@ TEST(MediaPlugin, WithoutThePluginNothingPlays)
     EXPECT_FALSE(device->open());
     missing.playSoundEffect(sound);
     EXPECT_FALSE(missing.isLoaded()) << "one try is enough";
-}
-
-TEST(MediaPlugin, TravelsWithAPlayerCopy)
-{
-    QTemporaryDir disc;
-    const QString target = mediaPluginPath(disc.path());
-    QFile stale(target);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("an older plugin");
-    stale.close();
-
-    ASSERT_TRUE(copyMediaPlugin(QStringLiteral(QUILL_BIN_DIR), disc.path()));
-    QFile built(mediaPluginPath(QStringLiteral(QUILL_BIN_DIR)));
-    QFile copied(target);
-    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(built.readAll() == copied.readAll());
-
-    QTemporaryDir empty;
-    EXPECT_FALSE(copyMediaPlugin(empty.path(), disc.path()));
-    EXPECT_TRUE(QFile::exists(target)) << "a failed copy keeps the plugin there";
 }
 
 } // namespace
