@@ -39,7 +39,8 @@ QByteArray objectFileOf(const QString& baseFolder, const QString& tabName)
     if (tabName.isEmpty())
         return {};
     QFile file(resolveStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName));
-    if (!file.open(QIODevice::ReadOnly))
+    // A page name that leads to a device or a pipe would be read forever.
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
