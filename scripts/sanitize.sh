@@ -22,4 +22,11 @@ cmake --build --preset asan -j "${QUILL_JOBS:-$(nproc)}"
 
 source scripts/services.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" "$@"
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE xvfb "$@"
+# The end-to-end runs (label xvfb) start the player on a real display, where
+# Qt loads its platform, OpenGL and media plugins and unloads them again
+# before the leak check at exit; leaks allocated in code that is gone can
+# no longer be told apart (our code is linked into the executable and never
+# unloaded), so these runs check everything but leaks.
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 \
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -L xvfb "$@"

@@ -41,7 +41,8 @@ std::optional<QByteArray> objectFileOf(const QString& baseFolder, const QString&
     if (tabName.isEmpty())
         return std::nullopt;
     QFile file(resolveStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName));
-    if (!file.open(QIODevice::ReadOnly))
+    // A page name that leads to a device or a pipe would be read forever.
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }
