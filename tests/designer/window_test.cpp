@@ -261,27 +261,23 @@ TEST_F(DesignerWindow, ColoursArePickedInTheColourDialog)
 
 TEST_F(DesignerWindow, DesignColoursAreKeptOnOkOnly)
 {
-    m_dialogs.answers.push_back([this](QDialog& dialog) {
-        auto& colours = dynamic_cast<TDesignColorForm&>(dialog);
-        m_dialogs.answers.push_back([](QDialog& colourDialog) {
-            dynamic_cast<QColorDialog&>(colourDialog).setCurrentColor(Qt::blue);
-            return int(QDialog::Accepted);
+    // The locked colour is picked as blue, then the dialog ends with `answer`.
+    const auto pickBlueThen = [this](int answer) {
+        m_dialogs.answers.push_back([this, answer](QDialog& dialog) {
+            auto& colours = dynamic_cast<TDesignColorForm&>(dialog);
+            m_dialogs.answers.push_back([](QDialog& colourDialog) {
+                dynamic_cast<QColorDialog&>(colourDialog).setCurrentColor(Qt::blue);
+                return int(QDialog::Accepted);
+            });
+            colours.pickColour(TDesignColorForm::Locked);
+            return answer;
         });
-        colours.pickColour(TDesignColorForm::Locked);
-        return int(QDialog::Rejected);
-    });
+    };
+    pickBlueThen(QDialog::Rejected);
     m_form->actions().designColor->trigger();
     EXPECT_EQ(m_form->settings().LColor, clRed);
 
-    m_dialogs.answers.push_back([this](QDialog& dialog) {
-        auto& colours = dynamic_cast<TDesignColorForm&>(dialog);
-        m_dialogs.answers.push_back([](QDialog& colourDialog) {
-            dynamic_cast<QColorDialog&>(colourDialog).setCurrentColor(Qt::blue);
-            return int(QDialog::Accepted);
-        });
-        colours.pickColour(TDesignColorForm::Locked);
-        return int(QDialog::Accepted);
-    });
+    pickBlueThen(QDialog::Accepted);
     m_form->actions().designColor->trigger();
     EXPECT_EQ(m_form->settings().LColor, clBlue);
     EXPECT_EQ(m_form->settings().NColor, clRed);
