@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
