@@ -22,7 +22,7 @@ void dumpProperties(QWidget& component, const QString& indent, QTextStream& out)
         out << indent << "(" << component.metaObject()->className() << ", not stored)\n";
         return;
     }
-    for (const TDfmProperty& property : storedProperties(*info->table, info->target(&component)))
+    for (const TDfmProperty& property : storedProperties(info->table(), info->target(&component)))
         out << indent << property.path << ": " << displayedValue(property.value) << '\n';
 }
 

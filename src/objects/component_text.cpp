@@ -15,7 +15,7 @@ TDfmObject componentObject(QWidget& component)
     TDfmObject object;
     object.name = component.objectName();
     object.className = info->className;
-    object.properties = storedProperties(*info->table, info->target(&component));
+    object.properties = storedProperties(info->table(), info->target(&component));
     return object;
 }
 
@@ -47,7 +47,7 @@ std::unique_ptr<QWidget> readComponentText(const QByteArray& text)
     component->setObjectName(object.name);
     void* target = info->target(component.get());
     for (const TDfmProperty& property : object.properties)
-        assignProperty(*info->table, target, property, info->className);
+        assignProperty(info->table(), target, property, info->className);
     info->loaded(component.get());
     return component;
 }

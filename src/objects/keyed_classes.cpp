@@ -12,13 +12,13 @@
 void registerKeyedClasses(std::vector<TClassInfo>& classes)
 {
     classes.push_back(
-        describeClass<TMMediaPlayer, TMyMediaPlayer>("TMMediaPlayer", mediaPlayerTable()));
-    classes.push_back(describeClass<TMSlideShow, TMySlideShow>("TMSlideShow", slideShowTable()));
+        describeClass<TMMediaPlayer, TMyMediaPlayer>("TMMediaPlayer", mediaPlayerTable));
+    classes.push_back(describeClass<TMSlideShow, TMySlideShow>("TMSlideShow", slideShowTable));
     classes.push_back(
-        describeClass<TMRichTextBox, TMyRichTextBox>("TMRichTextBox", richTextBoxTable()));
-    classes.push_back(describeClass<TMMemo, TMyMemo>("TMMemo", memoTable()));
-    classes.push_back(describeClass<TMPHtml, TMyPHtmlG>("TMPHtml", pHtmlTable()));
-    classes.push_back(describeClass<TMHtml, TMyHtmlG>("TMHtml", htmlTable()));
-    classes.push_back(describeClass<TMPFlash, TMyPFlash>("TMPFlash", pFlashTable()));
-    classes.push_back(describeClass<TMFlash, TMyShockwaveFlash>("TMFlash", flashTable()));
+        describeClass<TMRichTextBox, TMyRichTextBox>("TMRichTextBox", richTextBoxTable));
+    classes.push_back(describeClass<TMMemo, TMyMemo>("TMMemo", memoTable));
+    classes.push_back(describeClass<TMPHtml, TMyPHtmlG>("TMPHtml", pHtmlTable));
+    classes.push_back(describeClass<TMHtml, TMyHtmlG>("TMHtml", htmlTable));
+    classes.push_back(describeClass<TMPFlash, TMyPFlash>("TMPFlash", pFlashTable));
+    classes.push_back(describeClass<TMFlash, TMyShockwaveFlash>("TMFlash", flashTable));
 }

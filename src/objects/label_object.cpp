@@ -55,5 +55,5 @@ const TPropTable& labelTable()
 
 void registerLabelClasses(std::vector<TClassInfo>& classes)
 {
-    classes.push_back(describeClass<TMLabel, TMyLabel>("TMLabel", labelTable()));
+    classes.push_back(describeClass<TMLabel, TMyLabel>("TMLabel", labelTable));
 }

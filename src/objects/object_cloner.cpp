@@ -20,7 +20,7 @@ QWidget* cloneObject(const TObjectFactory& factory, QPoint position, const QWidg
         return nullptr;
     std::unique_ptr<QWidget> copy(info->create());
     // The source is only read; the class's target() takes any instance.
-    copyProperties(*info->table, info->target(const_cast<QWidget*>(source)),
+    copyProperties(info->table(), info->target(const_cast<QWidget*>(source)),
                    info->target(copy.get()));
     // A Flash placeholder shows the name of its movie.
     if (auto* flash = qobject_cast<TMyPFlash*>(copy.get()))

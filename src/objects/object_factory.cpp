@@ -17,7 +17,7 @@ namespace {
 
 void assign(const TClassInfo& info, QWidget& object, const TDfmProperty& property)
 {
-    assignProperty(*info.table, info.target(&object), property, info.className);
+    assignProperty(info.table(), info.target(&object), property, info.className);
 }
 
 // Keeps the object out of the keyboard's tab chain. The platform's TabStop
@@ -25,9 +25,9 @@ void assign(const TClassInfo& info, QWidget& object, const TDfmProperty& propert
 void leaveTabChain(const TClassInfo& info, QWidget& object, int tabOrder)
 {
     object.setFocusPolicy(Qt::FocusPolicy(object.focusPolicy() & ~Qt::TabFocus));
-    if (info.table->find(QStringLiteral("TabStop")))
+    if (info.table().find(QStringLiteral("TabStop")))
         assign(info, object, {"TabStop", TDfmValue::fromIdentifier(QStringLiteral("False"))});
-    if (info.table->find(QStringLiteral("TabOrder")))
+    if (info.table().find(QStringLiteral("TabOrder")))
         assign(info, object, {"TabOrder", TDfmValue::fromInteger(tabOrder)});
 }
 

@@ -13,18 +13,18 @@
 
 void registerStreamedClasses(std::vector<TClassInfo>& classes)
 {
-    classes.push_back(describeClass<TMButton, TMyButton>("TMButton", buttonTable()));
+    classes.push_back(describeClass<TMButton, TMyButton>("TMButton", buttonTable));
     classes.push_back(
-        describeClass<TMImageButton, TMyImageButton>("TMImageButton", imageButtonTable()));
-    classes.push_back(describeClass<TMImage, TMyImage>("TMImage", imageTable()));
-    classes.push_back(describeClass<TImage, TImage>("TImage", pictureControlTable()));
-    classes.push_back(describeClass<TMAvi, TMyAviG>("TMAvi", aviTable()));
-    classes.push_back(describeClass<TMEdit, TMyEdit>("TMEdit", editTable()));
+        describeClass<TMImageButton, TMyImageButton>("TMImageButton", imageButtonTable));
+    classes.push_back(describeClass<TMImage, TMyImage>("TMImage", imageTable));
+    classes.push_back(describeClass<TImage, TImage>("TImage", pictureControlTable));
+    classes.push_back(describeClass<TMAvi, TMyAviG>("TMAvi", aviTable));
+    classes.push_back(describeClass<TMEdit, TMyEdit>("TMEdit", editTable));
     classes.push_back(
-        describeClass<TMRadioButton, TMyRadioButton>("TMRadioButton", radioButtonTable()));
-    classes.push_back(describeClass<TMCheckBox, TMyCheckBox>("TMCheckBox", checkBoxTable()));
-    classes.push_back(describeClass<TMBevel, TMyBevel>("TMBevel", bevelTable()));
+        describeClass<TMRadioButton, TMyRadioButton>("TMRadioButton", radioButtonTable));
+    classes.push_back(describeClass<TMCheckBox, TMyCheckBox>("TMCheckBox", checkBoxTable));
+    classes.push_back(describeClass<TMBevel, TMyBevel>("TMBevel", bevelTable));
     classes.push_back(describeClass<TCustomHintLabel, TCustomHintLabel>("TCustomHintLabel",
-                                                                        customHintLabelTable()));
-    classes.push_back(describeClass<TForm, TForm>("TForm", formTable()));
+                                                                        customHintLabelTable));
+    classes.push_back(describeClass<TForm, TForm>("TForm", formTable));
 }

@@ -6,10 +6,10 @@
 
 void registerTextEffectClasses(std::vector<TClassInfo>& classes)
 {
-    classes.push_back(describeClass<TMALabel, TMyALabel>("TMALabel", alabelTable()));
+    classes.push_back(describeClass<TMALabel, TMyALabel>("TMALabel", alabelTable));
     classes.push_back(
-        describeClass<TMALinkLabel, TMyALinkLabel>("TMALinkLabel", alinkLabelTable()));
-    classes.push_back(describeClass<TMText, TMyAText>("TMText", textTable()));
+        describeClass<TMALinkLabel, TMyALinkLabel>("TMALinkLabel", alinkLabelTable));
+    classes.push_back(describeClass<TMText, TMyAText>("TMText", textTable));
     classes.push_back(
-        describeClass<TMScrollText, TMyAScrollText>("TMScrollText", scrollTextTable()));
+        describeClass<TMScrollText, TMyAScrollText>("TMScrollText", scrollTextTable));
 }

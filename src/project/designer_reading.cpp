@@ -19,7 +19,7 @@ namespace {
 QString commentNameOf(QWidget& object)
 {
     const TClassInfo* info = TClassRegistry::instance().of(object);
-    const TProp* prop = info ? info->table->find(QStringLiteral("CommentName")) : nullptr;
+    const TProp* prop = info ? info->table().find(QStringLiteral("CommentName")) : nullptr;
     return prop ? prop->current(info->target(&object)).text : object.objectName();
 }
 

@@ -96,7 +96,7 @@ QStringList changeEverything(QWidget& object)
         bool changed = false;
         for (const TDfmValue& other : otherValues(fresh)) {
             try {
-                assignProperty(*info.table, info.target(&object), {path, other}, info.className);
+                assignProperty(info.table(), info.target(&object), {path, other}, info.className);
             } catch (const TDfmError&) {
                 continue;
             }
@@ -274,7 +274,7 @@ TEST(ObjectCloner, ACopiedLabelTakesItsSourcesLookWithANameOfItsOwn)
           TDfmProperty{"Font.Height", number(-14)}, TDfmProperty{"FontIn.Name", str("Verdana")},
           TDfmProperty{"CommentText", str("Hello")}, TDfmProperty{"CommentViewer", str("InfoMemo")},
           TDfmProperty{"CommentName", str("Intro")}, TDfmProperty{"SoundOut", ident("True")}})
-        assignProperty(*info.table, info.target(source), property, info.className);
+        assignProperty(info.table(), info.target(source), property, info.className);
 
     QWidget* copy = cloneObject(factory, {16, 16}, source, page, kindLabel);
 
@@ -295,9 +295,9 @@ TEST(ObjectCloner, ACopiedButtonActsAsANormalButton)
     QWidget page;
     const std::unique_ptr<QWidget> source = createRegistered("TMButton");
     const TClassInfo& info = *TClassRegistry::instance().of(*source);
-    assignProperty(*info.table, info.target(source.get()), {"ButtomType", str("Submit")},
+    assignProperty(info.table(), info.target(source.get()), {"ButtomType", str("Submit")},
                    info.className);
-    assignProperty(*info.table, info.target(source.get()), {"StartDirectory", str("\\Setup")},
+    assignProperty(info.table(), info.target(source.get()), {"StartDirectory", str("\\Setup")},
                    info.className);
 
     QWidget* copy = cloneObject(TObjectFactory(), {}, source.get(), page, kindButton);

@@ -259,7 +259,7 @@ TEST(ObjectFactory, RefusesToNameAControlThatIsNoObject)
 void setTOrder(QWidget& object, int order)
 {
     const TClassInfo& info = *TClassRegistry::instance().of(object);
-    assignProperty(*info.table, info.target(&object), {"TOrder", TDfmValue::fromInteger(order)},
+    assignProperty(info.table(), info.target(&object), {"TOrder", TDfmValue::fromInteger(order)},
                    info.className);
 }
 

@@ -28,7 +28,7 @@ inline std::vector<TDfmProperty> tableSnapshot(QWidget& component)
     if (!info)
         throw std::invalid_argument(std::string("not registered: ") +
                                     component.metaObject()->className());
-    return propertySnapshot(*info->table, info->target(&component));
+    return propertySnapshot(info->table(), info->target(&component));
 }
 
 inline std::optional<TDfmValue> valueAt(QWidget& component, const QString& path)

@@ -173,7 +173,7 @@ TEST(StreamedKinds, EmptiedPresetTextsStayEmpty)
         SCOPED_TRACE(std::string(row.className) + "." + row.path);
         const std::unique_ptr<QWidget> component = createRegistered(row.className);
         const TClassInfo* info = TClassRegistry::instance().of(*component);
-        assignProperty(*info->table, info->target(component.get()),
+        assignProperty(info->table(), info->target(component.get()),
                        {row.path, TDfmValue::fromString({}), 0}, info->className);
         const std::unique_ptr<QWidget> back = readComponentText(writeComponentText(*component));
         const auto properties = tableSnapshot(*back);

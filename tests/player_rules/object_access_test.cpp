@@ -57,7 +57,7 @@ public:
     QWidget& object() { return *m_object; }
     void set(const QString& path, const TDfmValue& value)
     {
-        assignProperty(*m_info->table, m_info->target(m_object.get()), {path, value},
+        assignProperty(m_info->table(), m_info->target(m_object.get()), {path, value},
                        m_info->className);
     }
 
