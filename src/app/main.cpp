@@ -4,6 +4,8 @@
 
 #include "services/media_plugin.h"
 #include "services/media_plugin_backend.h"
+#include "services/plugin_library.h"
+#include "services/web_plugin_fetcher.h"
 
 #include <QApplication>
 
@@ -16,10 +18,14 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication application(argc, argv);
-    // Installing loads nothing: the plugin beside the executable (a link's
-    // target) is loaded when something first plays.
-    TMediaPluginBackend media(mediaPluginPath(QCoreApplication::applicationDirPath()));
+    // Installing loads nothing: the plugins beside the executable (a link's
+    // target) are loaded when something first plays or a web page is first
+    // asked for.
+    const QString folder = QCoreApplication::applicationDirPath();
+    TMediaPluginBackend media(mediaPluginPath(folder));
     installMediaBackend(&media);
+    TWebPluginFetcher web(pluginPath(folder, QString::fromLatin1(WebPluginName)));
+    installPageFetcher(&web);
     setExecutablePath(path);
     const std::unique_ptr<TRunningApp> running = startUp(path, QApplication::arguments().mid(1));
     if (!running->mainWindow())

@@ -3,60 +3,46 @@
 #include "browser_pages.h"
 #include "web_page_text.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "services/page_fetcher.h"
 
 namespace {
 
-// A server that stops answering must not leave the page loading for ever.
-constexpr int transferTimeoutMs = 30000;
-
-QString pageOf(QNetworkReply& reply)
+QString pageOf(const TFetchedPage& page)
 {
-    if (reply.error() != QNetworkReply::NoError)
-        return failurePage(reply.url(), reply.errorString());
-    const QString type = reply.header(QNetworkRequest::ContentTypeHeader).toString();
-    const QByteArray body = reply.readAll();
+    if (!page.error.isEmpty())
+        return failurePage(page.address, page.error);
+    const QString& type = page.contentType;
     if (type.isEmpty() || type.startsWith(u"text/html", Qt::CaseInsensitive) ||
         type.startsWith(u"application/xhtml", Qt::CaseInsensitive))
-        return decodedWebPage(body);
+        return decodedWebPage(page.body);
     if (type.startsWith(u"text/", Qt::CaseInsensitive))
-        return plainTextPage(QString::fromUtf8(body));
-    return failurePage(reply.url(), QStringLiteral("This kind of page cannot be shown here."));
+        return plainTextPage(QString::fromUtf8(page.body));
+    return failurePage(page.address, QStringLiteral("This kind of page cannot be shown here."));
 }
 
 } // namespace
 
 TRemotePageLoader::TRemotePageLoader(QObject* parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
 {
 }
+
+TRemotePageLoader::~TRemotePageLoader() = default;
 
 void TRemotePageLoader::load(const QUrl& address)
 {
     abort();
-    QNetworkRequest request(address);
-    request.setTransferTimeout(transferTimeoutMs);
-    QNetworkReply* reply = m_network->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    m_fetch = pageFetcher().fetch(address, [this](const TFetchedPage& page) { finish(page); });
 }
 
 void TRemotePageLoader::abort()
 {
-    // Cleared first: the aborted reply reports its end at once.
-    QNetworkReply* dropped = m_reply;
-    m_reply = nullptr;
-    if (dropped)
-        dropped->abort();
+    m_fetch.reset();
 }
 
-void TRemotePageLoader::finish(QNetworkReply* reply)
+void TRemotePageLoader::finish(const TFetchedPage& page)
 {
-    reply->deleteLater();
-    if (reply != m_reply)
-        return;
-    m_reply = nullptr;
-    Q_EMIT loaded(reply->url(), pageOf(*reply));
+    // Kept until the signal has gone out: the fetch owns the page it hands over.
+    const std::unique_ptr<TPageFetch> done = std::move(m_fetch);
+    Q_EMIT loaded(page.address, pageOf(page));
 }

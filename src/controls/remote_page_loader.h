@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <memory>
+
+class TPageFetch;
+struct TFetchedPage;
 
 // Fetches the web pages of a browser view, one at a time, without blocking:
 // every load ends in `loaded`, with a short note in place of a page that
@@ -14,6 +15,7 @@ class TRemotePageLoader : public QObject {
     Q_OBJECT
 public:
     explicit TRemotePageLoader(QObject* parent = nullptr);
+    ~TRemotePageLoader() override;
 
     // A load still underway is dropped.
     void load(const QUrl& address);
@@ -24,8 +26,7 @@ Q_SIGNALS:
     void loaded(const QUrl& address, const QString& html);
 
 private:
-    void finish(QNetworkReply* reply);
+    void finish(const TFetchedPage& page);
 
-    QNetworkAccessManager* m_network;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<TPageFetch> m_fetch;
 };

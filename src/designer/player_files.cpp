@@ -1,6 +1,8 @@
 #include "player_files.h"
 
 #include "services/media_plugin.h"
+#include "services/plugin_library.h"
+#include "services/web_plugin_fetcher.h"
 
 #include <QFileInfo>
 
@@ -16,10 +18,12 @@ QString playerFileName()
 QVector<TPlayerFile> playerFilesToCarry(const QString& executablePath)
 {
     QVector<TPlayerFile> files{{executablePath, playerFileName()}};
-    // Without the media plugin the player still runs, silent, so a designer
-    // built without it carries none.
-    const QString plugin = mediaPluginPath(QFileInfo(executablePath).path());
-    if (QFileInfo::exists(plugin))
-        files.append({plugin, QFileInfo(plugin).fileName()});
+    // Without its plugins the player still runs, silent and offline, so a
+    // designer built without them carries none.
+    const QString folder = QFileInfo(executablePath).path();
+    for (const QString& plugin :
+         {mediaPluginPath(folder), pluginPath(folder, QString::fromLatin1(WebPluginName))})
+        if (QFileInfo::exists(plugin))
+            files.append({plugin, QFileInfo(plugin).fileName()});
     return files;
 }

@@ -14,6 +14,6 @@ struct TPlayerFile {
 QString playerFileName();
 
 // Every file that goes with the player into a base folder, the player
-// itself (a copy of the running executable) first, then the media plugin it
-// loads from beside itself, when there is one.
+// itself (a copy of the running executable) first, then the plugins it loads
+// from beside itself (media, web), those that are there.
 QVector<TPlayerFile> playerFilesToCarry(const QString& executablePath);

@@ -1,12 +1,17 @@
-// The program starts without the media stack: Qt Multimedia, GStreamer and
-// the sound server's library come with the media plugin beside it, which
-// is loaded only when something first plays.
+// The program starts without the media stack and without the network
+// libraries: Qt Multimedia, GStreamer and the sound server's library come
+// with the media plugin beside it, Qt Network and its Kerberos and proxy
+// libraries with the web plugin; each is loaded only when first needed.
 #include "services/media_plugin.h"
+#include "services/plugin_library.h"
+#include "services/web_plugin_fetcher.h"
 
 #include <QProcess>
 #include <QString>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,16 +24,29 @@ QString librariesOf(const QString& binary)
     return QString::fromLocal8Bit(ldd.readAllStandardOutput());
 }
 
-TEST(ProgramLibraries, TheMediaStackComesOnlyWithThePlugin)
-{
-    const QString program = librariesOf(QStringLiteral(QUILL_BIN_DIR "/Quillmere"));
-    ASSERT_TRUE(program.contains(QStringLiteral("libQt6Widgets"))) << program.toStdString();
-    for (const char* media : {"libQt6Multimedia", "libgst", "libpulse"})
-        EXPECT_FALSE(program.contains(QLatin1String(media))) << media;
+struct PluginLibraries {
+    QString plugin;
+    // The first is what the plugin is for; all of them stay out of the program.
+    std::vector<const char*> libraries;
+};
 
-    const QString plugin = librariesOf(mediaPluginPath(QStringLiteral(QUILL_BIN_DIR)));
-    EXPECT_TRUE(plugin.contains(QStringLiteral("libQt6Multimedia"))) << plugin.toStdString();
-    EXPECT_FALSE(plugin.contains(QStringLiteral("not found"))) << plugin.toStdString();
+TEST(ProgramLibraries, EachStackComesOnlyWithItsPlugin)
+{
+    const QString bin = QStringLiteral(QUILL_BIN_DIR);
+    const std::vector<PluginLibraries> plugins{
+        {mediaPluginPath(bin), {"libQt6Multimedia", "libgst", "libpulse"}},
+        {pluginPath(bin, QString::fromLatin1(WebPluginName)),
+         {"libQt6Network", "libgssapi_krb5", "libproxy"}},
+    };
+    const QString program = librariesOf(bin + QStringLiteral("/Quillmere"));
+    ASSERT_TRUE(program.contains(QStringLiteral("libQt6Widgets"))) << program.toStdString();
+    for (const PluginLibraries& entry : plugins) {
+        for (const char* library : entry.libraries)
+            EXPECT_FALSE(program.contains(QLatin1String(library))) << library;
+        const QString plugin = librariesOf(entry.plugin);
+        EXPECT_TRUE(plugin.contains(QLatin1String(entry.libraries.front()))) << plugin.toStdString();
+        EXPECT_FALSE(plugin.contains(QStringLiteral("not found"))) << plugin.toStdString();
+    }
 }
 
 } // namespace

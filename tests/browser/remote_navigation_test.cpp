@@ -1,6 +1,9 @@
 #include "browser_fixture.h"
 #include "support/http_test_server.h"
 
+#include "services/plugin_library.h"
+#include "services/web_plugin_fetcher.h"
+
 #include <QHostAddress>
 
 namespace {
@@ -86,6 +89,23 @@ TEST_F(RemoteBrowserTest, FailingAddressesShowANote)
             << address.toString().toStdString() << ": " << shownText().toStdString();
         EXPECT_TRUE(shownText().contains(address.toString()));
     }
+}
+
+TEST_F(RemoteBrowserTest, WithoutTheWebPluginEveryWebPageShowsTheNote)
+{
+    const QTemporaryDir empty;
+    TWebPluginFetcher missing(pluginPath(empty.path(), QString::fromLatin1(WebPluginName)));
+    TPageFetcher& before = pageFetcher();
+    installPageFetcher(&missing);
+    for (const QString& page : {QStringLiteral("/remote.html"), QStringLiteral("/next.html")}) {
+        openByStyle(QStringLiteral("File"), QStringLiteral("\\index.html"));
+        openByStyle(QStringLiteral("WebSite"), m_server.address(page).toString());
+        EXPECT_TRUE(waitForText(QStringLiteral("This page cannot be shown.")))
+            << page.toStdString() << ": " << shownText().toStdString();
+        EXPECT_TRUE(shownText().contains(QStringLiteral("cannot be reached")));
+    }
+    EXPECT_FALSE(missing.isLoaded());
+    installPageFetcher(&before);
 }
 
 } // namespace

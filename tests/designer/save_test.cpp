@@ -7,6 +7,8 @@
 #include "designer/edit_form.h"
 #include "designer/grid_size_dialog.h"
 #include "services/media_plugin.h"
+#include "services/plugin_library.h"
+#include "services/web_plugin_fetcher.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
@@ -59,15 +61,19 @@ TEST_F(DesignerSave, WritesTheProjectTheSettingsAndTheDiscFiles)
     EXPECT_FALSE(QImage::fromData(icon, "ICO").isNull());
 }
 
-TEST_F(DesignerSave, TheMediaPluginTravelsWithThePlayerCopy)
+TEST_F(DesignerSave, ThePluginsTravelWithThePlayerCopy)
 {
-    const QString plugin = mediaPluginPath(m_folder.path());
-    writeFile(plugin, "the media plugin");
+    const auto webPlugin = [](const QString& folder) {
+        return pluginPath(folder, QString::fromLatin1(WebPluginName));
+    };
+    writeFile(mediaPluginPath(m_folder.path()), "the media plugin");
     writeFile(mediaPluginPath(m_base), "an older plugin");
+    writeFile(webPlugin(m_folder.path()), "the web plugin");
     m_form->document().markModified();
     m_form->actions().save->trigger();
     EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_EQ(fileBytes(mediaPluginPath(m_base)), "the media plugin");
+    EXPECT_EQ(fileBytes(webPlugin(m_base)), "the web plugin");
 }
 
 TEST_F(DesignerSave, SavingTwiceGivesTheSameThreeLines)

@@ -1,0 +1,18 @@
+#include "plugin_library.h"
+
+#include <QDir>
+#include <QLibrary>
+
+QFunctionPointer loadPluginEntry(const QString& path, const char* entryName)
+{
+    QLibrary plugin(path);
+    const QFunctionPointer entry = plugin.resolve(entryName);
+    if (!entry)
+        qWarning("Plugin not loaded: %s", qPrintable(plugin.errorString()));
+    return entry;
+}
+
+QString pluginPath(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(QStringLiteral("quillmere-%1.so").arg(name));
+}
