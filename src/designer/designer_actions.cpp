@@ -43,7 +43,7 @@ void addFileMenu(QMenuBar& bar, TDesignerActions& a)
 {
     QMenu* file = bar.addMenu(QStringLiteral("File"));
     a.newProject = item(*file, QStringLiteral("New Project..."), Qt::CTRL | Qt::Key_N);
-    a.projectOptions = laterItem(*file, QStringLiteral("Project Options"));
+    a.projectOptions = item(*file, QStringLiteral("Project Options"));
     a.open = item(*file, QStringLiteral("Open..."), Qt::CTRL | Qt::Key_O);
     a.save = item(*file, QStringLiteral("Save"), Qt::CTRL | Qt::Key_S);
     a.saveAndRun = item(*file, QStringLiteral("Save and Run..."), Qt::CTRL | Qt::Key_T);

@@ -10,6 +10,7 @@
 #include "info_new_form.h"
 #include "object_palette.h"
 #include "option_commands.h"
+#include "project_options_form.h"
 #include "property_pane.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
@@ -83,6 +84,7 @@ void TMainForm::buildWindow()
     m_splash = new TSplashForm(this);
     m_infoNewForm = new TInfoNewForm(this);
     m_optionCommands = new TOptionCommands(m_settings, m_actions, this);
+    m_projectOptions = new TProjectOptionsForm(this);
     m_optionCommands->showChecks();
 }
 
@@ -124,6 +126,7 @@ void TMainForm::connectCommands()
     });
     connect(a.saveAndRun, &QAction::triggered, this, &TMainForm::saveAndRun);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    connect(a.projectOptions, &QAction::triggered, this, &TMainForm::editProjectOptions);
     setViewToggles();
     connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {
         if (A_CForm* page = document().pages().currentPage; page && page->Window)

@@ -20,6 +20,7 @@ class TDesignerDocument;
 class TInfoNewForm;
 class TObjectPalette;
 class TOptionCommands;
+class TProjectOptionsForm;
 class TPropertyPane;
 class TSplashForm;
 class TTemplateStrip;
@@ -54,6 +55,9 @@ public:
     TTemplateStrip& templateStrip() const { return *m_templateStrip; }
     QLabel& statusPanel(int index) const { return *m_statusPanels[index]; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
+    TProjectOptionsForm& projectOptionsForm() const { return *m_projectOptions; }
+    // "Project Options": the title and hint settings, one undoable change.
+    void editProjectOptions();
     // The first show has opened the start project.
     bool hasStarted() const { return m_started; }
 
@@ -112,6 +116,7 @@ private:
     TSplashForm* m_splash = nullptr;
     TInfoNewForm* m_infoNewForm = nullptr;
     TOptionCommands* m_optionCommands = nullptr;
+    TProjectOptionsForm* m_projectOptions = nullptr;
     std::unique_ptr<TDesignPages> m_designPages;
     std::unique_ptr<TDesignerDocument> m_document;
     QTimer m_startTimer;

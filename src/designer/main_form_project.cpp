@@ -6,13 +6,16 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "hint_settings_command.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
 #include "project/project_error.h"
 #include "project_opening.h"
+#include "project_options_form.h"
 #include "project_saving.h"
 #include "property_pane.h"
 #include "select_folder_dialog.h"
+#include "services/dialog_service.h"
 #include "services/message_service.h"
 #include "services/shell_service.h"
 
@@ -201,4 +204,16 @@ void TMainForm::saveAndRun()
         return;
     const QString player = QDir(document().baseFolder()).filePath(playerFileName());
     shellService().open(player, m_start.testRunSwitch);
+}
+
+void TMainForm::editProjectOptions()
+{
+    m_projectOptions->load(document().hintSettings());
+    if (!execDialog(*m_projectOptions))
+        return;
+    auto change = std::make_unique<THintSettingsCommand>(document().hintSettings(),
+                                                         m_projectOptions->edited());
+    // OK without a change leaves the project unmodified.
+    if (change->changesAnything())
+        document().undoStack().push(change.release());
 }

@@ -1,0 +1,38 @@
+// Writes a picture of each of the designer's dialogs, filled from a project's
+// settings, into a folder, for a person to look at.
+//
+//   dialog-gallery FOLDER
+#include "designer/project_options_form.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: dialog-gallery FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    int failures = 0;
+    const auto save = [&](QWidget& dialog, const char* name) {
+        dialog.show();
+        if (!dialog.grab().save(folder.filePath(QLatin1String(name) + u".png")))
+            ++failures;
+        dialog.hide();
+    };
+
+    TCustomHintLabel settings;
+    settings.setCaption(QStringLiteral("Our Product"));
+    settings.HintFont = defaultHintFont();
+    TProjectOptionsForm options;
+    options.load(settings);
+    save(options, "project_options");
+    settings.setEnabled(false);
+    options.load(settings);
+    save(options, "project_options_without_custom_hint");
+    return failures == 0 ? 0 : 1;
+}
