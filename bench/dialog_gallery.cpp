@@ -2,6 +2,7 @@
 // settings, into a folder, for a person to look at.
 //
 //   dialog-gallery FOLDER
+#include "designer/action_editor_form.h"
 #include "designer/project_options_form.h"
 
 #include <QApplication>
@@ -34,5 +35,12 @@ int main(int argc, char** argv)
     settings.setEnabled(false);
     options.load(settings);
     save(options, "project_options_without_custom_hint");
+
+    TStartAction actions;
+    const TActionContext context{{"SubPage0", "SubPage1"}, {"MediaPlayer1"}, false};
+    actions.load(TStartAction::Mode::Click, {"Open File", "\\setup.exe", "/s", true}, context);
+    save(actions, "click_action_open_file");
+    actions.load(TStartAction::Mode::Start, {"Show SubPage", "SubPage1", "", false}, context);
+    save(actions, "start_action_show_subpage");
     return failures == 0 ? 0 : 1;
 }

@@ -62,7 +62,7 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     edit->addAction(a.undo);
     edit->addAction(a.redo);
     edit->addSeparator();
-    a.startAction = laterItem(*edit, QStringLiteral("&Start Action"));
+    a.startAction = item(*edit, QStringLiteral("&Start Action"));
     a.clickAction = laterItem(*edit, QStringLiteral("&Click Action"));
     edit->addSeparator();
     a.alignMenu = laterSubMenu(*edit, QStringLiteral("Align"),

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "about_form.h"
+#include "action_editor_form.h"
 #include "command_tool_bar.h"
 #include "controls/application_hints.h"
 #include "design_pages.h"
@@ -85,6 +86,7 @@ void TMainForm::buildWindow()
     m_infoNewForm = new TInfoNewForm(this);
     m_optionCommands = new TOptionCommands(m_settings, m_actions, this);
     m_projectOptions = new TProjectOptionsForm(this);
+    m_actionEditor = new TStartAction(this);
     m_optionCommands->showChecks();
 }
 
@@ -127,6 +129,7 @@ void TMainForm::connectCommands()
     connect(a.saveAndRun, &QAction::triggered, this, &TMainForm::saveAndRun);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.projectOptions, &QAction::triggered, this, &TMainForm::editProjectOptions);
+    connect(a.startAction, &QAction::triggered, this, &TMainForm::editCurrentStartAction);
     setViewToggles();
     connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {
         if (A_CForm* page = document().pages().currentPage; page && page->Window)

@@ -21,6 +21,7 @@ class TInfoNewForm;
 class TObjectPalette;
 class TOptionCommands;
 class TProjectOptionsForm;
+class TStartAction;
 class TPropertyPane;
 class TSplashForm;
 class TTemplateStrip;
@@ -58,6 +59,9 @@ public:
     TProjectOptionsForm& projectOptionsForm() const { return *m_projectOptions; }
     // "Project Options": the title and hint settings, one undoable change.
     void editProjectOptions();
+    TStartAction& actionEditor() const { return *m_actionEditor; }
+    // "&Start Action" of the current page.
+    void editCurrentStartAction();
     // The first show has opened the start project.
     bool hasStarted() const { return m_started; }
 
@@ -117,6 +121,7 @@ private:
     TInfoNewForm* m_infoNewForm = nullptr;
     TOptionCommands* m_optionCommands = nullptr;
     TProjectOptionsForm* m_projectOptions = nullptr;
+    TStartAction* m_actionEditor = nullptr;
     std::unique_ptr<TDesignPages> m_designPages;
     std::unique_ptr<TDesignerDocument> m_document;
     QTimer m_startTimer;

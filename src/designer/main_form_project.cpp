@@ -2,6 +2,7 @@
 // Save and Run, and the steps they share.
 #include "main_form.h"
 
+#include "action_editing.h"
 #include "command_tool_bar.h"
 #include "design_pages.h"
 #include "designer_document.h"
@@ -216,4 +217,10 @@ void TMainForm::editProjectOptions()
     // OK without a change leaves the project unmodified.
     if (change->changesAnything())
         document().undoStack().push(change.release());
+}
+
+void TMainForm::editCurrentStartAction()
+{
+    if (A_CForm* page = document().pages().currentPage)
+        editStartAction(*m_actionEditor, document(), *page);
 }
