@@ -237,6 +237,13 @@ public:
         else
             m_frameReceiver = std::move(receiver);
     }
+    void setFailureReceiver(std::function<void()> receiver) override
+    {
+        if (m_real)
+            m_real->setFailureReceiver(std::move(receiver));
+        else
+            m_failureReceiver = std::move(receiver);
+    }
     void play(const QString& filePath, int repetitions, TClipRange range) override
     {
         if (m_real)
@@ -258,6 +265,8 @@ public:
         m_real = chosen.createClipPlayer();
         if (m_frameReceiver)
             m_real->setFrameReceiver(std::move(m_frameReceiver));
+        if (m_failureReceiver)
+            m_real->setFailureReceiver(std::move(m_failureReceiver));
         if (m_playing)
             m_real->play(m_playing->filePath, m_playing->repetitions, m_playing->range);
     }
@@ -271,6 +280,7 @@ private:
 
     std::unique_ptr<TClipPlayer> m_real;
     std::function<void(const QImage&)> m_frameReceiver;
+    std::function<void()> m_failureReceiver;
     std::optional<Playing> m_playing;
 };
 

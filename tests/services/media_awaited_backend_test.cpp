@@ -110,6 +110,10 @@ private:
         {
             m_log.append(m_name + " frames");
         }
+        void setFailureReceiver(std::function<void()>) override
+        {
+            m_log.append(m_name + " failures");
+        }
         void play(const QString& filePath, int repetitions, TClipRange range) override
         {
             m_log.append(QStringLiteral("%1 play %2 x%3 frames %4-%5")
@@ -215,6 +219,7 @@ TEST_F(AwaitedMediaBackend, TheChosenBackendTakesOverWhereTheStandInsAre)
 
     const std::unique_ptr<TClipPlayer> clip = backend.createClipPlayer();
     clip->setFrameReceiver([](const QImage&) {});
+    clip->setFailureReceiver([] {});
     clip->play(file("film.avi"), 3, TClipRange{2, 5});
     std::unique_ptr<TClipPlayer> dropped = backend.createClipPlayer();
     dropped->play(file("film.avi"), 1);
@@ -235,6 +240,7 @@ TEST_F(AwaitedMediaBackend, TheChosenBackendTakesOverWhereTheStandInsAre)
                                  "panel 1 play",
                                  "panel 1 pause",
                                  "clip 1 frames",
+                                 "clip 1 failures",
                                  "clip 1 play film.avi x3 frames 2-5",
                                  "sound :/sounds/SOUND2.wav",
                              }));
@@ -265,6 +271,8 @@ TEST_F(AwaitedMediaBackend, WhereMediaCannotPlayNothingPlaysAndPanelsHearSo)
     panel->open(file("film.avi"), [&](bool playable) { answers.append(playable); });
     panel->play();
     const std::unique_ptr<TClipPlayer> clip = backend.createClipPlayer();
+    int clipFailures = 0;
+    clip->setFailureReceiver([&] { ++clipFailures; });
     clip->play(file("film.avi"), 0);
     backend.playSoundEffect(":/sounds/SOUND1.wav");
 
@@ -274,6 +282,7 @@ TEST_F(AwaitedMediaBackend, WhereMediaCannotPlayNothingPlaysAndPanelsHearSo)
     EXPECT_FALSE(panel->isOpen());
     EXPECT_EQ(panel->state(), TMediaPanelPlayer::State::Closed);
     EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(clipFailures, 1) << "the clip hears that it cannot play";
 
     const std::unique_ptr<TMediaDevice> later = backend.createDevice();
     later->setFileName(file("song.wav"));
