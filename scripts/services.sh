@@ -1,6 +1,7 @@
 # Sourced by the scripts that run programs: starts what a desktop session
 # would offer (an X server when there is none, a silent sound server) and
-# stops it again when the calling script ends.
+# stops it again when the calling script ends. QUILL_SOUND_SERVER=none leaves
+# the sound server out, as on a desktop that has none.
 
 service_pids=()
 stop_services() {
@@ -24,7 +25,7 @@ if [ -z "${DISPLAY:-}" ]; then
   for _ in $(seq 50); do xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 
-if ! pactl info >/dev/null 2>&1; then
+if [ "${QUILL_SOUND_SERVER:-}" != none ] && ! pactl info >/dev/null 2>&1; then
   pulseaudio --daemonize=yes -n --exit-idle-time=-1 --load=module-native-protocol-unix \
     --load="module-null-sink sink_name=quill_null" >/dev/null 2>&1 && started_pulse=1
   # A silent stream keeps the null sink running, so sounds play in real time.

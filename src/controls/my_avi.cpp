@@ -19,12 +19,15 @@ void TMyAviG::Loaded()
         if (!m_clip) {
             m_clip = mediaBackend().createClipPlayer();
             m_clip->setFrameReceiver([this](const QImage& frame) { showFrame(frame); });
+            m_clip->setFailureReceiver([this] { showCannotPlay(); });
         }
-        m_clip->play(FileName, Repetitions, TClipRange{StartFrame, StopFrame});
+        m_cannotPlay = false;
         m_playing = FileName;
+        m_clip->play(FileName, Repetitions, TClipRange{StartFrame, StopFrame});
     } else if (!plays && m_clip) {
         m_clip->stop();
         m_playing.clear();
+        m_cannotPlay = false;
     }
     update();
 }
@@ -42,8 +45,24 @@ void TMyAviG::showFrame(const QImage& frame)
     update();
 }
 
+void TMyAviG::showCannotPlay()
+{
+    m_cannotPlay = true;
+    update();
+}
+
 void TMyAviG::paintEvent(QPaintEvent*)
 {
+    if (m_cannotPlay) {
+        // A crossed-out frame, in the red a media panel names its file in.
+        QPainter painter(this);
+        painter.setPen(Qt::red);
+        const QRect edge = rect().adjusted(0, 0, -1, -1);
+        painter.drawRect(edge);
+        painter.drawLine(edge.topLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomLeft());
+        return;
+    }
     if (m_frame.isNull())
         return;
     QPainter painter(this);

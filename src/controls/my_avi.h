@@ -55,9 +55,12 @@ protected:
 
 private:
     void showFrame(const QImage& frame);
+    // The clip cannot be played here: a placeholder shows instead.
+    void showCannotPlay();
 
     QString m_playing; // the file the clip plays
     QImage m_frame;    // shown last
+    bool m_cannotPlay = false;
     // Made when a clip first plays; goes first, as it hands frames to this.
     std::unique_ptr<TClipPlayer> m_clip;
 };

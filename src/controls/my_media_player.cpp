@@ -92,7 +92,15 @@ void TMyMediaPlayer::openForPage()
     const bool opening = open();
     m_playWhenOpen = opening && AutoPlay;
     if (!opening)
-        offerToPlay(false);
+        showCannotPlay();
+}
+
+void TMyMediaPlayer::showCannotPlay()
+{
+    offerToPlay(false);
+    // The name label, hidden when the page readied the panel, tells which
+    // file does not play (on a machine without media support, any file).
+    captionLabel()->show();
 }
 
 void TMyMediaPlayer::offerToPlay(bool playable)
@@ -160,7 +168,7 @@ void TMyMediaPlayer::deviceOpened(bool playable)
         // The bar may have been used while the device was reading.
         m_positionTimer.stop();
         MPlaying = false;
-        offerToPlay(false);
+        showCannotPlay();
     }
     Q_EMIT opened(playable);
 }

@@ -93,6 +93,7 @@ private:
     // The bar offers to play (play, or pause and stop with AutoPlay), or
     // nothing at all.
     void offerToPlay(bool playable);
+    void showCannotPlay();
 
     TMediaButtonBar* m_bar;
     TVideoPanel* m_video;

@@ -8,11 +8,26 @@
 TQtClipPlayer::TQtClipPlayer()
 {
     connect(&m_playback, &TQtPlayback::frameArrived, this, &TQtClipPlayer::takeFrame);
+    connect(&m_playback, &TQtPlayback::opened, this, [this](bool playable) {
+        if (!playable)
+            fail();
+    });
 }
 
 void TQtClipPlayer::setFrameReceiver(std::function<void(const QImage&)> receiver)
 {
     m_frameReceiver = std::move(receiver);
+}
+
+void TQtClipPlayer::setFailureReceiver(std::function<void()> receiver)
+{
+    m_failureReceiver = std::move(receiver);
+}
+
+void TQtClipPlayer::fail()
+{
+    if (m_failureReceiver)
+        m_failureReceiver();
 }
 
 void TQtClipPlayer::play(const QString& filePath, int repetitions, TClipRange range)
@@ -27,7 +42,8 @@ void TQtClipPlayer::play(const QString& filePath, int repetitions, TClipRange ra
     // by frame, over a backend that never stops on its own: seeking back
     // from the clip's very end upsets it.
     const bool whole = range.wholeClip();
-    m_playback.open(filePath, whole && repetitions > 0 ? repetitions : TQtPlayback::WithoutEnd);
+    if (!m_playback.open(filePath, whole && repetitions > 0 ? repetitions : TQtPlayback::WithoutEnd))
+        return fail();
     m_playback.play();
 }
 

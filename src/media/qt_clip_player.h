@@ -11,12 +11,14 @@ public:
     TQtClipPlayer();
 
     void setFrameReceiver(std::function<void(const QImage&)> receiver) override;
+    void setFailureReceiver(std::function<void()> receiver) override;
     void play(const QString& filePath, int repetitions, TClipRange range = {}) override;
     void stop() override;
     bool isPlaying() const override;
 
 private:
     void takeFrame(const QVideoFrame& videoFrame);
+    void fail();
     // Whether a frame of a range is shown; leaving the range starts the
     // next round or ends the last one.
     bool inRange(const QVideoFrame& videoFrame);
@@ -26,6 +28,7 @@ private:
 
     TQtPlayback m_playback{{.sound = false, .video = true}};
     std::function<void(const QImage&)> m_frameReceiver;
+    std::function<void()> m_failureReceiver;
     TClipRange m_range;
     int m_repetitions = 0;
     int m_rounds = 0;

@@ -1,4 +1,5 @@
 // The media plugin's entry: the backend over Qt Multimedia.
+#include "media_support_probe.h"
 #include "qt_clip_player.h"
 #include "qt_media_device.h"
 #include "qt_media_panel_player.h"
@@ -38,4 +39,11 @@ extern "C" Q_DECL_EXPORT TMediaBackend* quillmereMediaBackend()
     static_assert(std::is_same_v<decltype(quillmereMediaBackend), TMediaPluginEntry>);
     static QtMediaBackend backend;
     return &backend;
+}
+
+extern "C" Q_DECL_EXPORT bool quillmereMediaProbe(QString& whyNot)
+{
+    static_assert(std::is_same_v<decltype(quillmereMediaProbe), TMediaProbeEntry>);
+    whyNot = mediaSupportProblem();
+    return whyNot.isEmpty();
 }

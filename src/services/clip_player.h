@@ -22,6 +22,10 @@ public:
 
     // Every frame to show goes to `receiver`, on the user-interface thread.
     virtual void setFrameReceiver(std::function<void(const QImage&)> receiver) = 0;
+    // `receiver` hears that a clip given to play() cannot be played: the
+    // file is not readable or not a clip, or no media plays here. It may
+    // hear so from within play().
+    virtual void setFailureReceiver(std::function<void()> receiver) = 0;
     // Opens and plays the frames `range` of the file; `repetitions` 0 plays
     // them without end.
     virtual void play(const QString& filePath, int repetitions, TClipRange range = {}) = 0;

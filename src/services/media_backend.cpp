@@ -36,9 +36,20 @@ public:
 class SilentClipPlayer : public TClipPlayer {
 public:
     void setFrameReceiver(std::function<void(const QImage&)>) override {}
-    void play(const QString&, int, TClipRange) override {}
+    void setFailureReceiver(std::function<void()> receiver) override
+    {
+        m_failureReceiver = std::move(receiver);
+    }
+    void play(const QString&, int, TClipRange) override
+    {
+        if (m_failureReceiver)
+            m_failureReceiver();
+    }
     void stop() override {}
     bool isPlaying() const override { return false; }
+
+private:
+    std::function<void()> m_failureReceiver;
 };
 
 class SilentBackend : public TMediaBackend {

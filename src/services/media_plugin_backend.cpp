@@ -1,14 +1,28 @@
 #include "media_plugin_backend.h"
 
-#include "clip_player.h"
-#include "media_device.h"
-#include "media_panel_player.h"
 #include "media_plugin.h"
 
 #include <QDir>
 #include <QLibrary>
+#include <QLoggingCategory>
 
+#include <mutex>
+#include <thread>
 #include <utility>
+
+namespace {
+
+Q_LOGGING_CATEGORY(mediaLog, "quillmere.media", QtWarningMsg)
+
+} // namespace
+
+// Where the probe's thread hands its answer over; the backend takes its
+// receiver away when it goes.
+struct TMediaProbeReply {
+    std::mutex mutex;
+    QObject* receiver = nullptr;
+    TMediaPluginBackend* backend = nullptr;
+};
 
 QString mediaPluginPath(const QString& folder)
 {
@@ -16,39 +30,50 @@ QString mediaPluginPath(const QString& folder)
 }
 
 TMediaPluginBackend::TMediaPluginBackend(QString pluginPath)
-    : m_pluginPath(std::move(pluginPath))
+    : TAwaitedMediaBackend([this] { loadAndProbe(); })
+    , m_pluginPath(std::move(pluginPath))
+    , m_reply(std::make_shared<TMediaProbeReply>())
 {
+    m_reply->receiver = &m_answers;
+    m_reply->backend = this;
 }
 
-TMediaBackend& TMediaPluginBackend::backend()
+TMediaPluginBackend::~TMediaPluginBackend()
 {
-    if (!std::exchange(m_tried, true)) {
-        // Never unloaded: its players may live until the process ends.
-        QLibrary plugin(m_pluginPath);
-        if (auto* entry = reinterpret_cast<TMediaPluginEntry*>(plugin.resolve(MediaPluginEntryName)))
-            m_loaded = entry();
-        else
-            qWarning("No sound or video: %s", qPrintable(plugin.errorString()));
+    const std::scoped_lock lock(m_reply->mutex);
+    m_reply->receiver = nullptr;
+}
+
+void TMediaPluginBackend::loadAndProbe()
+{
+    // Never unloaded: its players may live until the process ends.
+    QLibrary plugin(m_pluginPath);
+    auto* entry = reinterpret_cast<TMediaPluginEntry*>(plugin.resolve(MediaPluginEntryName));
+    auto* probe = reinterpret_cast<TMediaProbeEntry*>(plugin.resolve(MediaProbeEntryName));
+    if (!entry || !probe) {
+        takeProbeAnswer(false, plugin.errorString());
+        return;
     }
-    return m_loaded ? *m_loaded : silentMediaBackend();
+    m_loaded = entry();
+    std::thread([probe, reply = m_reply] {
+        QString whyNot;
+        const bool plays = probe(whyNot);
+        const std::scoped_lock lock(reply->mutex);
+        if (reply->receiver) {
+            QMetaObject::invokeMethod(
+                reply->receiver,
+                [backend = reply->backend, plays, whyNot] {
+                    backend->takeProbeAnswer(plays, whyNot);
+                },
+                Qt::QueuedConnection);
+        }
+    }).detach();
 }
 
-std::unique_ptr<TMediaDevice> TMediaPluginBackend::createDevice()
+void TMediaPluginBackend::takeProbeAnswer(bool plays, const QString& whyNot)
 {
-    return backend().createDevice();
-}
-
-std::unique_ptr<TMediaPanelPlayer> TMediaPluginBackend::createPanelPlayer()
-{
-    return backend().createPanelPlayer();
-}
-
-std::unique_ptr<TClipPlayer> TMediaPluginBackend::createClipPlayer()
-{
-    return backend().createClipPlayer();
-}
-
-void TMediaPluginBackend::playSoundEffect(const QString& path)
-{
-    backend().playSoundEffect(path);
+    m_plays = plays && m_loaded;
+    if (!m_plays)
+        qCInfo(mediaLog, "No sound or video: %s", qPrintable(whyNot));
+    choose(m_plays ? *m_loaded : silentMediaBackend());
 }

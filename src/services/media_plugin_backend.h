@@ -1,26 +1,40 @@
 #pragma once
 
-#include "media_backend.h"
+#include "media_awaited_backend.h"
+
+#include <QObject>
+
+#include <memory>
+
+struct TMediaProbeReply;
 
 // The media backend of the media plugin, loaded when something first asks
 // for media, so that a run that plays nothing never loads the media
-// libraries. Without a usable plugin it stays silent and says why once.
-class TMediaPluginBackend : public TMediaBackend {
+// libraries. The plugin's own backend plays only once the plugin has found,
+// on a thread of its own, that media can play on this machine; until then
+// its media objects wait (see TAwaitedMediaBackend), and where media cannot
+// play, or the plugin is missing, everything stays silent without a word to
+// the visitor (the reason goes to the "quillmere.media" info log).
+class TMediaPluginBackend : public TAwaitedMediaBackend {
 public:
     explicit TMediaPluginBackend(QString pluginPath);
+    ~TMediaPluginBackend() override;
+    TMediaPluginBackend(const TMediaPluginBackend&) = delete;
+    TMediaPluginBackend& operator=(const TMediaPluginBackend&) = delete;
 
     // Whether the plugin has been loaded (it stays loaded).
     bool isLoaded() const { return m_loaded != nullptr; }
-
-    std::unique_ptr<TMediaDevice> createDevice() override;
-    std::unique_ptr<TMediaPanelPlayer> createPanelPlayer() override;
-    std::unique_ptr<TClipPlayer> createClipPlayer() override;
-    void playSoundEffect(const QString& path) override;
+    // Whether it is known by now that media plays here.
+    bool playsMedia() const { return m_plays; }
 
 private:
-    TMediaBackend& backend();
+    void loadAndProbe();
+    void takeProbeAnswer(bool plays, const QString& whyNot);
 
     QString m_pluginPath;
     TMediaBackend* m_loaded = nullptr;
-    bool m_tried = false;
+    bool m_plays = false;
+    // The probe's answer comes here from its thread, which may outlive this.
+    QObject m_answers;
+    std::shared_ptr<TMediaProbeReply> m_reply;
 };

@@ -2,33 +2,41 @@
 # X display (Xvfb when there is none): starting the player in a disc folder,
 # finding and waiting for its windows, input, screenshots and the step report.
 #
-# Sourced with the script's own arguments, BUILD_DIR OUTPUT_DIR; the script
-# sets `example` first.
+# Sourced with the script's own arguments, BUILD_DIR OUTPUT_DIR [MEDIA]; the
+# script sets `example` first. MEDIA takes media support away from the
+# player, as some visitors' machines lack it:
+#   no-gstreamer-plugins  GStreamer sees no plugin at all
+#   core-elements-only    only GStreamer's core elements: no converters, no sink
+#   no-sound-server       no sound server and no audio device to reach
+# The player must then run as usual, play nothing and print nothing.
 # shellcheck disable=SC2154
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR OUTPUT_DIR" >&2
+if [ $# -ne 2 ] && [ $# -ne 3 ]; then
+  echo "usage: $0 BUILD_DIR OUTPUT_DIR [no-gstreamer-plugins|core-elements-only|no-sound-server]" >&2
   exit 2
 fi
 build_dir=$(realpath "$1")
 output_dir=$2
+media_condition=${3:-}
 repo_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 wait_seconds=20
 
+[ "$media_condition" = no-sound-server ] && export QUILL_SOUND_SERVER=none
 # shellcheck source=../../scripts/services.sh
 source "$repo_dir/scripts/services.sh"
 # The test suite runs Qt offscreen; these runs need the X display.
 export QT_QPA_PLATFORM=xcb
 
 disc=$(mktemp -d /tmp/quill-e2e.XXXXXX)
+gst_plugins=$disc.gst
 player_pid=
 session_bus_pid=
 finish() {
   if [ -n "$player_pid" ]; then kill "$player_pid" 2>/dev/null || true; fi
   # The accessibility bus and its registry leave with the session bus.
   if [ -n "$session_bus_pid" ]; then kill "$session_bus_pid" 2>/dev/null || true; fi
-  rm -rf "$disc"
+  rm -rf "$disc" "$gst_plugins"
   stop_services
 }
 trap finish EXIT
@@ -52,6 +60,42 @@ player_running() {
   state=$(ps -o stat= -p "$player_pid" 2>/dev/null) && [ "${state:0:1}" != Z ]
 }
 
+# Sets up the environment of the player (and of the helpers that this
+# script starts, none of which plays media) for $media_condition.
+take_media_support_away() {
+  case "$media_condition" in
+  "") ;;
+  no-gstreamer-plugins | core-elements-only)
+    mkdir -p "$gst_plugins"
+    if [ "$media_condition" = core-elements-only ]; then
+      cp "$(pkg-config --variable=pluginsdir gstreamer-1.0)/libgstcoreelements.so" "$gst_plugins/" ||
+        fail "GStreamer's core elements are not installed"
+    fi
+    export GST_PLUGIN_SYSTEM_PATH_1_0=$gst_plugins GST_PLUGIN_PATH_1_0=$gst_plugins
+    export GST_REGISTRY_1_0=$gst_plugins/registry.bin
+    ;;
+  no-sound-server)
+    # Whatever else runs on this machine: no server at this address, and
+    # no sound card in an ALSA without configuration.
+    export PULSE_SERVER=unix:$gst_plugins/no-server ALSA_CONFIG_PATH=$gst_plugins/no-alsa.conf
+    ;;
+  *) fail "unknown media condition \"$media_condition\"" ;;
+  esac
+  # The one thing it may say then, and only when asked to.
+  [ -z "$media_condition" ] || export QT_LOGGING_RULES=quillmere.media.info=true
+}
+
+# With $media_condition set: the player found that media cannot play, and
+# printed nothing but that.
+expect_quiet_player() {
+  [ -z "$media_condition" ] && return 0
+  local said
+  said=$(cat "$output_dir/player.log")
+  [[ "$said" =~ ^"quillmere.media: No sound or video: "[^$'\n']*$ ]] ||
+    fail "the player did not just find that it cannot play media ($media_condition)"
+  pass "the player printed nothing but its reason for playing no media: ${said#*: }"
+}
+
 # Copies the shipped example $1 into the disc folder and starts the player
 # there through a link named autorun, as a disc would.
 start_player() {
@@ -59,9 +103,10 @@ start_player() {
   rm -f "$output_dir"/*.png "$output_dir/player.log"
   cp -r "$build_dir/bin/$1/." "$disc/"
   ln -sfn "$build_dir/bin/Quillmere" "$disc/autorun"
+  take_media_support_away
   (cd "$disc" && exec ./autorun) >"$output_dir/player.log" 2>&1 &
   player_pid=$!
-  pass "player started in a disc folder made from $1 (pid $player_pid, DISPLAY=$DISPLAY)"
+  pass "player started in a disc folder made from $1 (pid $player_pid, DISPLAY=$DISPLAY${media_condition:+, $media_condition})"
 }
 
 # Waits for the player to end on its own and checks its exit code; $1 says
@@ -72,6 +117,7 @@ expect_player_exit() {
   wait "$player_pid" || status=$?
   player_pid=
   [ "$status" -eq 0 ] || fail "the player ended with exit code $status"
+  expect_quiet_player
 }
 
 # The ids of the player's visible windows, one a line.

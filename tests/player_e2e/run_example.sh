@@ -3,9 +3,9 @@
 # is none) the way a user would: splash page, main page, the "Product Tour"
 # button to its sub page and back, then the main page's close button and the
 # exit page, until the player has ended. Screenshots of each page go to
-# OUTPUT_DIR.
+# OUTPUT_DIR. MEDIA takes media support away (see e2e_lib.sh).
 #
-#   run_example.sh BUILD_DIR OUTPUT_DIR
+#   run_example.sh BUILD_DIR OUTPUT_DIR [MEDIA]
 set -euo pipefail
 
 # Captions and object places as Example1's pages store them (client

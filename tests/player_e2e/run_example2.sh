@@ -5,8 +5,9 @@
 # the media player's Play button, the Flash placeholder, then the web page
 # sub page, whose "Show a message" link shows a message, and closing both
 # pages until the player has ended. Screenshots of each step go to OUTPUT_DIR.
+# MEDIA takes media support away (see e2e_lib.sh).
 #
-#   run_example2.sh BUILD_DIR OUTPUT_DIR
+#   run_example2.sh BUILD_DIR OUTPUT_DIR [MEDIA]
 set -euo pipefail
 
 # Captions, sizes and object places as Example2's pages store them (client
@@ -23,6 +24,8 @@ next_button=($((404 + 116 / 2)) $((232 + 28 / 2)))
 play_button=($((24 + 96 / 2)) $((152 + 28 / 2)))
 # The media player's button bar along its bottom edge.
 media_bar_area=(24 $((24 + 120 - 22)) 200 22)
+media_video_area=(24 24 200 $((120 - 22)))
+clip_area=(160 196 96 72)
 # The Flash object's text area, two pixels inside its edge.
 flash_area=($((24 + 2)) $((312 + 2)) $((496 - 4)) $((64 - 4)))
 web_page_button=($((24 + 160 / 2)) $((400 + 32 / 2)))
@@ -163,21 +166,47 @@ click "$main" "${previous_button[@]}"
 wait_slide "$slide" || fail "\"< Previous\" did not turn back to slide $((slide + 1))"
 pass "\"Next >\" turned to slide $((slide + 2)), \"< Previous\" back to slide $((slide + 1)) (3-next-slide.png)"
 
-# Playing shows on the media player's bar: its buttons change and its knob
-# moves.
-capture_area "$main" "${media_bar_area[@]}" "$work/media-bar.png"
-click "$main" "${play_button[@]}"
-deadline=$((SECONDS + wait_seconds))
-until [ $SECONDS -ge $deadline ]; do
-  capture_area "$main" "${media_bar_area[@]}" "$work/media-bar-now.png"
-  pictures_differ "$work/media-bar.png" "$work/media-bar-now.png" && break
-  sleep 0.1
-done
-pictures_differ "$work/media-bar.png" "$work/media-bar-now.png" ||
-  fail "\"Play\" left the media player's bar as it was"
-player_running || fail "the player ended on \"Play\""
-screenshot 4-playing
-pass "\"Play\" started the media player, the player runs on (4-playing.png)"
+# Succeeds once the main page's area $1 shows pure red (the colour media
+# objects that cannot play show themselves in).
+wait_red() {
+  local deadline=$((SECONDS + wait_seconds)) red
+  while true; do
+    capture_area "$main" "$@" "$work/red.png"
+    red=$(convert "$work/red.png" -fill black +opaque red -fill white -opaque red \
+      -format '%[fx:maxima]' info:)
+    [ "$red" != 0 ] && return 0
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# Where media cannot play, the media player shows its name label (red)
+# over its video, the clip a crossed-out frame, and "Play" leaves everything
+# else as it is.
+if [ -n "$media_condition" ]; then
+  wait_red "${media_video_area[@]}" || fail "the media player does not show its name label"
+  wait_red "${clip_area[@]}" || fail "the clip does not show that it cannot play"
+  click "$main" "${play_button[@]}"
+  player_running || fail "the player ended on \"Play\""
+  screenshot 4-cannot-play
+  pass "the media player and the clip show that they cannot play, \"Play\" keeps the player running (4-cannot-play.png)"
+else
+  # Playing shows on the media player's bar: its buttons change and its knob
+  # moves.
+  capture_area "$main" "${media_bar_area[@]}" "$work/media-bar.png"
+  click "$main" "${play_button[@]}"
+  deadline=$((SECONDS + wait_seconds))
+  until [ $SECONDS -ge $deadline ]; do
+    capture_area "$main" "${media_bar_area[@]}" "$work/media-bar-now.png"
+    pictures_differ "$work/media-bar.png" "$work/media-bar-now.png" && break
+    sleep 0.1
+  done
+  pictures_differ "$work/media-bar.png" "$work/media-bar-now.png" ||
+    fail "\"Play\" left the media player's bar as it was"
+  player_running || fail "the player ended on \"Play\""
+  screenshot 4-playing
+  pass "\"Play\" started the media player, the player runs on (4-playing.png)"
+fi
 
 capture_area "$main" "${flash_area[@]}" "$work/flash.png"
 white=$(convert "$work/flash.png" -fill black +opaque white -format '%[fx:mean]' info:)

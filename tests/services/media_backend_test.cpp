@@ -126,6 +126,10 @@ TEST(MediaPlugin, IsLoadedWhenFirstAskedForMediaAndThenPlays)
 
     const std::unique_ptr<TMediaDevice> device = plugin.createDevice();
     EXPECT_TRUE(plugin.isLoaded());
+    // Whether media plays here is found out meanwhile; this machine has all
+    // it takes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plugin.isChosen(); }, 10000));
+    EXPECT_TRUE(plugin.playsMedia());
     device->setFileName(sound);
     ASSERT_TRUE(device->open());
     device->play();
@@ -140,6 +144,8 @@ TEST(MediaPlugin, WithoutThePluginNothingPlays)
     TMediaPluginBackend missing(mediaPluginPath(folder.path()));
     const std::unique_ptr<TMediaDevice> device = missing.createDevice();
     EXPECT_FALSE(missing.isLoaded());
+    EXPECT_TRUE(missing.isChosen());
+    EXPECT_FALSE(missing.playsMedia());
     device->setFileName(sound);
     EXPECT_FALSE(device->open());
     missing.playSoundEffect(sound);

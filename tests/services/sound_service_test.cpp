@@ -128,8 +128,9 @@ TEST(SoundService, MakesEffectsOnFirstUseAndPlaysOneSoundAtATime)
     EXPECT_EQ(qApp->findChildren<QSoundEffect*>().size(), effectsBefore);
 
     soundService().playBuiltIn("sound14");
-    QSoundEffect* low = effectOf("SOUND14");
-    ASSERT_NE(low, nullptr);
+    // The first sound waits until it is known that media plays here.
+    QSoundEffect* low = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (low = effectOf("SOUND14")) != nullptr; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return low->isPlaying(); }));
 
     soundService().playBuiltIn("SOUND2");
