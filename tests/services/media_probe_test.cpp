@@ -1,6 +1,7 @@
 // How the media plugin finds out whether media can play on this machine.
 #include "media/media_support_probe.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -64,6 +65,18 @@ TEST_F(MediaSupportProbe, FindsThatMediaPlaysOnAMachineThatHasAllItTakes)
     EXPECT_TRUE(qtGStreamerBackendLoads());
     EXPECT_TRUE(audioOutputReachable());
     EXPECT_EQ(mediaSupportProblem(), "");
+}
+
+TEST_F(MediaSupportProbe, FindsNoBackendWhereQtHasNoMediaPlugins)
+{
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    const QTemporaryDir empty;
+    QCoreApplication::setLibraryPaths({empty.path()});
+    const bool loads = qtGStreamerBackendLoads();
+    const QString problem = mediaSupportProblem();
+    QCoreApplication::setLibraryPaths(libraryPaths);
+    EXPECT_FALSE(loads);
+    EXPECT_EQ(problem, "the GStreamer backend of Qt Multimedia does not load");
 }
 
 TEST_F(MediaSupportProbe, FindsNoSoundWithoutAServerOrDevice)
