@@ -1,8 +1,8 @@
 #include "media_plugin_backend.h"
 
 #include "media_plugin.h"
+#include "plugin_library.h"
 
-#include <QDir>
 #include <QLibrary>
 #include <QLoggingCategory>
 
@@ -26,7 +26,7 @@ struct TMediaProbeReply {
 
 QString mediaPluginPath(const QString& folder)
 {
-    return QDir(folder).filePath(QStringLiteral("quillmere-media.so"));
+    return pluginPath(folder, QStringLiteral("media"));
 }
 
 TMediaPluginBackend::TMediaPluginBackend(QString pluginPath)

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QLibrary>
 
-QFunctionPointer loadPluginEntry(const QString& path, const char* entryName)
+QFunctionPointer loadPluginEntry(const QString& path, const char* entryName, QString& whyNot)
 {
     QLibrary plugin(path);
     const QFunctionPointer entry = plugin.resolve(entryName);
     if (!entry)
-        qWarning("Plugin not loaded: %s", qPrintable(plugin.errorString()));
+        whyNot = plugin.errorString();
     return entry;
 }
 

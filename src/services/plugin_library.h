@@ -5,8 +5,8 @@
 
 // Loads the plugin library at `path` for good (its objects may live until
 // the process ends) and returns its exported function `entryName`; null,
-// with a warning that says why, when there is no such library or entry.
-QFunctionPointer loadPluginEntry(const QString& path, const char* entryName);
+// with the reason in `whyNot`, when there is no such library or entry.
+QFunctionPointer loadPluginEntry(const QString& path, const char* entryName, QString& whyNot);
 
 // Where the plugin called `name` lies when it is in `folder`; its file name
 // is the one the plugin's CMakeLists.txt gives it.
