@@ -15,7 +15,10 @@ class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class TCommandToolBar;
+class QMenu;
 class TDesignPages;
+class TEditForm;
+class TPageCommands;
 class TDesignerDocument;
 class TInfoNewForm;
 class TObjectPalette;
@@ -53,6 +56,11 @@ public:
     QScrollArea& designArea() const { return *m_designArea; }
     TTemplateStrip& templateStrip() const { return *m_templateStrip; }
     QLabel& statusPanel(int index) const { return *m_statusPanels[index]; }
+    // The page tabs with the design windows; their selectionChanged signal
+    // tells which page or objects the author works on.
+    TDesignPages& designPages() const { return *m_designPages; }
+    TPageCommands& pageCommands() const { return *m_pageCommands; }
+    QMenu& objectContextMenu() const { return *m_objectMenu; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
     // The first show has opened the start project.
     bool hasStarted() const { return m_started; }
@@ -96,6 +104,8 @@ private:
     void setDocument(std::unique_ptr<TDesignerDocument> document);
     void showBaseFolder();
     void setViewToggles();
+    void connectDesignSurface();
+    void showSelection(TEditForm& form);
 
     TDesignerStart m_start;
     TDesignerFolders m_folders;
@@ -113,6 +123,8 @@ private:
     TInfoNewForm* m_infoNewForm = nullptr;
     TOptionCommands* m_optionCommands = nullptr;
     std::unique_ptr<TDesignPages> m_designPages;
+    TPageCommands* m_pageCommands = nullptr;
+    QMenu* m_objectMenu = nullptr;
     std::unique_ptr<TDesignerDocument> m_document;
     QTimer m_startTimer;
     bool m_shown = false;
