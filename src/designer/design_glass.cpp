@@ -41,7 +41,9 @@ TDesignGlass::TDesignGlass(TEditForm& form)
     setObjectName(QStringLiteral("DesignGlass"));
     setMouseTracking(true);
     setAcceptDrops(true);
-    setFocusPolicy(Qt::NoFocus);
+    // First in the window's focus chain: the page's keyboard goes to the
+    // designer, and no object (an Edit's blinking cursor) holds the focus.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 bool TDesignGlass::event(QEvent* event)
