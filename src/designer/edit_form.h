@@ -4,7 +4,6 @@
 #include "project/page_frame.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 class QUndoCommand;
@@ -93,7 +92,6 @@ private:
     void hoverAt(QPoint point);
     void bringGlassToFront();
     void applyShape();
-    void recordBounds(const std::vector<struct TBoundsChange>& changes);
     // False when the item was a back image, which ends the drop.
     bool dropOne(const QString& file, QPoint point);
 

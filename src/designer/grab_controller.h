@@ -34,7 +34,6 @@ public:
     int GridY = 4;
     bool SnaptoGrid = true;
     bool KeepInParent = true;
-    bool showHints = false;
     TColor NormalColor = clBlack;
     TColor MultiColor = clBtnFace;
     TColor LockColor = clRed;

@@ -12,7 +12,8 @@
 #include "storage/page_kind.h"
 
 #include <QApplication>
-#include <QScrollArea>
+
+#include <utility>
 
 TPageCommand::TPageCommand(TPageList& pages, TDesignPages& host, A_CForm& page, Change change,
                            std::function<void()> pageChanged)
