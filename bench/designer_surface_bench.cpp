@@ -104,8 +104,7 @@ double dragStepSeconds(int selected)
     send(bench.glass(), QEvent::MouseButtonPress, grip, Qt::LeftButton);
     const double start = processSeconds();
     for (int step = 0; step < DragSteps; ++step) {
-        send(bench.glass(), QEvent::MouseMove, grip + QPoint(step % 40, step % 24),
-             Qt::LeftButton);
+        send(bench.glass(), QEvent::MouseMove, grip + QPoint(step % 40, step % 24), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     const double seconds = (processSeconds() - start) / DragSteps;
@@ -122,8 +121,7 @@ int main(int argc, char** argv)
     const double idleMany = idleSeconds(500);
     std::printf("idle %d s, page of 1 object:    %.4f s CPU\n", IdleSeconds, idleOne);
     std::printf("idle %d s, page of 500 objects: %.4f s CPU\n", IdleSeconds, idleMany);
-    std::printf("idle ratio 500/1: %.2f (goal <= 1.2)\n",
-                idleMany / std::max(idleOne, 1e-4));
+    std::printf("idle ratio 500/1: %.2f (goal <= 1.2)\n", idleMany / std::max(idleOne, 1e-4));
 
     const double dragOne = dragStepSeconds(1);
     const double dragMany = dragStepSeconds(100);

@@ -1,10 +1,10 @@
 #include "design_glass.h"
 
+#include "controls/picture_control.h"
 #include "design_context.h"
 #include "edit_form.h"
 #include "grab_controller.h"
 #include "object_properties.h"
-#include "controls/picture_control.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -79,8 +79,8 @@ void TDesignGlass::paintEvent(QPaintEvent* event)
     if (m_form.m_bandActive) {
         const TEdges& band = m_form.m_band;
         painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-        painter.drawRect(QRect(QPoint(band.left + 1, band.top + 1),
-                               QPoint(band.right, band.bottom)));
+        painter.drawRect(
+            QRect(QPoint(band.left + 1, band.top + 1), QPoint(band.right, band.bottom)));
     }
 }
 

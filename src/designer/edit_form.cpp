@@ -267,8 +267,8 @@ void TEditForm::closeEvent(QCloseEvent* event)
 void TEditForm::childEvent(QChildEvent* event)
 {
     QWidget::childEvent(event);
-    if (event->added() && m_glass && event->child() != m_glass &&
-        event->child()->isWidgetType() && !qobject_cast<TSizer*>(event->child()))
+    if (event->added() && m_glass && event->child() != m_glass && event->child()->isWidgetType() &&
+        !qobject_cast<TSizer*>(event->child()))
         bringGlassToFront();
 }
 

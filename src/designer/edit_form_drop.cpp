@@ -52,8 +52,8 @@ bool TEditForm::dropOne(const QString& file, QPoint point)
     try {
         object.reset(readDroppedObject(lines, *this, place, settings));
     } catch (const TDfmError& error) {
-        showInformation(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file),
-                                                     error.describe()));
+        showInformation(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error.describe()));
         return true;
     }
     if (className.compare(QLatin1String("TImage"), Qt::CaseInsensitive) == 0) {
@@ -77,4 +77,3 @@ bool TEditForm::dropOne(const QString& file, QPoint point)
     m_resizer->selectOnly(m_resizer->frameOf(dropped));
     return true;
 }
-

@@ -2,7 +2,6 @@
 
 #include "object_properties.h"
 
-
 namespace {
 
 bool autoSized(const QWidget& object)
@@ -282,8 +281,7 @@ QList<QRect> TResizer::outlines() const
     for (const auto& frame : m_frames) {
         if (frame->locked)
             continue;
-        if (frame->moving ||
-            (frame->sizing && frame->object && mayResize(*frame->object)))
+        if (frame->moving || (frame->sizing && frame->object && mayResize(*frame->object)))
             rects.append(normalised(frame->target).toRect());
     }
     return rects;
@@ -292,8 +290,8 @@ QList<QRect> TResizer::outlines() const
 bool TResizer::mayResize(const QWidget& object)
 {
     static const QLatin1String autoSizedClasses[] = {
-        QLatin1String("TMImage"), QLatin1String("TMLabel"), QLatin1String("TMALabel"),
-        QLatin1String("TMALinkLabel"), QLatin1String("TMText"), QLatin1String("TMAvi")};
+        QLatin1String("TMImage"),      QLatin1String("TMLabel"), QLatin1String("TMALabel"),
+        QLatin1String("TMALinkLabel"), QLatin1String("TMText"),  QLatin1String("TMAvi")};
     const QLatin1String name = classNameOf(object);
     for (const QLatin1String& autoSizedClass : autoSizedClasses)
         if (name == autoSizedClass)

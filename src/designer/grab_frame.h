@@ -60,7 +60,7 @@ struct TMover {
     bool DesignPage = true;
     TEdges startBounds;
     TEdges target;
-    QString hint;                      // what the hint window shows for the frame
+    QString hint;                           // what the hint window shows for the frame
     std::array<TSizer*, grabCount> grabs{}; // all set while selected, else all null
 
     QRect bounds() const { return object ? object->geometry() : QRect(); }

@@ -14,16 +14,16 @@ std::array<QPoint, grabCount> grabPositions(const QRect& object)
     const int middleY = t + h / 2 - 2;
     const int farX = l + w - 3;
     const int farY = t + h - 3;
-    return {QPoint(l - 2, t - 2),    QPoint(middleX, t - 2), QPoint(farX, t - 2),
-            QPoint(l - 2, middleY),  QPoint(farX, middleY),  QPoint(l - 2, farY),
-            QPoint(middleX, farY),   QPoint(farX, farY)};
+    return {QPoint(l - 2, t - 2),   QPoint(middleX, t - 2), QPoint(farX, t - 2),
+            QPoint(l - 2, middleY), QPoint(farX, middleY),  QPoint(l - 2, farY),
+            QPoint(middleX, farY),  QPoint(farX, farY)};
 }
 
 Qt::CursorShape grabCursor(int index)
 {
     static constexpr Qt::CursorShape cursors[grabCount] = {
-        Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-        Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor,
+        Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+        Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeFDiagCursor,
     };
     return index >= 0 && index < grabCount ? cursors[index] : Qt::ArrowCursor;
 }

@@ -4,15 +4,15 @@
 #include "command_tool_bar.h"
 #include "controls/application_hints.h"
 #include "design_pages.h"
-#include "edit_form.h"
-#include "grab_controller.h"
-#include "page_commands.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "edit_form.h"
+#include "grab_controller.h"
 #include "help_commands.h"
 #include "info_new_form.h"
 #include "object_palette.h"
 #include "option_commands.h"
+#include "page_commands.h"
 #include "property_pane.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
@@ -181,8 +181,7 @@ void TMainForm::connectDesignSurface()
         *m_designPages, [this]() -> TDesignerDocument& { return document(); },
         [this] { pageChanged(); }, this);
     connect(m_actions.addPage, &QAction::triggered, m_pageCommands, &TPageCommands::addPage);
-    connect(m_actions.deletePage, &QAction::triggered, m_pageCommands,
-            &TPageCommands::deletePage);
+    connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageCommands::deletePage);
     connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
             &TPageCommands::previewPage);
 }

@@ -17,9 +17,12 @@ TSelectPageForm::TSelectPageForm(const TPageList& pages, QWidget* parent)
     auto* kindGroup = new QGroupBox(QStringLiteral("Page"));
     auto* kindLayout = new QVBoxLayout(kindGroup);
     const std::pair<TPageKind, const char*> kinds[] = {
-        {TPageKind::Sub, "Sub Page"},           {TPageKind::Splash, "Splash Screen"},
-        {TPageKind::Screen, "Screen Background"}, {TPageKind::Agreement, "Agreement Form"},
-        {TPageKind::Security, "Security Form"}, {TPageKind::Exit, "Exit Form"},
+        {TPageKind::Sub, "Sub Page"},
+        {TPageKind::Splash, "Splash Screen"},
+        {TPageKind::Screen, "Screen Background"},
+        {TPageKind::Agreement, "Agreement Form"},
+        {TPageKind::Security, "Security Form"},
+        {TPageKind::Exit, "Exit Form"},
     };
     for (const auto& [kind, caption] : kinds) {
         auto* button = new QRadioButton(QLatin1String(caption));

@@ -29,8 +29,7 @@ public:
         m_window->attachTo(m_session);
         m_window->applyPage(form.page(), form.frame());
         const TImage& back = form.backImage();
-        m_window->backImage = {back.Picture, back.AutoSize, back.Stretch, back.Center,
-                               back.size()};
+        m_window->backImage = {back.Picture, back.AutoSize, back.Stretch, back.Center, back.size()};
         if (!form.pageIconImage().Picture.isEmpty())
             m_window->setWindowIcon(form.windowIcon());
         cloneObjects(form);
@@ -84,8 +83,7 @@ private:
 
 } // namespace
 
-void showPagePreview(TEditForm& form, TPageList& pages, const QString& baseFolder,
-                     QWidget* owner)
+void showPagePreview(TEditForm& form, TPageList& pages, const QString& baseFolder, QWidget* owner)
 {
     auto* preview = new TPagePreview(form, pages, baseFolder, owner);
     preview->show();

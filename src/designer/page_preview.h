@@ -11,5 +11,4 @@ class TPageList;
 // its back image and icon and a clone of every object. Actions only say
 // that they are off at design time. The window is freed when it closes;
 // the design window is repainted then.
-void showPagePreview(TEditForm& form, TPageList& pages, const QString& baseFolder,
-                     QWidget* owner);
+void showPagePreview(TEditForm& form, TPageList& pages, const QString& baseFolder, QWidget* owner);

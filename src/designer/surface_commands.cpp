@@ -61,8 +61,7 @@ void TBoundsCommand::apply(bool after)
     Q_EMIT m_form->selectionChanged();
 }
 
-TBackImageCommand::TBackImageCommand(TEditForm& form, const TPicture& picture,
-                                     QUndoCommand* parent)
+TBackImageCommand::TBackImageCommand(TEditForm& form, const TPicture& picture, QUndoCommand* parent)
     : QUndoCommand(QStringLiteral("Back Image"), parent)
     , m_form(&form)
     , m_picture(picture)

@@ -65,7 +65,8 @@ TCreationPreset creationPreset(TObjectKind kind)
     case kindRichText:
         return {0, false, emptyHint({oneLine("Lines.Strings", "New RichText")})};
     case kindText:
-        return {{}, false,
+        return {{},
+                false,
                 withTransparent(savedText("Text.Lines.Strings", "New Text"), "Text.Transparent")};
     case kindMemo:
         return {{}, false, savedText("Lines.Strings", "New Memo")};

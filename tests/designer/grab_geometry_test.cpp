@@ -8,9 +8,9 @@ TEST(GrabGeometry, GrabsSitAroundTheObjectByTheTable)
 {
     const auto positions = grabPositions(QRect(40, 30, 101, 51));
     const QPoint expected[grabCount] = {
-        {38, 28},  {88, 28},  {138, 28}, // top: left, middle, right
-        {38, 53},  {138, 53},            // middle: left, right
-        {38, 78},  {88, 78},  {138, 78}, // bottom: left, middle, right
+        {38, 28}, {88, 28},  {138, 28}, // top: left, middle, right
+        {38, 53}, {138, 53},            // middle: left, right
+        {38, 78}, {88, 78},  {138, 78}, // bottom: left, middle, right
     };
     for (int i = 0; i < grabCount; ++i)
         EXPECT_EQ(positions[size_t(i)], expected[i]) << "grab " << i;

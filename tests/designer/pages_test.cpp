@@ -15,11 +15,11 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QTableWidget>
-#include <QToolButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "surface_fixture.h"
 
 #include "controls/my_alabel.h"
-#include "controls/picture_control.h"
 #include "controls/my_label.h"
+#include "controls/picture_control.h"
 #include "designer/object_palette.h"
 #include "designer/object_properties.h"
+#include "objects/object_blocks.h"
 #include "objects/object_kinds.h"
 #include "project/project_files.h"
-#include "objects/object_blocks.h"
 #include "support/recording_message_service.h"
 #include "support/recording_sound_service.h"
 
@@ -20,15 +20,24 @@ namespace {
 TEST_F(DesignSurface, APaletteClickMakesEveryKindNamedAndListed)
 {
     const std::pair<int, const char*> kinds[] = {
-        {kindLabel, "Label1"},      {kindButton, "Button1"},
-        {kindImageButton, "ImageButton1"}, {kindImage, "Image1"},
-        {kindMediaPlayer, "MediaPlayer1"}, {kindRichText, "RichText1"},
-        {kindBrowser, "Browser1"},  {kindScrollText, "ScrollText1"},
-        {kindAvi, "Avi1"},          {kindALabel, "ALabel1"},
-        {kindALinkLabel, "ALinkLabel1"}, {kindEdit, "Edit1"},
-        {kindMemo, "Memo1"},        {kindText, "Text1"},
-        {kindRadioButton, "RadioButton1"}, {kindCheckBox, "CheckBox1"},
-        {kindSlideShow, "SlideShow1"}, {kindFlash, "Flash1"},
+        {kindLabel, "Label1"},
+        {kindButton, "Button1"},
+        {kindImageButton, "ImageButton1"},
+        {kindImage, "Image1"},
+        {kindMediaPlayer, "MediaPlayer1"},
+        {kindRichText, "RichText1"},
+        {kindBrowser, "Browser1"},
+        {kindScrollText, "ScrollText1"},
+        {kindAvi, "Avi1"},
+        {kindALabel, "ALabel1"},
+        {kindALinkLabel, "ALinkLabel1"},
+        {kindEdit, "Edit1"},
+        {kindMemo, "Memo1"},
+        {kindText, "Text1"},
+        {kindRadioButton, "RadioButton1"},
+        {kindCheckBox, "CheckBox1"},
+        {kindSlideShow, "SlideShow1"},
+        {kindFlash, "Flash1"},
         {kindBevel, "Bevel1"},
     };
     int x = 8;
@@ -130,8 +139,7 @@ TEST_F(DesignSurface, GrabsExistOnlyForSelectedFramesInTheirColour)
     const QRect bounds = second->geometry();
     EXPECT_EQ(resizer().frameOf(second)->grabs[0], nullptr);
     resizer().selectOnly(resizer().frameOf(second));
-    EXPECT_EQ(resizer().frameOf(second)->grabs[4]->pos(),
-              grabPositions(bounds)[grabRight]);
+    EXPECT_EQ(resizer().frameOf(second)->grabs[4]->pos(), grabPositions(bounds)[grabRight]);
 }
 
 class SurfaceDrags : public DesignSurface {
@@ -238,13 +246,14 @@ TEST_F(DesignSurface, TheMouseEnteringAFrameGivesItsHintAndSound)
     sendMouse(glass(), QEvent::MouseMove, {300, 300}, Qt::NoButton);
     sendMouse(glass(), QEvent::MouseMove, button->geometry().center(), Qt::NoButton);
     const QRect b = button->geometry();
-    EXPECT_EQ(resizer().frameOf(button)->hint,
-              QStringLiteral("Button1\nOrigin: %1,%2;Size: %3x%4")
-                  .arg(b.left()).arg(b.top()).arg(b.width()).arg(b.height()));
+    EXPECT_EQ(resizer().frameOf(button)->hint, QStringLiteral("Button1\nOrigin: %1,%2;Size: %3x%4")
+                                                   .arg(b.left())
+                                                   .arg(b.top())
+                                                   .arg(b.width())
+                                                   .arg(b.height()));
     EXPECT_EQ(sounds.played, QStringList{"SOUND3"});
     // Moving within the frame is no new entry; without design sounds none plays.
-    sendMouse(glass(), QEvent::MouseMove, button->geometry().center() + QPoint(1, 0),
-              Qt::NoButton);
+    sendMouse(glass(), QEvent::MouseMove, button->geometry().center() + QPoint(1, 0), Qt::NoButton);
     m_settings.DesignSound = false;
     sendMouse(glass(), QEvent::MouseMove, {300, 300}, Qt::NoButton);
     sendMouse(glass(), QEvent::MouseMove, button->geometry().center(), Qt::NoButton);
