@@ -1,6 +1,7 @@
 #include "action_editing.h"
 
 #include "designer_document.h"
+#include "object_properties.h"
 #include "object_properties_command.h"
 
 #include "objects/class_registry.h"
@@ -61,13 +62,6 @@ template <class Command> void pushIfChanging(TDesignerDocument& document, std::u
         document.undoStack().push(command.release());
 }
 
-TDfmValue propertyValue(const QWidget& object, const QString& path)
-{
-    const TClassInfo* info = TClassRegistry::instance().of(object);
-    const auto target = findPropertyPath(info->table(), path);
-    return target->prop->current(target->owner(info->target(const_cast<QWidget*>(&object))));
-}
-
 // Bevels, media players and slide shows keep their own file apart from the
 // click target.
 QString clickTargetPath(const QWidget& object)
@@ -115,12 +109,11 @@ void editClickAction(TStartAction& editor, TDesignerDocument& document, QWidget&
         return;
     }
     const QString targetPath = clickTargetPath(object);
-    const auto text = [&object](const char* path) {
-        return propertyValue(object, QLatin1String(path)).text;
-    };
     editor.load(TStartAction::Mode::Click,
-                {text("ClickAction"), propertyValue(object, targetPath).text, text("Parameter"),
-                 propertyValue(object, QStringLiteral("Close")).text == u"True"},
+                {objectPropertyText(object, QStringLiteral("ClickAction")),
+                 objectPropertyText(object, targetPath),
+                 objectPropertyText(object, QStringLiteral("Parameter")),
+                 objectPropertyIsTrue(object, QStringLiteral("Close"))},
                 actionContext(document, page));
     if (!execDialog(editor))
         return;

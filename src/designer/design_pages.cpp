@@ -2,6 +2,7 @@
 
 #include "controls/picture_control.h"
 #include "edit_form.h"
+#include "grab_controller.h"
 #include "storage/page_kind.h"
 
 #include <QScrollArea>
@@ -58,8 +59,10 @@ TDesignPages::TDesignPages(QTabWidget& tabs, QScrollArea& designArea)
 
 QWidget& TDesignPages::createDesignForm(A_CForm& page)
 {
-    auto* form = new TEditForm(page, m_designArea.widget());
+    auto* form = new TEditForm(page, m_context, m_designArea.widget());
     form->hide();
+    connect(form, &TEditForm::selectionChanged, this,
+            [this, form] { Q_EMIT selectionChanged(*form); });
     auto* tab = new QWidget;
     tab->setObjectName(page.TabName);
     auto* layout = new QVBoxLayout(tab);
@@ -87,9 +90,10 @@ void TDesignPages::pageIconRead(A_CForm& page, const TPicture& icon)
         form->setPageIcon(icon);
 }
 
-void TDesignPages::objectRead(A_CForm&, QWidget&)
+void TDesignPages::objectRead(A_CForm& page, QWidget& object)
 {
-    // Objects are edited through grab frames, which the design surface adds.
+    if (TEditForm* form = editFormOf(page))
+        form->attachObject(object, TObjectArrival::Read);
 }
 
 void TDesignPages::pageFreed(A_CForm& page)
@@ -101,6 +105,35 @@ void TDesignPages::pageFreed(A_CForm& page)
     }
     delete page.Window.data();
     delete page.Tab.data();
+}
+
+int TDesignPages::detachPage(A_CForm& page)
+{
+    int index = -1;
+    if (page.Tab && m_designArea.parent() == page.Tab) {
+        m_designArea.hide();
+        m_designArea.setParent(m_parking);
+    }
+    if (page.Window)
+        page.Window->hide();
+    if (page.Tab) {
+        index = m_tabs.indexOf(page.Tab);
+        if (index >= 0)
+            m_tabs.removeTab(index);
+        page.Tab->setParent(m_parking);
+    }
+    return index;
+}
+
+void TDesignPages::activateFirstTab()
+{
+    m_tabs.setCurrentIndex(0);
+}
+
+void TDesignPages::reattachPage(A_CForm& page, int tabIndex)
+{
+    if (page.Tab)
+        m_tabs.insertTab(tabIndex, page.Tab, page.PageName);
 }
 
 A_CForm& TDesignPages::addBlankMainPage(TPageList& pages)
@@ -153,7 +186,10 @@ void TDesignPages::showDesignArea(A_CForm& page)
     }
     if (TEditForm* form = editFormOf(page)) {
         form->move(designWindowPlace(form->size(), m_designArea.viewport()->size()));
+        form->applySettings();
+        form->resizer().clearSelection();
         form->show();
+        m_currentForm = form;
     }
     fitDesignArea(&page);
 }

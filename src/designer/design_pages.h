@@ -1,14 +1,16 @@
 #pragma once
 
+#include "design_context.h"
+#include "edit_form.h"
 #include "project/designer_page_host.h"
 #include "storage/page_list.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QScrollArea;
 class QTabWidget;
 class QWidget;
-class TEditForm;
 
 // The pages of the open project as the main window shows them: one tab per
 // page, and one design area (a scroll area) that moves onto the active tab
@@ -39,10 +41,30 @@ public:
     // Lets the design area scroll over the whole design window.
     void fitDesignArea(const A_CForm* currentPage);
 
+    // What the design windows share with the main window.
+    TDesignContext& context() { return m_context; }
+    // The design window shown last: the editing commands act on its
+    // selection.
+    TEditForm* currentForm() const { return m_currentForm; }
+
+    // A page leaving the project (deleted, or its adding undone): its tab
+    // goes from the tabs and its window is hidden; both are kept for the
+    // page to come back with reattachPage, or to be freed with pageFreed.
+    // Returns where its tab was.
+    int detachPage(A_CForm& page);
+    void reattachPage(A_CForm& page, int tabIndex);
+    void activateFirstTab();
+
+Q_SIGNALS:
+    // A design window's selection changed, or its selected objects moved.
+    void selectionChanged(TEditForm& form);
+
 private:
     void showDesignArea(A_CForm& page);
 
     QTabWidget& m_tabs;
     QScrollArea& m_designArea;
     QWidget* m_parking; // holds the design area while no tab does
+    TDesignContext m_context;
+    QPointer<TEditForm> m_currentForm;
 };

@@ -106,9 +106,9 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
 void addPageMenu(QMenuBar& bar, TDesignerActions& a)
 {
     QMenu* page = bar.addMenu(QStringLiteral("Page"));
-    a.addPage = laterItem(*page, QStringLiteral("Add Page"));
-    a.deletePage = laterItem(*page, QStringLiteral("Delete Page"));
-    a.previewPage = laterItem(*page, QStringLiteral("Preview Page..."), Qt::CTRL | Qt::Key_R);
+    a.addPage = item(*page, QStringLiteral("Add Page"));
+    a.deletePage = item(*page, QStringLiteral("Delete Page"));
+    a.previewPage = item(*page, QStringLiteral("Preview Page..."), Qt::CTRL | Qt::Key_R);
     a.loadFromTemplate = laterItem(*page, QStringLiteral("Load From Template..."));
 }
 

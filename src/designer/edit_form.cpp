@@ -1,12 +1,25 @@
 #include "edit_form.h"
 
 #include "controls/picture_control.h"
+#include "design_context.h"
+#include "design_glass.h"
 #include "designer_icon.h"
+#include "grab_controller.h"
+#include "object_properties.h"
 #include "objects/component_text.h"
+#include "objects/object_factory.h"
+#include "page_name_lists.h"
 #include "player/page_background.h"
+#include "player/page_outline.h"
+#include "services/sound_service.h"
 #include "storage/page_record.h"
+#include "surface_commands.h"
 
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QUndoStack>
 
 namespace {
 
@@ -31,19 +44,90 @@ TImage* pictureControl(const QByteArray& text, QWidget& parent)
     return image;
 }
 
+// Kinds whose frame plays the object's enter sound however they arrived;
+// media players and slide shows only when they did not come by a click.
+bool playsEnterSound(TObjectKind kind, TObjectArrival arrival)
+{
+    switch (kind) {
+    case kindLabel:
+    case kindButton:
+    case kindImageButton:
+    case kindImage:
+    case kindALabel:
+    case kindALinkLabel:
+    case kindText:
+    case kindScrollText:
+    case kindMemo:
+    case kindRichText:
+    case kindEdit:
+    case kindCheckBox:
+    case kindRadioButton:
+    case kindBevel:
+        return true;
+    case kindMediaPlayer:
+    case kindSlideShow:
+        return arrival != TObjectArrival::Clicked;
+    default:
+        return false;
+    }
+}
+
+TFrameSound frameSoundOf(const QWidget& object, TObjectArrival arrival)
+{
+    if (!playsEnterSound(kindOf(object), arrival))
+        return {};
+    return {true, objectPropertyText(object, QStringLiteral("SoundType")),
+            objectPropertyIsTrue(object, QStringLiteral("Sound"))};
+}
+
+QString commentNameOf(const QWidget& object)
+{
+    const QString comment = objectPropertyText(object, QStringLiteral("CommentName"));
+    return comment.isEmpty() ? object.objectName() : comment;
+}
+
 } // namespace
 
-TEditForm::TEditForm(const A_CForm& page, QWidget* parent)
+QList<QPoint> gridPoints(QSize surface, int gridX, int gridY)
+{
+    QList<QPoint> points;
+    if (gridX <= 0 || gridY <= 0)
+        return points;
+    for (int j = 0; j <= surface.height() / gridY; ++j)
+        for (int i = 0; i <= surface.width() / gridX; ++i)
+            points.append(QPoint(i * gridX, j * gridY));
+    return points;
+}
+
+TEditForm::TEditForm(A_CForm& page, const TDesignContext& context, QWidget* parent)
     : QWidget(parent)
     , m_page(page)
+    , m_context(context)
     , m_backImage(pictureControl(backImageText, *this))
     , m_pageIconImage(pictureControl(pageIconImageText, *this))
+    , m_resizer(new TResizer(*this))
 {
+    m_glass = new TDesignGlass(*this);
     setObjectName(QStringLiteral("EditForm"));
     m_frame.Width = createdSize.width();
     m_frame.Height = createdSize.height();
     m_frame.BackColor = page.BackColor;
     resize(createdSize);
+    m_glass->setGeometry(rect());
+    m_resizer->boundsChanged = [this](const std::vector<TBoundsChange>& changes) {
+        record(new TBoundsCommand(*this, changes));
+    };
+    connect(m_resizer, &TResizer::moved, this, &TEditForm::selectionChanged);
+    connect(m_resizer, &TResizer::outlinesChanged, m_glass,
+            qOverload<const QRect&>(&QWidget::update));
+    applySettings();
+}
+
+TEditForm::~TEditForm() = default;
+
+QList<QWidget*> TEditForm::selectedObjects() const
+{
+    return m_resizer->selectedObjects();
 }
 
 void TEditForm::applyFrame(const TPageFrame& frame)
@@ -51,6 +135,7 @@ void TEditForm::applyFrame(const TPageFrame& frame)
     m_frame = frame;
     setWindowTitle(frame.Caption);
     resize(frame.Width, frame.Height);
+    m_glass->setGeometry(rect());
     update();
 }
 
@@ -86,6 +171,66 @@ QImage TEditForm::windowIconImage() const
     return m_pageIconImage->Picture.image();
 }
 
+void TEditForm::applySettings()
+{
+    if (const TDesignerSettings* settings = m_context.settings) {
+        m_resizer->GridX = settings->GridX;
+        m_resizer->GridY = settings->GridY;
+        m_resizer->SnaptoGrid = settings->SnaptoGrid;
+        m_resizer->KeepInParent = settings->KeepInForm;
+        m_resizer->NormalColor = settings->NColor;
+        m_resizer->MultiColor = settings->MColor;
+        m_resizer->LockColor = settings->LColor;
+    }
+    applyShape();
+    update();
+}
+
+void TEditForm::attachObject(QWidget& object, TObjectArrival arrival)
+{
+    if (object.parentWidget() != this)
+        object.setParent(this);
+    const QString commentName = commentNameOf(object);
+    m_resizer->registerObject(object, commentName, frameSoundOf(object, arrival));
+    // A read page's name lists come with it.
+    if (arrival != TObjectArrival::Read)
+        joinNameList(m_page, kindOf(object), commentName);
+    bringGlassToFront();
+}
+
+void TEditForm::detachObject(QWidget& object)
+{
+    if (m_hovered && m_hovered->object == &object)
+        m_hovered = nullptr;
+    leaveNameList(m_page, kindOf(object), commentNameOf(object));
+    m_resizer->unregisterObject(object);
+    object.setParent(nullptr);
+    Q_EMIT selectionChanged();
+}
+
+QWidget* TEditForm::createObject(int kind, QPoint point)
+{
+    TObjectFactorySettings settings;
+    if (m_context.settings)
+        settings.grid = TDesignGrid(m_context.settings->GridX, m_context.settings->GridY);
+    QWidget* object = TObjectFactory(settings).create(kind, point, *this);
+    if (!object)
+        return nullptr;
+    record(new TPlaceObjectCommand(*this, *object, TObjectArrival::Clicked));
+    m_resizer->selectOnly(m_resizer->frameOf(object));
+    return object;
+}
+
+void TEditForm::record(QUndoCommand* command)
+{
+    if (m_context.undoStack) {
+        m_context.undoStack->push(command);
+        return;
+    }
+    command->redo();
+    delete command;
+}
+
 void TEditForm::paintEvent(QPaintEvent*)
 {
     TBackgroundSettings background;
@@ -94,7 +239,125 @@ void TEditForm::paintEvent(QPaintEvent*)
     background.GradualStyle = m_page.GradualStyle;
     background.BackImageStyle = m_page.BackImageStyle;
     background.picture = m_backImage->Picture.image();
-    QPainter(this).drawImage(0, 0, paintPageBackground(size(), background));
+    QImage surface = paintPageBackground(size(), background);
+    const TDesignerSettings* settings = m_context.settings;
+    if (settings && settings->DisplayGrid) {
+        const QRgb dot = toQColor(settings->GridColor).rgb();
+        for (const QPoint& point : gridPoints(size(), settings->GridX, settings->GridY))
+            if (surface.rect().contains(point))
+                surface.setPixel(point, dot);
+    }
+    QPainter(this).drawImage(0, 0, surface);
+}
+
+void TEditForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_glass->setGeometry(rect());
+    applyShape();
+}
+
+// A page window is removed by deleting its page, never by closing it.
+void TEditForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+// Whatever joins the window (objects read or dropped) goes below the glass.
+void TEditForm::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if (event->added() && m_glass && event->child() != m_glass && event->child()->isWidgetType() &&
+        !qobject_cast<TSizer*>(event->child()))
+        bringGlassToFront();
+}
+
+void TEditForm::applyShape()
+{
+    if (const std::optional<QRegion> outline =
+            pageOutline(size(), m_page.FormShape, m_page.NumPoints))
+        setMask(*outline);
+}
+
+void TEditForm::bringGlassToFront()
+{
+    m_glass->raise();
+    for (const auto& frame : m_resizer->frames())
+        for (TSizer* grab : frame->grabs)
+            if (grab)
+                grab->raise();
+}
+
+void TEditForm::glassPress(QMouseEvent& event)
+{
+    const QPoint point = event.position().toPoint();
+    if (TMover* frame = m_resizer->frameAt(point)) {
+        m_pressedOnFrame = true;
+        m_resizer->frameMousePress(*frame, event.button(), event.modifiers(), point);
+        return;
+    }
+    m_pressedOnFrame = false;
+    m_resizer->clearSelection();
+    m_bandActive = true;
+    m_bandStart = point;
+    m_band = {point.x(), point.y(), point.x(), point.y()};
+    m_glass->update();
+}
+
+void TEditForm::glassMove(QMouseEvent& event)
+{
+    const QPoint point = event.position().toPoint();
+    if (event.buttons() == Qt::NoButton) {
+        hoverAt(point);
+        return;
+    }
+    if (m_pressedOnFrame) {
+        m_resizer->frameMouseMove(point);
+        return;
+    }
+    if (!m_bandActive)
+        return;
+    const QRect before = m_band.toRect().adjusted(-1, -1, 2, 2);
+    m_band = normalised({m_bandStart.x(), m_bandStart.y(), point.x(), point.y()});
+    m_glass->update(before | m_band.toRect().adjusted(-1, -1, 2, 2));
+}
+
+void TEditForm::glassRelease(QMouseEvent& event)
+{
+    if (m_pressedOnFrame) {
+        m_pressedOnFrame = false;
+        m_resizer->frameMouseRelease(event.button(), event.modifiers());
+        return;
+    }
+    const int tool = m_context.paletteTool ? m_context.paletteTool() : 0;
+    const bool bandWasActive = m_bandActive;
+    m_bandActive = false;
+    m_glass->update();
+    if (tool != 0 && event.button() == Qt::LeftButton) {
+        createObject(tool, event.position().toPoint());
+        if (m_context.toolUsed)
+            m_context.toolUsed();
+    } else if (bandWasActive) {
+        m_resizer->selectByBand(m_band);
+    }
+    Q_EMIT selectionChanged();
+}
+
+// The mouse entering a frame: its hint, its enter sound, and the move
+// cursor over a selected object.
+void TEditForm::hoverAt(QPoint point)
+{
+    TMover* frame = m_resizer->frameAt(point);
+    m_glass->setCursor(frame && frame->selected ? Qt::SizeAllCursor : Qt::ArrowCursor);
+    if (frame == m_hovered)
+        return;
+    m_hovered = frame;
+    if (!frame)
+        return;
+    frame->hint = TResizer::enterHint(*frame);
+    const bool designSound = m_context.settings && m_context.settings->DesignSound;
+    if (designSound && frame->sound.SoundEnabel)
+        soundService().playBuiltIn(frame->sound.SoundType);
 }
 
 TEditForm* editFormOf(const A_CForm& page)

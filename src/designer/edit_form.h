@@ -1,29 +1,53 @@
 #pragma once
 
+#include "grab_geometry.h"
 #include "project/page_frame.h"
 
+#include <QList>
 #include <QWidget>
 
+class QUndoCommand;
+class TDesignGlass;
 class TImage;
+class TMover;
 class TPicture;
+class TResizer;
 struct A_CForm;
+struct TDesignContext;
 
-// The design window of one page: shows the page's background and holds its
-// objects as child controls, in front of the two picture controls every
-// page stores first, its background picture ("BackImage") and its window
-// icon ("PageIconImage"). The window also keeps what a page block stores
-// of it: caption, size, colour and transparent colour.
+// How an object came onto the page; it decides whether its frame plays the
+// object's enter sound.
+enum class TObjectArrival { Clicked, Dropped, Read };
+
+// The design window of one page: shows the page's background as the player
+// does, with the grid, and holds its objects as child controls, in front of
+// the two picture controls every page stores first, its background picture
+// ("BackImage") and its window icon ("PageIconImage"). Above the objects
+// lies a glass that takes the mouse: a click with a palette tool makes an
+// object, a drag on the empty page selects with a rubber band, and the
+// grab controller moves and resizes the selected objects. The window also
+// keeps what a page block stores of it: caption, size, colour and
+// transparent colour.
 class TEditForm : public QWidget {
     Q_OBJECT
 public:
     static constexpr QSize createdSize{632, 446};
 
-    explicit TEditForm(const A_CForm& page, QWidget* parent = nullptr);
+    TEditForm(A_CForm& page, const TDesignContext& context, QWidget* parent = nullptr);
+    ~TEditForm() override;
+
+    A_CForm& page() const { return m_page; }
+    TResizer& resizer() const { return *m_resizer; }
+
+    // The selection: the objects of the selected frames in frame order;
+    // none means the page itself is what the author works on.
+    QList<QWidget*> selectedObjects() const;
 
     void applyFrame(const TPageFrame& frame);
     TPageFrame frame() const;
 
     TImage& pageIconImage() const { return *m_pageIconImage; }
+    TImage& backImage() const { return *m_backImage; }
     // Takes the background picture and how it is shown from a read control.
     void takeBackImage(const TImage& image);
     void setPageIcon(const TPicture& icon);
@@ -31,15 +55,63 @@ public:
     // The page's icon when it has one, else the designer's own.
     QImage windowIconImage() const;
 
+    // Takes the grid, snapping and grab colours of the settings and repaints.
+    void applySettings();
+
+    // Puts an object (a child of this window, or one that left it) on the
+    // page: its frame, its place in the page's name lists, grabs above it.
+    void attachObject(QWidget& object, TObjectArrival arrival);
+    // Takes it off the page again; the caller owns it then.
+    void detachObject(QWidget& object);
+
+    // A new object of the palette kind at a point, selected alone; null for
+    // a kind that has no objects.
+    QWidget* createObject(int kind, QPoint point);
+    // The template strip's selected items dropped at a point.
+    void dropTemplates(QPoint point);
+
+    // Hands a change to the undo stack, or makes it at once without one.
+    void record(QUndoCommand* command);
+
+Q_SIGNALS:
+    // The selection changed, or the selected objects moved or changed size.
+    void selectionChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
-    const A_CForm& m_page;
+    friend class TDesignGlass;
+
+    void glassPress(QMouseEvent& event);
+    void glassMove(QMouseEvent& event);
+    void glassRelease(QMouseEvent& event);
+    void hoverAt(QPoint point);
+    void bringGlassToFront();
+    void applyShape();
+    // False when the item was a back image, which ends the drop.
+    bool dropOne(const QString& file, QPoint point);
+
+    TDesignGlass* m_glass = nullptr; // first: children join before it exists
+    A_CForm& m_page;
+    const TDesignContext& m_context;
     TPageFrame m_frame;
     TImage* m_backImage;
     TImage* m_pageIconImage;
+    TResizer* m_resizer;
+    bool m_bandActive = false;
+    bool m_pressedOnFrame = false;
+    QPoint m_bandStart;
+    TEdges m_band;
+    TMover* m_hovered = nullptr;
 };
 
 // The design window of a page, when it has one.
 TEditForm* editFormOf(const A_CForm& page);
+
+// The points of the grid over a surface of that size: every multiple of
+// the steps from 0 up to the width and height, both included.
+QList<QPoint> gridPoints(QSize surface, int gridX, int gridY);

@@ -7,11 +7,14 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "edit_form.h"
+#include "grab_controller.h"
 #include "help_commands.h"
 #include "info_new_form.h"
 #include "object_palette.h"
 #include "option_commands.h"
 #include "project_options_form.h"
+#include "page_commands.h"
 #include "property_pane.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
@@ -57,6 +60,7 @@ TMainForm::TMainForm(const TDesignerStart& start, QWidget* parent)
     paintWorkspace();
     placeOnScreen();
     m_designPages = std::make_unique<TDesignPages>(*m_pageTabs, *m_designArea);
+    connectDesignSurface();
     setDocument(std::make_unique<TDesignerDocument>(m_settings.DefaultPath, *m_designPages));
     connectCommands();
     m_startTimer.setSingleShot(true);
@@ -132,8 +136,8 @@ void TMainForm::connectCommands()
     connect(a.startAction, &QAction::triggered, this, &TMainForm::editCurrentStartAction);
     setViewToggles();
     connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {
-        if (A_CForm* page = document().pages().currentPage; page && page->Window)
-            page->Window->update();
+        if (TEditForm* form = m_designPages->currentForm())
+            form->applySettings();
     });
     connect(m_optionCommands, &TOptionCommands::workspaceColourChanged, this,
             &TMainForm::paintWorkspace);
@@ -157,6 +161,60 @@ void TMainForm::connectCommands()
     for (QMenu* menu : {a.alignMenu, a.sizeMenu})
         connect(menu, &QMenu::aboutToShow, this, &TMainForm::refresh);
     connect(m_splash, &TSplashForm::finished, this, &TMainForm::finishStart);
+}
+
+// The design windows: what they share with this window, the page commands
+// and what a change of selection shows.
+void TMainForm::connectDesignSurface()
+{
+    m_objectMenu = new QMenu(this);
+    m_objectMenu->setObjectName(QStringLiteral("ObjectMenu"));
+    m_objectMenu->addMenu(m_actions.alignMenu);
+    m_objectMenu->addMenu(m_actions.sizeMenu);
+    m_objectMenu->addSeparator();
+    m_objectMenu->addActions({m_actions.copy, m_actions.paste, m_actions.deleteObjects,
+                              m_actions.bringToFront, m_actions.sendToBack, m_actions.lock,
+                              m_actions.clone});
+    TDesignContext& context = m_designPages->context();
+    context.settings = &m_settings;
+    context.paletteTool = [this] { return m_palette->tool(); };
+    context.toolUsed = [this] { m_palette->chooseTool(0); };
+    context.selectedTemplateFiles = [this] { return m_templateStrip->selectedItemFiles(); };
+    context.templateGroupFolder = [this] { return m_templateStrip->groupFolder(); };
+    context.contextMenu = m_objectMenu;
+    connect(m_designPages.get(), &TDesignPages::selectionChanged, this, &TMainForm::showSelection);
+    m_pageCommands = new TPageCommands(
+        *m_designPages, [this]() -> TDesignerDocument& { return document(); },
+        [this] { pageChanged(); }, this);
+    connect(m_actions.addPage, &QAction::triggered, m_pageCommands, &TPageCommands::addPage);
+    connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageCommands::deletePage);
+    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
+            &TPageCommands::previewPage);
+}
+
+// One object: its properties; several: none in particular; none: the page's.
+void TMainForm::showSelection(TEditForm& form)
+{
+    if (&form != m_designPages->currentForm())
+        return;
+    const QList<QWidget*> selected = form.selectedObjects();
+    if (selected.size() > 1) {
+        m_propertyPane->showMultiSelected();
+        m_statusPanels[0]->setText(QStringLiteral("All Properties"));
+        return;
+    }
+    m_propertyPane->showGrid();
+    if (selected.isEmpty()) {
+        m_statusPanels[0]->setText(form.page().PageName + QStringLiteral(" Properties"));
+        return;
+    }
+    const auto& frames = form.resizer().frames();
+    const auto found = std::find_if(frames.begin(), frames.end(), [&](const auto& frame) {
+        return frame->object == selected.first();
+    });
+    m_statusPanels[0]->setText(QStringLiteral("Objects %1/%2 Properties")
+                                   .arg(found - frames.begin() + 1)
+                                   .arg(frames.size()));
 }
 
 void TMainForm::setViewToggles()

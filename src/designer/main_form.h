@@ -15,7 +15,10 @@ class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class TCommandToolBar;
+class QMenu;
 class TDesignPages;
+class TEditForm;
+class TPageCommands;
 class TDesignerDocument;
 class TInfoNewForm;
 class TObjectPalette;
@@ -55,6 +58,11 @@ public:
     QScrollArea& designArea() const { return *m_designArea; }
     TTemplateStrip& templateStrip() const { return *m_templateStrip; }
     QLabel& statusPanel(int index) const { return *m_statusPanels[index]; }
+    // The page tabs with the design windows; their selectionChanged signal
+    // tells which page or objects the author works on.
+    TDesignPages& designPages() const { return *m_designPages; }
+    TPageCommands& pageCommands() const { return *m_pageCommands; }
+    QMenu& objectContextMenu() const { return *m_objectMenu; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
     TProjectOptionsForm& projectOptionsForm() const { return *m_projectOptions; }
     // "Project Options": the title and hint settings, one undoable change.
@@ -104,6 +112,8 @@ private:
     void setDocument(std::unique_ptr<TDesignerDocument> document);
     void showBaseFolder();
     void setViewToggles();
+    void connectDesignSurface();
+    void showSelection(TEditForm& form);
 
     TDesignerStart m_start;
     TDesignerFolders m_folders;
@@ -123,6 +133,8 @@ private:
     TProjectOptionsForm* m_projectOptions = nullptr;
     TStartAction* m_actionEditor = nullptr;
     std::unique_ptr<TDesignPages> m_designPages;
+    TPageCommands* m_pageCommands = nullptr;
+    QMenu* m_objectMenu = nullptr;
     std::unique_ptr<TDesignerDocument> m_document;
     QTimer m_startTimer;
     bool m_shown = false;

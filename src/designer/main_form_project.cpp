@@ -116,6 +116,7 @@ void TMainForm::setDocument(std::unique_ptr<TDesignerDocument> document)
         document.reset();
         m_pageTabs->setCurrentIndex(0);
     }
+    m_designPages->context().undoStack = &m_document->undoStack();
     m_undoGroup.addStack(&m_document->undoStack());
     m_undoGroup.setActiveStack(&m_document->undoStack());
     pageChanged();

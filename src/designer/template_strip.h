@@ -17,9 +17,14 @@ public:
     // A tab per group folder; no tabs when the folder is missing.
     void listGroups(const QString& objectTemplateFolder);
     QListWidget& itemList() const { return *m_items; }
+    // The files of the selected items (each item's Qt::UserRole), in list
+    // order, and the folder of the active group.
+    QStringList selectedItemFiles() const;
+    QString groupFolder() const;
 
 private:
     void placeItemList();
 
     QListWidget* m_items;
+    QString m_folder;
 };

@@ -37,6 +37,12 @@ std::vector<TDfmProperty> savedText(const QString& linesPath, const QString& lin
     return emptyHint({oneLine(linesPath, line), text("TextBack", line)});
 }
 
+std::vector<TDfmProperty> withTransparent(std::vector<TDfmProperty> properties, const char* path)
+{
+    properties.push_back(flag(path, true));
+    return properties;
+}
+
 } // namespace
 
 TCreationPreset creationPreset(TObjectKind kind)
@@ -44,10 +50,11 @@ TCreationPreset creationPreset(TObjectKind kind)
     switch (kind) {
     case kindLabel:
         return {{}, false, savedCaption("New Label")};
+    // The anti-aliased texts are made see-through on the page.
     case kindALabel:
-        return {{}, false, savedCaption("New ALabel")};
+        return {{}, false, withTransparent(savedCaption("New ALabel"), "Effect.Transparent")};
     case kindALinkLabel:
-        return {{}, false, savedCaption("New ALinkLabel")};
+        return {{}, false, withTransparent(savedCaption("New ALinkLabel"), "Effect.Transparent")};
     case kindButton:
         return {-1, false, emptyHint({text("Caption", "New Button")})};
     case kindImageButton:
@@ -58,7 +65,9 @@ TCreationPreset creationPreset(TObjectKind kind)
     case kindRichText:
         return {0, false, emptyHint({oneLine("Lines.Strings", "New RichText")})};
     case kindText:
-        return {{}, false, savedText("Text.Lines.Strings", "New Text")};
+        return {{},
+                false,
+                withTransparent(savedText("Text.Lines.Strings", "New Text"), "Text.Transparent")};
     case kindMemo:
         return {{}, false, savedText("Lines.Strings", "New Memo")};
     case kindScrollText:

@@ -26,6 +26,32 @@ A_CForm* TPageList::findByNames(const QString& pageName, const QString& tabName)
     return nullptr;
 }
 
+int TPageList::indexOf(const A_CForm* page) const
+{
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i].get() == page)
+            return int(i);
+    return -1;
+}
+
+std::unique_ptr<A_CForm> TPageList::take(A_CForm* page)
+{
+    const int index = indexOf(page);
+    if (index < 0)
+        return nullptr;
+    if (currentPage == page)
+        currentPage = nullptr;
+    std::unique_ptr<A_CForm> taken = std::move(m_pages[size_t(index)]);
+    m_pages.erase(m_pages.begin() + index);
+    return taken;
+}
+
+A_CForm& TPageList::insert(int index, std::unique_ptr<A_CForm> page)
+{
+    const auto at = m_pages.begin() + std::clamp(index, 0, count());
+    return **m_pages.insert(at, std::move(page));
+}
+
 void TPageList::freePage(A_CForm* page)
 {
     const auto found = std::find_if(m_pages.begin(), m_pages.end(),

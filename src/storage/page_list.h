@@ -41,6 +41,14 @@ public:
     // one, freeing a page leaves them alone.
     void setWindowOwner(TPageWindowOwner* owner) { m_windowOwner = owner; }
 
+    // The page's place in the list; -1 when it is not in it.
+    int indexOf(const A_CForm* page) const;
+    // Takes the page out of the list without freeing anything: its window
+    // and tab stay with their owner, the record with the caller, who may
+    // put it back with insert.
+    std::unique_ptr<A_CForm> take(A_CForm* page);
+    A_CForm& insert(int index, std::unique_ptr<A_CForm> page);
+
     // Has the owner free the page's window (with its objects) and tab, then
     // frees the record.
     void freePage(A_CForm* page);
