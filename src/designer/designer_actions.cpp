@@ -63,7 +63,7 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     edit->addAction(a.redo);
     edit->addSeparator();
     a.startAction = item(*edit, QStringLiteral("&Start Action"));
-    a.clickAction = laterItem(*edit, QStringLiteral("&Click Action"));
+    a.clickAction = item(*edit, QStringLiteral("&Click Action"));
     edit->addSeparator();
     a.alignMenu = laterSubMenu(*edit, QStringLiteral("Align"),
                                {QStringLiteral("Align to Grid"), QStringLiteral("Align Left"),

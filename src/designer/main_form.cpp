@@ -134,6 +134,7 @@ void TMainForm::connectCommands()
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.projectOptions, &QAction::triggered, this, &TMainForm::editProjectOptions);
     connect(a.startAction, &QAction::triggered, this, &TMainForm::editCurrentStartAction);
+    connect(a.clickAction, &QAction::triggered, this, &TMainForm::editSelectedClickAction);
     setViewToggles();
     connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {
         if (TEditForm* form = m_designPages->currentForm())

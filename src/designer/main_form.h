@@ -70,6 +70,8 @@ public:
     TStartAction& actionEditor() const { return *m_actionEditor; }
     // "&Start Action" of the current page.
     void editCurrentStartAction();
+    // "&Click Action" of the one selected object; nothing without one.
+    void editSelectedClickAction();
     // The first show has opened the start project.
     bool hasStarted() const { return m_started; }
 

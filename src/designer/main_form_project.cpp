@@ -7,6 +7,7 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "edit_form.h"
 #include "hint_settings_command.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
@@ -224,4 +225,12 @@ void TMainForm::editCurrentStartAction()
 {
     if (A_CForm* page = document().pages().currentPage)
         editStartAction(*m_actionEditor, document(), *page);
+}
+
+void TMainForm::editSelectedClickAction()
+{
+    const TEditForm* form = m_designPages->currentForm();
+    const QList<QWidget*> selected = form ? form->selectedObjects() : QList<QWidget*>();
+    if (selected.size() == 1)
+        editClickAction(*m_actionEditor, document(), *selected.front(), form->page());
 }

@@ -1,6 +1,10 @@
 // The action editor: what each action enables, what OK stores on a page or an
 // object (one undoable change), and what Cancel leaves.
 #include "designer_fixture.h"
+#include "surface_fixture.h"
+
+#include "designer/design_pages.h"
+#include "objects/object_kinds.h"
 
 #include "designer/action_editing.h"
 #include "designer/designer_document.h"
@@ -202,6 +206,26 @@ TEST_F(ActionEditor, BrowsersFlashAndAviHaveNoClickAction)
     ASSERT_EQ(m_messages.shown.size(), 3u);
     EXPECT_EQ(m_messages.shown.front().text, "Browser,Flash do not Action!");
     EXPECT_EQ(m_messages.shown.front().caption, "Information");
+}
+
+TEST_F(ActionEditor, ClickActionEditsTheOneSelectedObject)
+{
+    TEditForm& form = *m_form->designPages().currentForm();
+    m_form->actions().clickAction->trigger();
+    EXPECT_TRUE(m_dialogs.titles.isEmpty());
+
+    QWidget* object = nullptr;
+    for (const auto& frame : form.resizer().frames())
+        if (kindOf(*frame->object) == kindButton || kindOf(*frame->object) == kindLabel)
+            object = frame->object;
+    ASSERT_NE(object, nullptr);
+    click(*form.findChild<TDesignGlass*>(), object->geometry().center());
+    ASSERT_EQ(form.selectedObjects(), QList<QWidget*>{object});
+    answer([](QDialog& dialog) { fillFor(dialog, QStringLiteral("Show Message")); });
+    m_form->actions().clickAction->trigger();
+    EXPECT_EQ(m_dialogs.titles, QStringList{"Click Action"});
+    EXPECT_EQ(storedText(*object, QStringLiteral("ClickAction")), "Show Message");
+    EXPECT_EQ(storedText(*object, QStringLiteral("Files")), targetFor(QStringLiteral("Show Message")));
 }
 
 TEST(ActionEditorForm, AMediaActionListsThePagesMediaObjectsAndSelectsTheStoredOne)
