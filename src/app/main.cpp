@@ -6,6 +6,7 @@
 #include "services/media_plugin_backend.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
@@ -17,8 +18,13 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     // Installing loads nothing: the plugin beside the executable (a link's
-    // target) is loaded when something first plays.
-    TMediaPluginBackend media(mediaPluginPath(QCoreApplication::applicationDirPath()));
+    // target) is loaded when something first plays. A player that a disc's
+    // start script runs through the system's loader finds it beside the path
+    // it was started as instead.
+    const QString besideExecutable = mediaPluginPath(QCoreApplication::applicationDirPath());
+    TMediaPluginBackend media(QFileInfo::exists(besideExecutable)
+                                  ? besideExecutable
+                                  : mediaPluginPath(QFileInfo(path).path()));
     installMediaBackend(&media);
     setExecutablePath(path);
     const std::unique_ptr<TRunningApp> running = startUp(path, QApplication::arguments().mid(1));

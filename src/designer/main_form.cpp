@@ -6,6 +6,7 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "disc_image_window.h"
 #include "help_commands.h"
 #include "info_new_form.h"
 #include "object_palette.h"
@@ -123,6 +124,8 @@ void TMainForm::connectCommands()
         refresh();
     });
     connect(a.saveAndRun, &QAction::triggered, this, &TMainForm::saveAndRun);
+    connect(a.buildDiscImage, &QAction::triggered, this,
+            [this] { buildDiscImageOf(document(), this); });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     setViewToggles();
     connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {

@@ -6,6 +6,7 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "disc_check_report.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
 #include "project/project_error.h"
@@ -180,7 +181,10 @@ void TMainForm::openProject()
 bool TMainForm::save()
 {
     return saveProject(document(),
-                       {settingsToWrite(), m_folders.settingsFile, m_start.executablePath});
+                       {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
+                        [this](const std::vector<TDiscProblem>& problems) {
+                            return confirmDiscProblems(problems, this);
+                        }});
 }
 
 // The next start opens the project open now.
@@ -199,6 +203,7 @@ void TMainForm::saveAndRun()
     refresh();
     if (!saved)
         return;
-    const QString player = QDir(document().baseFolder()).filePath(playerFileName());
+    const QString player =
+        QDir(document().baseFolder()).filePath(playerStartName(m_start.executablePath));
     shellService().open(player, m_start.testRunSwitch);
 }

@@ -2,6 +2,8 @@
 
 #include "services/media_plugin.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString playerFileName()
@@ -13,13 +15,74 @@ QString playerFileName()
 #endif
 }
 
+QString playerManifestName()
+{
+    return QStringLiteral("manifest");
+}
+
+QString playerManifestTarget()
+{
+#ifdef QUILL_DISC_RUNTIME_FOLDER
+    return QStringLiteral(QUILL_DISC_RUNTIME_FOLDER "/manifest");
+#else
+    return {};
+#endif
+}
+
+QString discPlayerFolder(const QString& executablePath)
+{
+#if defined(QUILL_DISC_PLAYER_FOLDER) && defined(QUILL_DISC_RUNTIME_FOLDER)
+    const QString folder = QDir(QFileInfo(executablePath).path())
+                               .filePath(QStringLiteral(QUILL_DISC_PLAYER_FOLDER));
+    if (QFileInfo::exists(QDir(folder).filePath(playerManifestName())))
+        return folder;
+#else
+    Q_UNUSED(executablePath)
+#endif
+    return {};
+}
+
+QString manifestEntryPath(const QByteArray& entry)
+{
+    const qsizetype pathStart = entry.indexOf(' ', entry.indexOf(' ') + 1) + 1;
+    return pathStart > 0 ? QString::fromUtf8(entry.mid(pathStart)) : QString();
+}
+
+QString playerStartName(const QString& executablePath)
+{
+    return discPlayerFolder(executablePath).isEmpty() ? playerFileName()
+                                                      : QStringLiteral("autorun.sh");
+}
+
+namespace {
+
+QVector<TPlayerFile> manifestFiles(const QString& folder)
+{
+    QFile manifest(QDir(folder).filePath(playerManifestName()));
+    QVector<TPlayerFile> files;
+    if (!manifest.open(QIODevice::ReadOnly))
+        return files;
+    while (!manifest.atEnd()) {
+        const QByteArray line = manifest.readLine().trimmed();
+        const QString path = manifestEntryPath(line);
+        if (!path.isEmpty())
+            files.append({QDir(folder).filePath(path), path, line});
+    }
+    return files;
+}
+
+} // namespace
+
 QVector<TPlayerFile> playerFilesToCarry(const QString& executablePath)
 {
-    QVector<TPlayerFile> files{{executablePath, playerFileName()}};
+    const QString prepared = discPlayerFolder(executablePath);
+    if (!prepared.isEmpty())
+        return manifestFiles(prepared);
+    QVector<TPlayerFile> files{{executablePath, playerFileName(), {}}};
     // Without the media plugin the player still runs, silent, so a designer
     // built without it carries none.
     const QString plugin = mediaPluginPath(QFileInfo(executablePath).path());
     if (QFileInfo::exists(plugin))
-        files.append({plugin, QFileInfo(plugin).fileName()});
+        files.append({plugin, QFileInfo(plugin).fileName(), {}});
     return files;
 }
