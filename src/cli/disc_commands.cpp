@@ -6,7 +6,18 @@
 
 #include <QFileInfo>
 
+#include <csignal>
+
 namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+// Ctrl+C stops an image build the way Cancel does, so that its unfinished
+// file goes too.
+void stopOnInterrupt(int)
+{
+    interrupted = 1;
+}
 
 QString placeOf(const TDiscProblem& problem)
 {
@@ -54,6 +65,8 @@ int isoCommand(const QString& baseFolder, const QString& imagePath, QTextStream&
         title = QFileInfo(folder).fileName();
     }
     int shownPercent = -1;
+    std::signal(SIGINT, stopOnInterrupt);
+    std::signal(SIGTERM, stopOnInterrupt);
     const QString error = buildDiscImage(
         folder, imagePath, volumeLabelOf(title), [&](qint64 written, qint64 total) {
             const int percent = total > 0 ? int(written * 100 / total) : 100;
@@ -62,7 +75,7 @@ int isoCommand(const QString& baseFolder, const QString& imagePath, QTextStream&
                 errors << "\r" << percent << "% of " << total / (1024 * 1024) << " MB"
                        << Qt::flush;
             }
-            return true;
+            return interrupted == 0;
         });
     if (shownPercent >= 0)
         errors << '\n';

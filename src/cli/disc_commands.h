@@ -9,5 +9,6 @@
 int checkCommand(const QString& baseFolder, QTextStream& out, QTextStream& errors);
 
 // Writes a disc image of a base folder, labelled with the project's title,
-// telling the progress on `errors`. 0 when the image was written.
+// telling the progress on `errors`. An interrupt or terminate signal stops
+// it without leaving a file. 0 when the image was written.
 int isoCommand(const QString& baseFolder, const QString& imagePath, QTextStream& errors);

@@ -87,12 +87,14 @@ QString buildDiscImage(const QString& folder, const QString& imagePath, const QS
         return libraryError(QStringLiteral("%1 could not be read").arg(folder), code);
 
     IsoWriteOpts* rawOptions = nullptr;
-    // The distribution profile: Rock Ridge and Joliet, every file readable
-    // by all and executable by all where its owner may run it, no owners.
+    // The distribution profile: Rock Ridge and Joliet, folders open to all,
+    // no owners. Files keep their own modes, which the profile would make
+    // read-only for all: the Linux player must stay executable.
     if (const int code = iso_write_opts_new(&rawOptions, 2); code < 0)
         return libraryError(QStringLiteral("The disc image could not be set up"), code);
     const std::unique_ptr<IsoWriteOpts, TOptionsDeleter> options(rawOptions);
     iso_write_opts_set_iso_level(options.get(), 3);
+    iso_write_opts_set_replace_mode(options.get(), 1, 0, 1, 1);
 
     burn_source* rawSource = nullptr;
     if (const int code = iso_image_create_burn_source(image.get(), options.get(), &rawSource);

@@ -88,7 +88,7 @@ wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 start_disc() {
   local folder=$1 log=$2
   env -i DISPLAY="$display" HOME=/tmp PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    chroot "$root" /bin/sh "/$folder/autorun.sh" >"$log" 2>&1 &
+    /usr/sbin/chroot "$root" /bin/sh "/$folder/autorun.sh" >"$log" 2>&1 &
   player_pid=$!
 }
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
@@ -103,7 +103,7 @@ pass "the main page appeared from the chroot (1-main-page.png)"
 maps=$(cat "/proc/$player_pid/maps")
 qt_libraries=$(awk '{print $6}' <<<"$maps" | grep -E '/libQt6|/libicu' | sort -u)
 [ -n "$qt_libraries" ] || fail "the player maps no Qt library"
-foreign=$(grep -v '^/disc/AutoRunLib/' <<<"$qt_libraries" || true)
+foreign=$(grep -v "^$disc/AutoRunLib/" <<<"$qt_libraries" || true)
 [ -z "$foreign" ] || fail "Qt libraries from outside the disc: $foreign"
 echo "$qt_libraries" >"$output_dir/qt-libraries.txt"
 pass "every Qt library comes from the disc: $(wc -l <<<"$qt_libraries") libraries"
