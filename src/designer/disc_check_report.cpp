@@ -27,8 +27,6 @@ TDiscCheckReport::TDiscCheckReport(const std::vector<TDiscProblem>& problems, QW
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->setMinimumWidth(560);
     layout->addWidget(m_list);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { Q_EMIT problemChosen(item->text(0), item->text(1)); });
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("Save anyway"), QDialogButtonBox::AcceptRole);

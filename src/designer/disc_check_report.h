@@ -9,17 +9,13 @@
 class QTreeWidget;
 
 // The problems the check found before a save, one row each with its page
-// and object; "Save anyway" accepts, "Cancel" rejects. A double click on a
-// row tells which object it concerns.
+// and object; "Save anyway" accepts, "Cancel" rejects.
 class TDiscCheckReport : public QDialog {
     Q_OBJECT
 public:
     TDiscCheckReport(const std::vector<TDiscProblem>& problems, QWidget* parent = nullptr);
 
     QTreeWidget& problemList() const { return *m_list; }
-
-Q_SIGNALS:
-    void problemChosen(const QString& page, const QString& object);
 
 private:
     QTreeWidget* m_list;

@@ -107,11 +107,13 @@ QString buildDiscImage(const QString& folder, const QString& imagePath, const QS
         return QStringLiteral("%1 could not be written: %2").arg(imagePath, file.errorString());
     const qint64 total = source->get_size(source.get());
     qint64 written = 0;
-    // Reads in the largest block the source hands out at once.
+    // The source hands out exactly what is asked while the image lasts, so
+    // the last read asks for the rest alone.
     constexpr int blockSize = 32 * 2048;
     auto block = std::make_unique<unsigned char[]>(blockSize);
     while (written < total) {
-        const int read = source->read_xt(source.get(), block.get(), blockSize);
+        const int wanted = int(qMin<qint64>(blockSize, total - written));
+        const int read = source->read_xt(source.get(), block.get(), wanted);
         if (read <= 0)
             break;
         if (file.write(reinterpret_cast<const char*>(block.get()), read) != read)

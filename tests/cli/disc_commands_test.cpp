@@ -57,8 +57,8 @@ TEST(CheckCommand, FindsEachFaultWithItsPageAndObject)
 
     // Each file supplied (names are found in any letter case) and the long
     // name gone, only the two faults of names are left.
-    for (const char* path : {"cursors/MISSING.cur", "Cursors/hand.cur", "Media/intro.wav",
-                             "Media/missing.avi"})
+    for (const char* path : {"Cursors/MISSING.CUR", "Cursors/hand.cur", "media/Intro.wav",
+                             "media/missing.avi"})
         writeFile(base.filePath(path), "x");
     QDir().mkpath(base.filePath("Slides"));
     QFile::remove(base.filePath(longName));
@@ -140,11 +140,15 @@ TEST(IsoCommand, TheImageHoldsEveryFileWithItsBytesNamesAndExecBits)
     EXPECT_TRUE(QFileInfo(extracted.filePath("rr/AutoRunLib/autorun")).isExecutable());
     EXPECT_FALSE(QFileInfo(extracted.filePath("rr/AutoRunSrc/MainPage")).isExecutable());
 
-    // Joliet, as Windows reads it: the names as they are, letter case kept.
+    // Joliet, as Windows reads it: the names as they are, letter case kept,
+    // where the plain ISO 9660 tree has only what that format allows.
     const QString joliet = runTool(
-        xorriso, {"-rr_reading", "off", "-indev", image, "-find", "/", "-type", "f"});
+        xorriso, {"-read_fs", "norock", "-indev", image, "-find", "/", "-type", "f"});
     EXPECT_TRUE(joliet.contains("'/Docs/Read Me (Mixed Case).txt'")) << joliet.toStdString();
     EXPECT_TRUE(joliet.contains("'/AutoRunSrc/AutoRunSrc.bin'")) << joliet.toStdString();
+    const QString plain = runTool(
+        xorriso, {"-read_fs", "ecma119", "-indev", image, "-find", "/", "-type", "f"});
+    EXPECT_TRUE(plain.contains("'/DOCS/READ_ME__MIXED_CASE_.TXT'")) << plain.toStdString();
 
     // The label comes from the main page's caption.
     const QString label = runTool(xorriso, {"-indev", image, "-pvd_info"});

@@ -5,21 +5,32 @@
 # display outside it. Checks that the main page appears, that every Qt
 # library the player maps comes from the disc, that "Show SubPage" opens the
 # sub page, and that a copy with every exec bit removed starts through
-# "sh autorun.sh" as well. Needs root (chroot, mount).
+# "sh autorun.sh" as well. Needs root (chroot, mount); skipped (77) without
+# a chroot.
 #
-#   run_disc_in_chroot.sh BUILD_DIR CHROOT OUTPUT_DIR
+#   run_disc_in_chroot.sh BUILD_DIR OUTPUT_DIR [CHROOT]
 #
-# CHROOT is made once with debootstrap, for example:
-#   debootstrap --variant=minbase --include=<desktop libraries> bookworm CHROOT
+# CHROOT (default: $QUILL_DISC_CHROOT) is made once with debootstrap:
+#   debootstrap --variant=minbase --include=libx11-6,libx11-xcb1,libxcb1,\
+#     libxkbcommon0,libxkbcommon-x11-0,libxcb-icccm4,libxcb-image0,libxcb-keysyms1,\
+#     libxcb-randr0,libxcb-render-util0,libxcb-shape0,libxcb-sync1,libxcb-xfixes0,\
+#     libxcb-xinerama0,libxcb-xkb1,libxcb-cursor0,libxcb-render0,libxcb-shm0,\
+#     libxcb-util1,libxcb-xinput0,libxcb-glx0,libgl1,libegl1,libopengl0,\
+#     libwayland-cursor0,libwayland-egl1,libfontconfig1,libfreetype6,\
+#     fonts-dejavu-core,libglib2.0-0,libdbus-1-3,libgudev-1.0-0,libpulse0,\
+#     libgstreamer1.0-0,gstreamer1.0-plugins-base,libgstreamer-plugins-base1.0-0,\
+#     libgstreamer-gl1.0-0 bookworm CHROOT http://deb.debian.org/debian
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 BUILD_DIR CHROOT OUTPUT_DIR" >&2
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+  echo "usage: $0 BUILD_DIR OUTPUT_DIR [CHROOT]" >&2
   exit 2
 fi
 build_dir=$(realpath "$1")
-root=$(realpath "$2")
-output_dir=$(realpath -m "$3")
+output_dir=$(realpath -m "$2")
+chroot_dir=${3:-${QUILL_DISC_CHROOT:-}}
+[ -n "$chroot_dir" ] || { echo "no chroot given" >&2; exit 77; }
+root=$(realpath "$chroot_dir")
 wait_seconds=30
 display=:87
 prepared="$build_dir/bin/disc-player"
