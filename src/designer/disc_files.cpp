@@ -150,15 +150,19 @@ QStringList writePreparedPlayer(const QString& baseFolder, const QVector<TPlayer
     QSet<QByteArray> entries;
     bool removedManifest = false;
     for (const TPlayerFile& file : files) {
+        const QString target = QDir(baseFolder).filePath(file.targetName);
+        const bool onDisc = held.contains(file.manifestEntry) &&
+                           QFileInfo(target).size() == QFileInfo(file.source).size();
+        if (!onDisc) {
+            if (!std::exchange(removedManifest, true))
+                QFile::remove(manifestPath);
+            // The copy keeps the source's exec bits. One that failed stays out
+            // of the manifest, so that the next save tries again.
+            if (!copyPlayerFile(file, target, failures))
+                continue;
+        }
         manifest += file.manifestEntry + '\n';
         entries.insert(file.manifestEntry);
-        const QString target = QDir(baseFolder).filePath(file.targetName);
-        if (held.contains(file.manifestEntry) &&
-            QFileInfo(target).size() == QFileInfo(file.source).size())
-            continue;
-        if (!std::exchange(removedManifest, true))
-            QFile::remove(manifestPath);
-        copyPlayerFile(file, target, failures); // keeps the source's exec bits
     }
     QStringList carried;
     for (const TPlayerFile& file : files)

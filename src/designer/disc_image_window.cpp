@@ -8,55 +8,51 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QPointer>
-#include <QThread>
+
+#include <utility>
+
+TDiscImageBuild::TDiscImageBuild(QString folder, QString imagePath, QString volumeLabel)
+    : m_folder(std::move(folder))
+    , m_imagePath(std::move(imagePath))
+    , m_volumeLabel(std::move(volumeLabel))
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void TDiscImageBuild::run()
+{
+    const QString error =
+        buildDiscImage(m_folder, m_imagePath, m_volumeLabel, [this](qint64 written, qint64 total) {
+            Q_EMIT progressed(written, total);
+            return !m_stop;
+        });
+    Q_EMIT ended(error);
+}
 
 TDiscImageWindow::TDiscImageWindow(const QString& folder, const QString& imagePath,
                                    const QString& volumeLabel, QWidget* parent)
     : QProgressDialog(QStringLiteral("Building %1").arg(QDir::toNativeSeparators(imagePath)),
                       QStringLiteral("Cancel"), 0, 1000, parent)
-    , m_shared(std::make_shared<TShared>())
+    , m_build(new TDiscImageBuild(folder, imagePath, volumeLabel))
 {
     setWindowTitle(QStringLiteral("Build Disc Image"));
     setAutoClose(false);
     setAutoReset(false);
     setMinimumDuration(0);
-    const std::shared_ptr<TShared> shared = m_shared;
-    QPointer<TDiscImageWindow> window(this);
-    m_thread = QThread::create([=] {
-        const QString error =
-            buildDiscImage(folder, imagePath, volumeLabel, [=](qint64 written, qint64 total) {
-                QMetaObject::invokeMethod(
-                    window, [=] {
-                        if (window)
-                            window->showProgress(written, total);
-                    },
-                    Qt::QueuedConnection);
-                return !shared->stop;
-            });
-        QMetaObject::invokeMethod(
-            window, [=] {
-                if (!window)
-                    return;
-                window->m_error = error;
-                Q_EMIT window->buildEnded();
-            },
-            Qt::QueuedConnection);
+    // Queued: the build emits on its own thread.
+    connect(m_build, &TDiscImageBuild::progressed, this, &TDiscImageWindow::showProgress);
+    connect(m_build, &TDiscImageBuild::ended, this, [this](const QString& error) {
+        m_error = error;
+        Q_EMIT buildEnded();
     });
-    // The thread ends on its own after a stop; nothing waits for it.
-    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
-    connect(this, &QProgressDialog::canceled, this, [shared] { shared->stop = true; });
-    m_thread->start();
+    connect(this, &QProgressDialog::canceled, m_build, &TDiscImageBuild::stop);
+    m_build->start();
 }
 
 TDiscImageWindow::~TDiscImageWindow()
 {
-    m_shared->stop = true;
-}
-
-bool TDiscImageWindow::isBuilding() const
-{
-    return m_thread && !m_thread->isFinished();
+    if (m_build)
+        m_build->stop();
 }
 
 void TDiscImageWindow::showProgress(qint64 written, qint64 total)

@@ -1,15 +1,40 @@
 #pragma once
 
+#include <QPointer>
 #include <QProgressDialog>
+#include <QThread>
 
 #include <atomic>
-#include <memory>
 
-class QThread;
+class TDesignerDocument;
 
-// Builds a disc image of a base folder off the GUI thread and shows how far
-// it is, with Cancel. When the build ends the window says how it went and
-// closes; closing it early stops the build, which then leaves no image.
+// Builds one disc image on a thread of its own and tells how it goes.
+// Deletes itself once it has ended, so that nobody waits for it.
+class TDiscImageBuild : public QThread {
+    Q_OBJECT
+public:
+    TDiscImageBuild(QString folder, QString imagePath, QString volumeLabel);
+
+    // Asks the build to stop; it then ends without leaving an image.
+    void stop() { m_stop = true; }
+
+Q_SIGNALS:
+    void progressed(qint64 written, qint64 total);
+    void ended(const QString& error);
+
+protected:
+    void run() override;
+
+private:
+    QString m_folder;
+    QString m_imagePath;
+    QString m_volumeLabel;
+    std::atomic_bool m_stop = false;
+};
+
+// Shows a disc image build with a progress bar and Cancel. When the build
+// ends the window keeps its outcome and says so; closing it early stops the
+// build, which then leaves no image.
 class TDiscImageWindow : public QProgressDialog {
     Q_OBJECT
 public:
@@ -19,7 +44,7 @@ public:
 
     // Empty while building and after a build that wrote the image.
     QString error() const { return m_error; }
-    bool isBuilding() const;
+    bool isBuilding() const { return !m_build.isNull(); }
 
 Q_SIGNALS:
     void buildEnded();
@@ -27,16 +52,9 @@ Q_SIGNALS:
 private:
     void showProgress(qint64 written, qint64 total);
 
-    // Shared with the building thread, which may outlive the window.
-    struct TShared {
-        std::atomic_bool stop = false;
-    };
-    std::shared_ptr<TShared> m_shared;
-    QThread* m_thread = nullptr;
+    QPointer<TDiscImageBuild> m_build;
     QString m_error;
 };
-
-class TDesignerDocument;
 
 // Asks for the image file and builds it with a TDiscImageWindow from the
 // document's base folder as last saved, labelled with the main page's caption.
