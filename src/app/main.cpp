@@ -8,6 +8,7 @@
 #include "services/web_plugin_fetcher.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv)
 {
@@ -20,8 +21,12 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // Installing loads nothing: the plugins beside the executable (a link's
     // target) are loaded when something first plays or a web page is first
-    // asked for.
-    const QString folder = QCoreApplication::applicationDirPath();
+    // asked for. A player that a disc's start script runs through the
+    // system's loader finds them beside the path it was started as instead.
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString folder = QFileInfo::exists(mediaPluginPath(executableFolder))
+                               ? executableFolder
+                               : QFileInfo(path).path();
     TMediaPluginBackend media(mediaPluginPath(folder));
     installMediaBackend(&media);
     TWebPluginFetcher web(pluginPath(folder, QString::fromLatin1(WebPluginName)));

@@ -1,6 +1,7 @@
 #include "container_commands.h"
 #include "convert_command.h"
 #include "dfm_command.h"
+#include "disc_commands.h"
 #include "dump_command.h"
 #include "runtime_folder.h"
 
@@ -21,7 +22,9 @@ int usage(QTextStream& errors)
               "                                        expand or pack the templates and examples\n"
               "                                        of a designer folder\n"
               "       quillmere-cli dump FOLDER        print a base folder's project as the player "
-              "reads it"
+              "reads it\n"
+              "       quillmere-cli check FOLDER       list what the disc in a base folder lacks\n"
+              "       quillmere-cli iso FOLDER OUT     write a disc image of a base folder"
            << Qt::endl;
     return 2;
 }
@@ -64,5 +67,9 @@ int main(int argc, char** argv)
     }
     if (arguments.size() == 2 && command == QLatin1String("dump"))
         return dumpCommand(arguments[1], out, errors);
+    if (arguments.size() == 2 && command == QLatin1String("check"))
+        return checkCommand(arguments[1], out, errors);
+    if (arguments.size() == 3 && command == QLatin1String("iso"))
+        return isoCommand(arguments[1], arguments[2], errors);
     return usage(errors);
 }

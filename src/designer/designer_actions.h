@@ -17,6 +17,7 @@ struct TDesignerActions {
     QAction* save;
     QAction* saveAndRun;
     QAction* cdIcon;
+    QAction* buildDiscImage;
     QAction* exit;
     // Edit
     QAction* undo;

@@ -8,7 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -94,21 +98,96 @@ QStringList writeAutorunIcon(const QString& baseFolder, const TPageList& pages)
                      iconFileBytes(*form));
 }
 
-QStringList writePlayerFiles(const QString& baseFolder, const QString& executablePath)
+namespace {
+
+bool copyPlayerFile(const TPlayerFile& file, const QString& target, QStringList& failures)
+{
+    if (!removeOld(target, failures))
+        return false;
+    QDir().mkpath(QFileInfo(target).path());
+    QFile source(file.source);
+    if (!source.copy(target)) {
+        failures += QStringLiteral("%1 could not be copied to %2: %3")
+                        .arg(QDir::toNativeSeparators(file.source),
+                             QDir::toNativeSeparators(target), source.errorString());
+        return false;
+    }
+    return true;
+}
+
+QSet<QByteArray> manifestLines(const QString& path)
+{
+    QFile file(path);
+    QSet<QByteArray> lines;
+    if (file.open(QIODevice::ReadOnly))
+        while (!file.atEnd())
+            lines.insert(file.readLine().trimmed());
+    return lines;
+}
+
+// The plain player: every file fresh, each made executable.
+QStringList writePlainPlayer(const QString& baseFolder, const QVector<TPlayerFile>& files)
 {
     QStringList failures;
-    for (const TPlayerFile& file : playerFilesToCarry(executablePath)) {
+    for (const TPlayerFile& file : files) {
         const QString target = QDir(baseFolder).filePath(file.targetName);
-        if (!removeOld(target, failures))
-            continue;
-        QFile source(file.source);
-        if (!source.copy(target)) {
-            failures += QStringLiteral("%1 could not be copied to %2: %3")
-                            .arg(QDir::toNativeSeparators(file.source),
-                                 QDir::toNativeSeparators(target), source.errorString());
-            continue;
-        }
-        QFile::setPermissions(target, QFile::permissions(target) | anyExecute);
+        if (copyPlayerFile(file, target, failures))
+            QFile::setPermissions(target, QFile::permissions(target) | anyExecute);
     }
     return failures;
+}
+
+// A prepared runtime is large and rarely changes, so only files whose
+// manifest entry is new, or whose copy has the wrong size, are copied. The
+// disc's manifest goes first and comes back last: a save stopped in between
+// leaves a disc that the next save copies again.
+QStringList writePreparedPlayer(const QString& baseFolder, const QVector<TPlayerFile>& files)
+{
+    QStringList failures;
+    const QString manifestPath = QDir(baseFolder).filePath(playerManifestTarget());
+    const QSet<QByteArray> held = manifestLines(manifestPath);
+    QByteArray manifest;
+    QSet<QByteArray> entries;
+    bool removedManifest = false;
+    for (const TPlayerFile& file : files) {
+        const QString target = QDir(baseFolder).filePath(file.targetName);
+        const bool onDisc = held.contains(file.manifestEntry) &&
+                           QFileInfo(target).size() == QFileInfo(file.source).size();
+        if (!onDisc) {
+            if (!std::exchange(removedManifest, true))
+                QFile::remove(manifestPath);
+            // The copy keeps the source's exec bits. One that failed stays out
+            // of the manifest, so that the next save tries again.
+            if (!copyPlayerFile(file, target, failures))
+                continue;
+        }
+        manifest += file.manifestEntry + '\n';
+        entries.insert(file.manifestEntry);
+    }
+    QStringList carried;
+    for (const TPlayerFile& file : files)
+        carried += file.targetName;
+    for (const QByteArray& line : held) {
+        const QString path = manifestEntryPath(line);
+        if (!path.isEmpty() && !carried.contains(path))
+            QFile::remove(QDir(baseFolder).filePath(path));
+    }
+    // A player left at the root by an older save would be started in place of
+    // the start script.
+    const QString rootPlayer = QDir(baseFolder).filePath(playerFileName());
+    if (!carried.contains(playerFileName()))
+        removeOld(rootPlayer, failures);
+    if (removedManifest || held != entries)
+        failures += writeFile(manifestPath, manifest);
+    return failures;
+}
+
+} // namespace
+
+QStringList writePlayerFiles(const QString& baseFolder, const QString& executablePath)
+{
+    const QVector<TPlayerFile> files = playerFilesToCarry(executablePath);
+    if (!files.isEmpty() && !files.front().manifestEntry.isEmpty())
+        return writePreparedPlayer(baseFolder, files);
+    return writePlainPlayer(baseFolder, files);
 }

@@ -18,6 +18,8 @@ QStringList writeAutorunInf(const QString& baseFolder);
 // "MainPage" (any letter case); nothing without such a page.
 QStringList writeAutorunIcon(const QString& baseFolder, const TPageList& pages);
 
-// The player and the files it needs, copied fresh. A player copy that is
-// read-only is left as it is.
+// The player and the files it needs (player_files.h). The plain player is
+// copied fresh; a prepared runtime only where the disc's copy differs, files
+// it no longer has are removed, and so is a player an older save left at the
+// root. A file that is read-only is left as it is.
 QStringList writePlayerFiles(const QString& baseFolder, const QString& executablePath);

@@ -9,6 +9,7 @@
 #include "designer_icon.h"
 #include "edit_form.h"
 #include "grab_controller.h"
+#include "disc_image_window.h"
 #include "help_commands.h"
 #include "info_new_form.h"
 #include "object_palette.h"
@@ -131,6 +132,8 @@ void TMainForm::connectCommands()
         refresh();
     });
     connect(a.saveAndRun, &QAction::triggered, this, &TMainForm::saveAndRun);
+    connect(a.buildDiscImage, &QAction::triggered, this,
+            [this] { buildDiscImageOf(document(), this); });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.projectOptions, &QAction::triggered, this, &TMainForm::editProjectOptions);
     connect(a.startAction, &QAction::triggered, this, &TMainForm::editCurrentStartAction);

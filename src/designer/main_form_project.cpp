@@ -9,6 +9,7 @@
 #include "designer_icon.h"
 #include "edit_form.h"
 #include "hint_settings_command.h"
+#include "disc_check_report.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
 #include "project/project_error.h"
@@ -186,7 +187,10 @@ void TMainForm::openProject()
 bool TMainForm::save()
 {
     return saveProject(document(),
-                       {settingsToWrite(), m_folders.settingsFile, m_start.executablePath});
+                       {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
+                        [this](const std::vector<TDiscProblem>& problems) {
+                            return confirmDiscProblems(problems, this);
+                        }});
 }
 
 // The next start opens the project open now.
@@ -205,7 +209,8 @@ void TMainForm::saveAndRun()
     refresh();
     if (!saved)
         return;
-    const QString player = QDir(document().baseFolder()).filePath(playerFileName());
+    const QString player =
+        QDir(document().baseFolder()).filePath(playerStartName(m_start.executablePath));
     shellService().open(player, m_start.testRunSwitch);
 }
 

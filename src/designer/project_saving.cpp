@@ -3,6 +3,8 @@
 #include "designer_document.h"
 #include "designer_settings.h"
 #include "disc_files.h"
+#include "discbuild/disc_check.h"
+#include "objects/class_registry.h"
 #include "edit_form.h"
 #include "project/project_error.h"
 #include "project/project_writer.h"
@@ -32,9 +34,29 @@ std::vector<TPageToWrite> pagesToWrite(TDesignerDocument& document)
     return pages;
 }
 
+std::vector<TDiscProblem> checkDocument(TDesignerDocument& document)
+{
+    std::vector<TCheckedPage> pages;
+    for (int i = 0; i < document.pages().count(); ++i) {
+        const A_CForm& page = document.pages().at(i);
+        TCheckedPage checked{&page, {}};
+        if (const TEditForm* form = editFormOf(page))
+            for (QWidget* object : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (TClassRegistry::instance().of(*object))
+                    checked.objects.append(object);
+        pages.push_back(std::move(checked));
+    }
+    return checkDisc(document.baseFolder(), pages);
+}
+
 bool saveProject(TDesignerDocument& document, const TSaveTarget& target)
 {
     const QString baseFolder = document.baseFolder();
+    if (target.acceptProblems) {
+        const std::vector<TDiscProblem> problems = checkDocument(document);
+        if (!problems.empty() && !target.acceptProblems(problems))
+            return false;
+    }
     try {
         writeProject(baseFolder, document.hintSettings(), pagesToWrite(document));
     } catch (const TProjectError& error) {

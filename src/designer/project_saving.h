@@ -1,7 +1,10 @@
 #pragma once
 
+#include "discbuild/disc_problem.h"
+
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class TDesignerDocument;
@@ -13,14 +16,21 @@ struct TSaveTarget {
     const TDesignerSettings& settings;
     QString settingsFile;
     QString executablePath; // the running executable, copied as the player
+    // Asked, when the check finds problems, whether to save all the same;
+    // without it a save does not check.
+    std::function<bool(const std::vector<TDiscProblem>&)> acceptProblems = {};
 };
+
+// What the check finds in the document as it stands, against the files of
+// its base folder.
+std::vector<TDiscProblem> checkDocument(TDesignerDocument& document);
 
 // The pages of the document with what their design windows hold.
 std::vector<TPageToWrite> pagesToWrite(TDesignerDocument& document);
 
-// Save: the project, the settings file, then autorun.ico, autorun.inf and
+// Save: the check, the project, the settings file, then autorun.ico, autorun.inf and
 // the player in the base folder. A project that cannot be written ends the
 // save, says why and leaves the document modified; a later step that fails
 // is told, and the rest of the save stands. False when the project was not
-// written.
+// written, also when problems the check found were not accepted.
 bool saveProject(TDesignerDocument& document, const TSaveTarget& target);

@@ -35,7 +35,8 @@ const TPropTable& aviTable()
         c.field("StopFrame", &A::StopFrame, integerCodec(), storedUnless(0));
         c.kept("Timers", booleanCodec(), false);
         c.field("Transparent", &A::Transparent, booleanCodec(), storedUnless(true));
-        c.field("Files", &A::Files, stringCodec(), storedWhenNotEmpty());
+        c.field("Files", &A::Files, stringCodec(), storedWhenNotEmpty())
+            .namesOnDisc(TDiscPath::File);
         addIdentity(c);
         return c.build(aviOrder,
                        "CommentName, Files, Transparent, Cursor, CursorFile, ShowHint, Hint");

@@ -15,7 +15,8 @@
 template <class T> void addIdentity(TPropCatalogue<T>& c)
 {
     c.template field<bool>("ShowHint", &T::ShowHint, booleanCodec(), storedUnless(false));
-    c.template field<QString>("CursorFile", &T::CursorFile, stringCodec(), storedWhenNotEmpty());
+    c.template field<QString>("CursorFile", &T::CursorFile, stringCodec(), storedWhenNotEmpty())
+        .namesOnDisc(TDiscPath::File);
     c.template field<QString>("CommentName", &T::CommentName, stringCodec(), storedWhenNotEmpty());
 }
 

@@ -10,7 +10,8 @@ const TPropTable& mediaPlayerTable()
         addMediaPanelEntries(c);
         c.field("FileName", &M::FileName, stringCodec(), storedWhenNotEmpty());
         // The media file; the click group's target is ClickFiles here.
-        c.field("Files", &M::Files, stringCodec(), storedWhenNotEmpty());
+        c.field("Files", &M::Files, stringCodec(), storedWhenNotEmpty())
+            .namesOnDisc(TDiscPath::File);
         c.field("TrackBarW", &M::TrackBarW, integerCodec());
         for (const auto& [name, member] :
              {std::pair{"AutoPlay", &M::AutoPlay}, std::pair{"AutoRewind", &M::AutoRewind},

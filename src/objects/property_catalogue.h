@@ -133,6 +133,13 @@ public:
         return *this;
     }
 
+    // Marks the entry added last as naming a file or folder of the disc.
+    TPropCatalogue& namesOnDisc(TDiscPath kind)
+    {
+        m_entries.back().discPath = kind;
+        return *this;
+    }
+
     const std::vector<TProp>& entries() const { return m_entries; }
 
     // The table in the order of a comma-separated name list; where the

@@ -11,6 +11,10 @@
 class TPropAccess;
 class TPropTable;
 
+// What a string property names on the disc, for the checks that look
+// whether a disc holds every file its pages name.
+enum class TDiscPath { None, File, Folder };
+
 // One published property. A leaf converts its value to and from component
 // text; a nested property (Font, Pen, Picture, ...) hands over to the table
 // of the object it holds. Targets are untyped here: TPropCatalogue builds
@@ -28,6 +32,7 @@ struct TProp {
     // Whether a copy of the object takes this property from its original. A
     // nested object is copied whole unless its own table marks what is.
     bool copied = false;
+    TDiscPath discPath = TDiscPath::None;
 };
 
 // The published properties of one class in their write order.

@@ -10,8 +10,10 @@ const TPropTable& slideShowTable()
         addMediaPanelEntries(c);
         for (const auto& [name, member] :
              {std::pair{"ShowMode", &S::ShowMode}, std::pair{"ImageStyle", &S::ImageStyle},
-              std::pair{"StyleName", &S::StyleName}, std::pair{"PicPath", &S::PicPath}})
+              std::pair{"StyleName", &S::StyleName}})
             c.field(name, member, stringCodec(), storedWhenNotEmpty());
+        c.field("PicPath", &S::PicPath, stringCodec(), storedWhenNotEmpty())
+            .namesOnDisc(TDiscPath::Folder);
         for (const auto& [name, member] :
              {std::pair{"Style", &S::Style}, std::pair{"Step", &S::Step},
               std::pair{"Delay", &S::Delay}, std::pair{"Interval", &S::Interval}})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -23,4 +24,17 @@ inline TCliRun runCli(const QStringList& arguments,
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A plain-text fixture project of tests/fixtures/projects, packed into a
+// base folder by the tool.
+inline void packFixtureProject(const QString& name, const QString& baseFolder)
+{
+    const QDir source(QStringLiteral(QUILL_FIXTURES "/projects/") + name +
+                      QStringLiteral("/AutoRunSrc"));
+    QDir().mkpath(baseFolder + "/AutoRunSrc");
+    for (const QString& file : source.entryList(QDir::Files))
+        ASSERT_EQ(
+            runCli({"pack", source.filePath(file), baseFolder + "/AutoRunSrc/" + file}).exitCode,
+            0);
 }

@@ -8,15 +8,9 @@
 
 namespace {
 
-// The plain-text fixture project, packed into a base folder by the tool.
 void packFixture(const QString& baseFolder)
 {
-    const QDir source(QStringLiteral(QUILL_FIXTURES "/projects/basic/AutoRunSrc"));
-    QDir().mkpath(baseFolder + "/AutoRunSrc");
-    for (const QString& name : source.entryList(QDir::Files))
-        ASSERT_EQ(
-            runCli({"pack", source.filePath(name), baseFolder + "/AutoRunSrc/" + name}).exitCode,
-            0);
+    packFixtureProject(QStringLiteral("basic"), baseFolder);
 }
 
 TEST(DumpCommand, PrintsSettingsPagesAndObjects)

@@ -89,7 +89,8 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(
         menuItems(*topMenu(*m_form, "File")),
         QStringList({"New Project... (Ctrl+N)", "Project Options", "Open... (Ctrl+O)",
-                     "Save (Ctrl+S)", "Save and Run... (Ctrl+T)", "CD Icon...", "Exit (Ctrl+E)"}));
+                     "Save (Ctrl+S)", "Save and Run... (Ctrl+T)", "CD Icon...",
+                     "Build Disc Image...", "Exit (Ctrl+E)"}));
     QStringList edit = menuItems(*topMenu(*m_form, "Edit"));
     edit.removeFirst(); // Undo and Redo, whose captions name the command
     edit.removeFirst();

@@ -1,0 +1,38 @@
+# The player's runtime: the player with the Qt libraries and plugins it needs
+# and the script that starts it, gathered once per build into
+# bin/${disc_player_folder} as they lie on a disc, so that a save only copies
+# them (src/designer/player_files.h). Without patchelf the folder is not made
+# and saves carry the plain player, as before.
+
+set(disc_player_folder disc-player)
+# The folder of the disc that holds the player and its libraries.
+set(disc_runtime_folder AutoRunLib)
+find_program(PATCHELF patchelf)
+if(PATCHELF)
+  target_compile_definitions(quill_designer PRIVATE
+    QUILL_DISC_PLAYER_FOLDER="${disc_player_folder}"
+    QUILL_DISC_RUNTIME_FOLDER="${disc_runtime_folder}")
+else()
+  message(WARNING "patchelf not found: saved discs will need Qt on the desktop that runs them")
+  return()
+endif()
+
+get_target_property(qt_core_location Qt6::Core LOCATION)
+set(qt_plugin_dir "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
+set(runtime_folder "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${disc_player_folder}")
+set(collect_script "${CMAKE_CURRENT_LIST_DIR}/collect_player_runtime.cmake")
+add_custom_command(OUTPUT "${runtime_folder}/manifest"
+  COMMAND "${CMAKE_COMMAND}"
+          "-DPLAYER=$<TARGET_FILE:Quillmere>"
+          "-DMEDIA_PLUGIN=$<TARGET_FILE:quillmere-media>"
+          "-DWEB_PLUGIN=$<TARGET_FILE:quillmere-web>"
+          "-DQT_PLUGIN_DIR=${qt_plugin_dir}"
+          "-DPATCHELF=${PATCHELF}"
+          "-DSTRIP=${CMAKE_STRIP}"
+          "-DOUT=${runtime_folder}"
+          "-DRUNTIME=${disc_runtime_folder}"
+          -P "${collect_script}"
+  DEPENDS Quillmere quillmere-media quillmere-web "${collect_script}" "${qt_core_location}"
+  COMMENT "Gathering the player's runtime into ${runtime_folder}"
+  VERBATIM)
+add_custom_target(player_runtime ALL DEPENDS "${runtime_folder}/manifest")

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "disc_problem.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+struct A_CForm;
+
+// A page as the check sees it: its record and the objects on it.
+struct TCheckedPage {
+    const A_CForm* record = nullptr;
+    QList<QWidget*> objects;
+};
+
+// What the pages of a base folder name that the disc would lack: files and
+// folders that are not there (cursors, media, slide show folders, targets
+// of actions that open, print or play a file), "Show SubPage" targets that
+// are no page, media actions whose target is no media object of the page;
+// and files of the folder whose names a disc image cannot hold. In page
+// order, each page before its objects; an empty list when all is well.
+std::vector<TDiscProblem> checkDisc(const QString& baseFolder,
+                                    const std::vector<TCheckedPage>& pages);

@@ -1,0 +1,131 @@
+#include "disc_image.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+// The image is read through libisofs's own copy of the reader interface;
+// nothing here burns.
+#define LIBISOFS_WITHOUT_LIBBURN
+#include <libisofs/libisofs.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// libisofs wants iso_init once per process before anything else.
+bool libraryReady()
+{
+    static const bool ready = [] {
+        if (iso_init() < 0)
+            return false;
+        // Its own messages would go to stderr; the caller reports failures.
+        iso_set_msgs_severities(const_cast<char*>("NEVER"), const_cast<char*>("NEVER"),
+                                const_cast<char*>(""));
+        return true;
+    }();
+    return ready;
+}
+
+QString libraryError(const QString& what, int code)
+{
+    return QStringLiteral("%1: %2").arg(what, QString::fromUtf8(iso_error_to_msg(code)));
+}
+
+struct TImageDeleter {
+    void operator()(IsoImage* image) const { iso_image_unref(image); }
+};
+struct TOptionsDeleter {
+    void operator()(IsoWriteOpts* options) const { iso_write_opts_free(options); }
+};
+// Ends the generating thread first when the image was not read to its end.
+struct TSourceDeleter {
+    bool finished = false;
+    void operator()(burn_source* source) const
+    {
+        if (!finished)
+            source->cancel(source);
+        source->free_data(source);
+        std::free(source); // allocated by libisofs with malloc
+    }
+};
+
+} // namespace
+
+QString imageBuildStoppedText()
+{
+    return QStringLiteral("The disc image was not built: stopped");
+}
+
+QString volumeLabelOf(const QString& title)
+{
+    QString label;
+    for (const QChar c : title.toUpper().trimmed()) {
+        const char16_t u = c.unicode();
+        label += (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ? c : QChar(u'_');
+        if (label.size() == 32)
+            break;
+    }
+    return label.isEmpty() ? QStringLiteral("DISC") : label;
+}
+
+QString buildDiscImage(const QString& folder, const QString& imagePath, const QString& volumeLabel,
+                       const TImageProgress& progress)
+{
+    if (!libraryReady())
+        return QStringLiteral("The disc image library could not start");
+    IsoImage* rawImage = nullptr;
+    if (const int code = iso_image_new(volumeLabel.toLatin1().constData(), &rawImage); code < 0)
+        return libraryError(QStringLiteral("The disc image could not be made"), code);
+    const std::unique_ptr<IsoImage, TImageDeleter> image(rawImage);
+    iso_image_set_volume_id(image.get(), volumeLabel.toLatin1().constData());
+    // Links on the disc are kept as links; Rock Ridge records them.
+    iso_tree_set_follow_symlinks(image.get(), 0);
+    if (const int code = iso_tree_add_dir_rec(image.get(), iso_image_get_root(image.get()),
+                                              QFile::encodeName(folder).constData());
+        code < 0)
+        return libraryError(QStringLiteral("%1 could not be read").arg(folder), code);
+
+    IsoWriteOpts* rawOptions = nullptr;
+    // The distribution profile: Rock Ridge and Joliet, folders open to all,
+    // no owners. Files keep their own modes, which the profile would make
+    // read-only for all: the Linux player must stay executable.
+    if (const int code = iso_write_opts_new(&rawOptions, 2); code < 0)
+        return libraryError(QStringLiteral("The disc image could not be set up"), code);
+    const std::unique_ptr<IsoWriteOpts, TOptionsDeleter> options(rawOptions);
+    iso_write_opts_set_iso_level(options.get(), 3);
+    iso_write_opts_set_replace_mode(options.get(), 1, 0, 1, 1);
+
+    burn_source* rawSource = nullptr;
+    if (const int code = iso_image_create_burn_source(image.get(), options.get(), &rawSource);
+        code < 0)
+        return libraryError(QStringLiteral("The disc image could not be started"), code);
+    std::unique_ptr<burn_source, TSourceDeleter> source(rawSource);
+
+    QSaveFile file(imagePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 could not be written: %2").arg(imagePath, file.errorString());
+    const qint64 total = source->get_size(source.get());
+    qint64 written = 0;
+    // The source hands out exactly what is asked while the image lasts, so
+    // the last read asks for the rest alone.
+    constexpr int blockSize = 32 * 2048;
+    auto block = std::make_unique<unsigned char[]>(blockSize);
+    while (written < total) {
+        const int wanted = int(qMin<qint64>(blockSize, total - written));
+        const int read = source->read_xt(source.get(), block.get(), wanted);
+        if (read <= 0)
+            break;
+        if (file.write(reinterpret_cast<const char*>(block.get()), read) != read)
+            return QStringLiteral("%1 could not be written: %2").arg(imagePath, file.errorString());
+        written += read;
+        if (progress && !progress(written, total))
+            return imageBuildStoppedText();
+    }
+    if (written != total)
+        return QStringLiteral("The disc image ended early, at %1 of %2 bytes").arg(written).arg(total);
+    source.get_deleter().finished = true;
+    if (!file.commit())
+        return QStringLiteral("%1 could not be written: %2").arg(imagePath, file.errorString());
+    return {};
+}

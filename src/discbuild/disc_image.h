@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Told how far an image build is (bytes written of the image's total);
+// answers false to stop the build.
+using TImageProgress = std::function<bool(qint64 written, qint64 total)>;
+
+// The volume label of a disc whose project is titled `title`: the characters
+// an ISO 9660 volume identifier allows (upper-case letters, digits and "_",
+// anything else as "_"), cut to its 32 characters; "DISC" for an empty title.
+QString volumeLabelOf(const QString& title);
+
+// Writes an ISO 9660 image of everything under `folder` to `imagePath`, with
+// Joliet names and Rock Ridge attributes (exec bits kept, owners and times
+// made neutral). The image appears under `imagePath` only when it is whole:
+// a build that fails or is stopped leaves no file there and says why. Empty
+// when the image was written. Safe to run on any thread; `progress` is
+// called on the calling one.
+QString buildDiscImage(const QString& folder, const QString& imagePath, const QString& volumeLabel,
+                       const TImageProgress& progress);
+
+// The text buildDiscImage gives when `progress` stopped it.
+QString imageBuildStoppedText();

@@ -1,0 +1,125 @@
+#include "designer_fixture.h"
+
+#include "designer/disc_files.h"
+#include "designer/player_files.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A designer folder whose build prepared the player's runtime: the files as
+// they lie on a disc, and the manifest naming them.
+class PreparedPlayer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepare("autorun.sh", "#!/bin/sh\n", true);
+        prepare("AutoRunLib/autorun", "the player", true);
+        prepare("AutoRunLib/lib/libQt6Core.so.6", "core 1");
+        prepare("AutoRunLib/plugins/platforms/libqxcb.so", "xcb 1");
+        writeManifest();
+    }
+
+    QString prepared(const QString& path) const
+    {
+        return m_designer.filePath(QStringLiteral("disc-player/") + path);
+    }
+    QString inBase(const QString& path) const { return m_base.filePath(path); }
+
+    void prepare(const QString& path, const QByteArray& bytes, bool executable = false)
+    {
+        writeFile(prepared(path), bytes);
+        if (executable)
+            QFile::setPermissions(prepared(path),
+                                  QFile::permissions(prepared(path)) | QFileDevice::ExeOwner);
+        m_files.insert(path, bytes);
+    }
+
+    void unprepare(const QString& path)
+    {
+        QFile::remove(prepared(path));
+        m_files.remove(path);
+    }
+
+    void writeManifest()
+    {
+        QByteArray manifest;
+        for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
+            manifest += QByteArray::number(file.value().size()) + ' ' +
+                        QCryptographicHash::hash(file.value(), QCryptographicHash::Sha256).toHex() +
+                        ' ' + file.key().toUtf8() + '\n';
+        writeFile(prepared(QStringLiteral("manifest")), manifest);
+    }
+
+    QStringList save() const
+    {
+        return writePlayerFiles(m_base.path(), m_designer.executablePath());
+    }
+
+    TDesignerFolder m_designer;
+    QTemporaryDir m_base;
+    QMap<QString, QByteArray> m_files;
+};
+
+TEST_F(PreparedPlayer, ASaveCarriesEveryFileWhereTheDiscWantsIt)
+{
+    EXPECT_EQ(playerStartName(m_designer.executablePath()), "autorun.sh");
+    EXPECT_EQ(save(), QStringList());
+    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
+        EXPECT_EQ(fileBytes(inBase(file.key())), file.value()) << file.key().toStdString();
+    EXPECT_TRUE(QFileInfo(inBase("AutoRunLib/autorun")).isExecutable());
+    EXPECT_TRUE(QFileInfo(inBase("autorun.sh")).isExecutable());
+    EXPECT_FALSE(QFileInfo(inBase("AutoRunLib/lib/libQt6Core.so.6")).isExecutable());
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/manifest")), fileBytes(prepared("manifest")));
+    // The plain player is not carried beside the start script.
+    EXPECT_FALSE(QFileInfo::exists(inBase("autorun")));
+}
+
+TEST_F(PreparedPlayer, OnlyWhatChangedIsCopiedAgain)
+{
+    ASSERT_EQ(save(), QStringList());
+    // Marks on the disc's copies, of the same size: a copy would undo them.
+    writeFile(inBase("AutoRunLib/lib/libQt6Core.so.6"), "mark 1");
+    writeFile(inBase("AutoRunLib/plugins/platforms/libqxcb.so"), "mark1");
+
+    EXPECT_EQ(save(), QStringList());
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/lib/libQt6Core.so.6")), "mark 1");
+
+    // A new build changed one library, dropped the plugin and added one.
+    prepare("AutoRunLib/lib/libQt6Core.so.6", "core 2");
+    unprepare("AutoRunLib/plugins/platforms/libqxcb.so");
+    prepare("AutoRunLib/plugins/platforms/libqwayland-generic.so", "wayland");
+    writeManifest();
+    EXPECT_EQ(save(), QStringList());
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/lib/libQt6Core.so.6")), "core 2");
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/plugins/platforms/libqwayland-generic.so")), "wayland");
+    EXPECT_FALSE(QFileInfo::exists(inBase("AutoRunLib/plugins/platforms/libqxcb.so")));
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/manifest")), fileBytes(prepared("manifest")));
+}
+
+TEST_F(PreparedPlayer, ADiscWithoutItsManifestOrWithAShortCopyIsCopiedAgain)
+{
+    ASSERT_EQ(save(), QStringList());
+    writeFile(inBase("AutoRunLib/autorun"), "cut");
+    EXPECT_EQ(save(), QStringList());
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/autorun")), "the player");
+
+    // A save stopped while copying leaves no manifest behind.
+    writeFile(inBase("AutoRunLib/lib/libQt6Core.so.6"), "mark 1");
+    QFile::remove(inBase("AutoRunLib/manifest"));
+    EXPECT_EQ(save(), QStringList());
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/lib/libQt6Core.so.6")), "core 1");
+}
+
+TEST_F(PreparedPlayer, APlayerAnOlderSaveLeftAtTheRootGoes)
+{
+    writeFile(inBase("autorun"), "old player");
+    EXPECT_EQ(save(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(inBase("autorun")));
+}
+
+} // namespace
