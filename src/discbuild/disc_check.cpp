@@ -67,7 +67,7 @@ private:
         m_where.object = object.objectName();
         const TClassInfo* info = TClassRegistry::instance().of(object);
         if (info)
-            checkMarkedPaths(*info->table, info->target(const_cast<QWidget*>(&object)), {});
+            checkMarkedPaths(info->table(), info->target(const_cast<QWidget*>(&object)), {});
         if (const TClickSettings* click = clickOf(object))
             checkAction(QStringLiteral("ClickAction"), click->ClickAction, click->Files);
         m_where.object.clear();
