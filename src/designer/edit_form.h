@@ -24,6 +24,7 @@ public:
     TPageFrame frame() const;
 
     TImage& pageIconImage() const { return *m_pageIconImage; }
+    TImage& backImage() const { return *m_backImage; }
     // Takes the background picture and how it is shown from a read control.
     void takeBackImage(const TImage& image);
     void setPageIcon(const TPicture& icon);

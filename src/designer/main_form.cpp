@@ -10,6 +10,7 @@
 #include "info_new_form.h"
 #include "object_palette.h"
 #include "option_commands.h"
+#include "property_grid/property_grid.h"
 #include "property_pane.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
@@ -89,6 +90,9 @@ void TMainForm::buildWindow()
 QWidget* TMainForm::buildClientArea()
 {
     m_propertyPane = new TPropertyPane;
+    connect(m_propertyPane, &TPropertyPane::headingChanged, this,
+            [this](const QString& heading) { m_statusPanels[0]->setText(heading); });
+    connect(&m_propertyPane->grid(), &TPropertyGrid::edited, this, &TMainForm::refresh);
     m_pageTabs = new QTabWidget;
     m_pageTabs->setObjectName(QStringLiteral("PageTabs"));
     m_designArea = new QScrollArea;

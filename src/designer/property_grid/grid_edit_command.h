@@ -1,0 +1,27 @@
+#pragma once
+
+#include "grid_target.h"
+
+#include <QUndoCommand>
+
+// One change made in the property grid, undone by putting the target back
+// as it was. Consecutive changes of the same row of the same target make
+// one step, so typing a word is undone at once.
+class TGridEditCommand : public QUndoCommand {
+public:
+    // The change has been made already: the first redo does nothing.
+    TGridEditCommand(TGridTarget target, const QString& rowLabel, TTargetState before,
+                     TTargetState after);
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+    void undo() override;
+    void redo() override;
+
+private:
+    TGridTarget m_target;
+    QString m_rowLabel;
+    TTargetState m_before;
+    TTargetState m_after;
+    bool m_done = true;
+};

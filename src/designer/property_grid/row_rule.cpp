@@ -1,0 +1,164 @@
+#include "row_rule.h"
+
+#include "platform/font.h"
+#include "platform/picture.h"
+#include "richtext/rtf_reader.h"
+#include "value_texts.h"
+#include "valuenames/value_names.h"
+
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+// The text a reader sees of stored lines that may be rich text.
+QString plainTextOfLines(const QStringList& lines)
+{
+    const QString stored = lines.join(u'\n');
+    if (!isRichText(stored))
+        return stored;
+    QTextDocument document;
+    readRichText(stored, document);
+    return document.toPlainText();
+}
+
+} // namespace
+
+QString invalidNumberMessage(const QString& text)
+{
+    return u"\" " + text + u"\" is invalidation!";
+}
+
+QString outOfRangeMessage(const QString& text)
+{
+    return u"\" " + text + u"\" is invalidation ,[3-50]!";
+}
+
+std::optional<int> strictInteger(const QString& text)
+{
+    const bool onlyDigits =
+        !text.isEmpty() && std::all_of(text.begin() + (text.startsWith(u'-') ? 1 : 0), text.end(),
+                                       [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!onlyDigits || !ok)
+        return std::nullopt;
+    return value;
+}
+
+TRowRule textRule(TFieldRef<QString> field)
+{
+    return {field.get, [field](void* t, const QString& text, bool) {
+                if (field.get(t) == text)
+                    return TApplyOutcome{};
+                field.set(t, text);
+                return TApplyOutcome{true, {}, {}};
+            }};
+}
+
+TRowRule integerRule(TFieldRef<int> field, TIntegerLimits limits)
+{
+    auto render = [get = field.get](const void* t) { return QString::number(get(t)); };
+    return {render, [field, limits, render](void* t, const QString& text, bool full) {
+                if (limits.onLeaving && !full)
+                    return TApplyOutcome{};
+                const std::optional<int> number = strictInteger(text);
+                if (!number) {
+                    // While the author is still typing, a half-typed number
+                    // ("-") is left alone; the cell is set back once left.
+                    if (!full)
+                        return TApplyOutcome{};
+                    return TApplyOutcome{false, render(t),
+                                         limits.tellInvalid ? invalidNumberMessage(text)
+                                                            : QString()};
+                }
+                int value = *number;
+                const bool below = limits.min && value < *limits.min;
+                const bool above = limits.max && value > *limits.max;
+                if (limits.refuseOutside && (below || above))
+                    return TApplyOutcome{false, render(t),
+                                         limits.tellRange ? outOfRangeMessage(text) : QString()};
+                if (below)
+                    value = *limits.min;
+                if (above)
+                    value = *limits.max;
+                TApplyOutcome outcome;
+                if (field.get(t) != value) {
+                    field.set(t, value);
+                    outcome.stored = true;
+                }
+                if (limits.showStored && value != *number)
+                    outcome.cellText = QString::number(value);
+                return outcome;
+            }};
+}
+
+TRowRule truthRule(TFieldRef<bool> field)
+{
+    return {[get = field.get](const void* t) { return truthToText(get(t)); },
+            [field](void* t, const QString& text, bool) {
+                const bool value = textToTruth(text);
+                if (field.get(t) == value)
+                    return TApplyOutcome{};
+                field.set(t, value);
+                return TApplyOutcome{true, {}, {}};
+            }};
+}
+
+TRowRule colourRule(TFieldRef<TColor> field)
+{
+    return {[get = field.get](const void* t) { return colourToText(get(t)); },
+            [field](void* t, const QString& text, bool) {
+                const std::optional<TColor> colour = colourFromText(text);
+                if (!colour || field.get(t) == *colour)
+                    return TApplyOutcome{};
+                field.set(t, *colour);
+                return TApplyOutcome{true, {}, {}};
+            }};
+}
+
+TRowRule enumRule(TFieldRef<int> field, QString (*toText)(int), int (*fromText)(const QString&))
+{
+    return {[get = field.get, toText](const void* t) { return toText(get(t)); },
+            [field, fromText](void* t, const QString& text, bool) {
+                const int value = fromText(text);
+                if (field.get(t) == value)
+                    return TApplyOutcome{};
+                field.set(t, value);
+                return TApplyOutcome{true, {}, {}};
+            }};
+}
+
+TRowRule colourPickerRule(TFieldRef<TColor> field)
+{
+    return {[get = field.get](const void* t) { return colourToText(get(t)); }, {}};
+}
+
+TRowRule fontRule(TFieldRef<TFont> field)
+{
+    return {[get = field.get](const void* t) { return fontText(get(t)); }, {}, field.get};
+}
+
+TRowRule pictureRule(TFieldRef<TPicture> field)
+{
+    return {[get = field.get](const void* t) { return pictureText(get(t)); }, {}};
+}
+
+TRowRule textContentRule(TFieldRef<QString> field)
+{
+    return {[get = field.get](const void* t) { return textContentText(get(t)); }, {}};
+}
+
+TRowRule linesContentRule(TFieldRef<QStringList> field)
+{
+    return {[get = field.get](const void* t) { return textContentText(get(t)); }, {}};
+}
+
+TRowRule richTextContentRule(TFieldRef<QStringList> rtfLines)
+{
+    return {[get = rtfLines.get](const void* t) {
+                return richTextContentText(plainTextOfLines(get(t)));
+            },
+            {}};
+}
