@@ -2,6 +2,7 @@
 
 #include "objects/object_kinds.h"
 #include "property_grid/property_grid.h"
+#include "property_grid/value_pickers.h"
 #include "storage/page_record.h"
 
 #include <QComboBox>
@@ -39,6 +40,7 @@ TPropertyPane::TPropertyPane(QWidget* parent)
     m_objectList->setObjectName(QStringLiteral("ObjectList"));
     m_objectList->setMaxVisibleItems(16);
     m_objectList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    new TValuePickers(*m_grid);
     m_multiSelected->setAlignment(Qt::AlignCenter);
     m_multiSelected->setAutoFillBackground(true);
     QPalette white = m_multiSelected->palette();

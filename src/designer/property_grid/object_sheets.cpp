@@ -67,7 +67,7 @@ B& scrollBars(B& b)
 TSheetSpec labelSheet(B b)
 {
     b.name().text("Caption", "Caption");
-    b.font("Font", "FontOut").colour("FontBackColor", "FontOutColor");
+    b.font("Font", "FontOut", {"Font"}).colour("FontBackColor", "FontOutColor");
     b.font("HotFont", "FontIn").colour("HotFontBackColor", "FontInColor");
     b.font("MouseDownFont", "FontDown").colour("MouseDownFontBackColor", "FontDownColor");
     alignment(b, "Alignment");
@@ -146,7 +146,8 @@ TSheetSpec scrollTextSheet(B b)
 TSheetSpec buttonSheet(B b)
 {
     b.name().text("Caption", "Caption");
-    b.font("Font", "FontOut").font("HotFont", "FontIn").font("MouseDownFont", "FontDown");
+    b.font("Font", "FontOut", {"Font"}).font("HotFont", "FontIn");
+    b.font("MouseDownFont", "FontDown");
     b.truth("WordWrap", "WordWrap").listedText("ButtomType", "ButtomType", L::ButtonType);
     b.truth("Default", "Default");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
@@ -155,7 +156,8 @@ TSheetSpec buttonSheet(B b)
 TSheetSpec imageButtonSheet(B b)
 {
     b.name().text("Caption", "Caption");
-    b.font("Font", "FontOut").font("HotFont", "FontIn").font("MouseDownFont", "FontDown");
+    b.font("Font", "FontOut", {"Font"}).font("HotFont", "FontIn");
+    b.font("MouseDownFont", "FontDown");
     b.picture("NormalImage", "ImageNormal").picture("HotImage", "ImageOver");
     b.picture("MouseDownImage", "ImageDown");
     b.enumeration("Layout", "ButtonLayout", L::ImageButtonLayout, imageButtonLayoutToText,
@@ -176,7 +178,8 @@ TSheetSpec imageButtonSheet(B b)
 TSheetSpec imageSheet(B b)
 {
     b.name().listedText("DisplayStyle", "DisplayStyle", L::ImageDisplay);
-    b.picture("NormalImage", "PictureOut").picture("HotImage", "PictureIn");
+    // The normal picture is shown at once and after the mouse leaves.
+    b.picture("NormalImage", "PictureOut", {"Picture"}).picture("HotImage", "PictureIn");
     b.picture("MouseDownImage", "PictureDown");
     b.truth("Transparent", "Transparent").truth("WindowsMoveHandle", "WindowsMoveHandle");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
@@ -248,7 +251,7 @@ TSheetSpec slideShowSheet(B b)
     b.listedText("ImageStyle", "ImageStyle", L::SlideShowImageStyle);
     b.listedText("ShowMode", "ShowMode", L::SlideShowMode);
     b.listedText("Style", "StyleName", L::SlideShowTransition);
-    b.truth("Border", "Border").typedColour("BackColor", "BackColor");
+    b.truth("Border", "Border").colour("BackColor", "BackColor");
     b.integer("Step(%)", "Step", clampedTo(0, 100));
     b.integer("Interval(ms)", "Interval", atLeast(1)).integer("Delay", "Delay", atLeast(1));
     b.truth("ExactTiming", "ExactTiming").truth("Reverse", "Reverse").truth("Play", "Play");
@@ -261,7 +264,7 @@ TSheetSpec bevelSheet(B b)
     b.name();
     b.enumeration("Shape", "Shape", L::BevelShape, bevelShapeToText, textToBevelShape);
     b.enumeration("Style", "Style", L::BevelStyle, bevelStyleToText, textToBevelStyle);
-    b.typedColour("BorderColor", "Pen.Color");
+    b.colour("BorderColor", "Pen.Color");
     TIntegerLimits penWidth;
     penWidth.onLeaving = true;
     b.integer("BorderWidth", "Pen.Width", penWidth);

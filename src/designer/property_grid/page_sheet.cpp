@@ -77,9 +77,15 @@ TSheetSpec buildPageSheet()
     TSheetSpec rows;
     add(rows, "Page name", K::Text, textRule(recordField(&A_CForm::PageName)));
     add(rows, "Caption", K::Text, textRule(frameField(&TPageFrame::Caption)));
-    const TFieldRef<TPicture> icon = pictureOf(&TEditForm::pageIconImage);
+    // The icon is the design window's too.
+    const TFieldRef<TPicture> icon{
+        [](const void* t) { return targetOf(t).form->pageIconImage().Picture; },
+        [](void* t, const TPicture& picture) { targetOf(t).form->setPageIcon(picture); }};
     add(rows, "PageIcon", K::Dialog,
-        {[get = icon.get](const void* t) { return pageIconText(get(t)); }, {}});
+        {[get = icon.get](const void* t) { return pageIconText(get(t)); },
+         {},
+         [get = icon.get](const void* t) { return QVariant::fromValue(get(t)); },
+         [set = icon.set](void* t, const QVariant& v) { set(t, v.value<TPicture>()); }});
     add(rows, "FormShape", K::Choice, textRule(recordField(&A_CForm::FormShape)), L::FormShape);
     add(rows, "NumPoints", K::Text,
         integerRule(recordField(&A_CForm::NumPoints), onLeaving({3, 50, true, true})));
@@ -90,17 +96,17 @@ TSheetSpec buildPageSheet()
     add(rows, "ClickContinue", K::Choice, truthRule(recordField(&A_CForm::ClickContinue)), L::Truth,
         TRowPlace::SplashOnly);
     add(rows, "BackColor", K::Dialog,
-        colourPickerRule(frameField(&TPageFrame::BackColor, &A_CForm::BackColor)));
-    add(rows, "BackImage", K::Dialog, pictureRule(pictureOf(&TEditForm::backImage)));
+        colourRule(frameField(&TPageFrame::BackColor, &A_CForm::BackColor)));
+    add(rows, "BackImage", K::Dialog, pictureRule({pictureOf(&TEditForm::backImage)}));
     add(rows, "BackImageStyle", K::Choice, textRule(recordField(&A_CForm::BackImageStyle)),
         L::BackImageStyle);
     add(rows, "GradualStyle", K::Choice, textRule(recordField(&A_CForm::GradualStyle)),
         L::PageGradualStyle);
-    add(rows, "GradualColor", K::Dialog, colourPickerRule(recordField(&A_CForm::GradualColor)));
+    add(rows, "GradualColor", K::Dialog, colourRule(recordField(&A_CForm::GradualColor)));
     addTruth(rows, "TransparentColor",
              frameField(&TPageFrame::TransparentColor, &A_CForm::TransparentColor));
     add(rows, "TransparentColorValue", K::Dialog,
-        colourPickerRule(
+        colourRule(
             frameField(&TPageFrame::TransparentColorValue, &A_CForm::TransparentColorValue)));
     addTruth(rows, "FadeIn", recordField(&A_CForm::FadeIn));
     add(rows, "FadeInDelay(ms)", K::Text, integerRule(recordField(&A_CForm::FadeInDelay)));

@@ -177,9 +177,12 @@ std::optional<TFont> TPropertyGrid::rowFont(int row) const
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return std::nullopt;
     const TRowRule& rule = m_specs[static_cast<size_t>(row)]->rule;
-    if (!rule.font)
+    if (!rule.current)
         return std::nullopt;
-    return rule.font(m_target.data());
+    const QVariant value = rule.current(m_target.data());
+    if (value.metaType() != QMetaType::fromType<TFont>())
+        return std::nullopt;
+    return value.value<TFont>();
 }
 
 void TPropertyGrid::setCellText(int row, const QString& text)
@@ -211,6 +214,39 @@ void TPropertyGrid::pressEditButton(int row)
 {
     if (row >= 0 && row < rowCount())
         Q_EMIT editButtonPressed(row);
+}
+
+QString TPropertyGrid::baseFolder() const
+{
+    return m_document ? m_document->baseFolder() : QString();
+}
+
+QVariant TPropertyGrid::currentValue(int row) const
+{
+    if (row < 0 || row >= rowCount() || !m_target.isValid())
+        return {};
+    const TRowRule& rule = m_specs[static_cast<size_t>(row)]->rule;
+    return rule.current ? rule.current(m_target.data()) : QVariant();
+}
+
+void TPropertyGrid::storePicked(int row, const QVariant& value)
+{
+    if (row < 0 || row >= rowCount() || !m_target.isValid())
+        return;
+    const TRowSpec& spec = *m_specs[static_cast<size_t>(row)];
+    if (!spec.rule.store)
+        return;
+    m_applying = true;
+    const TTargetState before = m_target.capture();
+    spec.rule.store(m_target.data(), value);
+    if (m_document)
+        m_document->undoStack().push(
+            new TGridEditCommand(m_target, spec.label, before, m_target.capture()));
+    m_applying = false;
+    setCellQuietly(row, spec.rule.render(m_target.data()));
+    if (m_target.object())
+        m_target.object()->update();
+    Q_EMIT edited();
 }
 
 void TPropertyGrid::cellChanged(QTableWidgetItem* changed)

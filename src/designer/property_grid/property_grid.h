@@ -47,6 +47,13 @@ public:
     bool editRow(const QString& label, const QString& text);
     // The "..." button of the row.
     void pressEditButton(int row);
+    // What a picker starts from, for rows that pickers write (a TFont, a
+    // TPicture, a text or lines); invalid for other rows.
+    QVariant currentValue(int row) const;
+    // A picker's result: stored as one step, and the cell shows it.
+    void storePicked(int row, const QVariant& value);
+    // The base folder of the open project; empty without one.
+    QString baseFolder() const;
 
 Q_SIGNALS:
     // The project changed through the grid (or an undo of it).

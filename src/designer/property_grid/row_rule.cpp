@@ -130,29 +130,57 @@ TRowRule enumRule(TFieldRef<int> field, QString (*toText)(int), int (*fromText)(
             }};
 }
 
-TRowRule colourPickerRule(TFieldRef<TColor> field)
+namespace {
+
+// The picker's side of a row: the value as a QVariant, stored into every
+// field given.
+template <class V> TRowRule::Current currentOf(const TFieldRef<V>& field)
 {
-    return {[get = field.get](const void* t) { return colourToText(get(t)); }, {}};
+    return [get = field.get](const void* t) { return QVariant::fromValue(get(t)); };
 }
 
-TRowRule fontRule(TFieldRef<TFont> field)
+template <class V> TRowRule::Store storeInto(std::vector<TFieldRef<V>> fields)
 {
-    return {[get = field.get](const void* t) { return fontText(get(t)); }, {}, field.get};
+    return [fields = std::move(fields)](void* t, const QVariant& value) {
+        for (const TFieldRef<V>& field : fields)
+            field.set(t, value.value<V>());
+    };
 }
 
-TRowRule pictureRule(TFieldRef<TPicture> field)
+} // namespace
+
+TRowRule fontRule(std::vector<TFieldRef<TFont>> fields)
 {
-    return {[get = field.get](const void* t) { return pictureText(get(t)); }, {}};
+    const TFieldRef<TFont> shown = fields.front();
+    return {[get = shown.get](const void* t) { return fontText(get(t)); },
+            {},
+            currentOf(shown),
+            storeInto(std::move(fields))};
+}
+
+TRowRule pictureRule(std::vector<TFieldRef<TPicture>> fields)
+{
+    const TFieldRef<TPicture> shown = fields.front();
+    return {[get = shown.get](const void* t) { return pictureText(get(t)); },
+            {},
+            currentOf(shown),
+            storeInto(std::move(fields))};
 }
 
 TRowRule textContentRule(TFieldRef<QString> field)
 {
-    return {[get = field.get](const void* t) { return textContentText(get(t)); }, {}};
+    return {[get = field.get](const void* t) { return textContentText(get(t)); },
+            {},
+            currentOf(field),
+            storeInto<QString>({field})};
 }
 
 TRowRule linesContentRule(TFieldRef<QStringList> field)
 {
-    return {[get = field.get](const void* t) { return textContentText(get(t)); }, {}};
+    return {[get = field.get](const void* t) { return textContentText(get(t)); },
+            {},
+            currentOf(field),
+            storeInto<QStringList>({field})};
 }
 
 TRowRule richTextContentRule(TFieldRef<QStringList> rtfLines)
@@ -160,5 +188,7 @@ TRowRule richTextContentRule(TFieldRef<QStringList> rtfLines)
     return {[get = rtfLines.get](const void* t) {
                 return richTextContentText(plainTextOfLines(get(t)));
             },
-            {}};
+            {},
+            currentOf(rtfLines),
+            storeInto<QStringList>({rtfLines})};
 }

@@ -3,13 +3,14 @@
 #include "objects/property_access.h"
 #include "platform/colour.h"
 #include "platform/font.h"
+#include "platform/picture.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
-
-class TPicture;
+#include <vector>
 
 // A value of the grid's target in its own type. Sheets over an object's
 // property table take it from the table; the page sheet from the page.
@@ -40,21 +41,26 @@ struct TRowRule {
     // `full` is set when the author has left the cell; some rows are
     // applied only then.
     using Apply = std::function<TApplyOutcome(void* target, const QString& text, bool full)>;
-    using FontOf = std::function<TFont(const void* target)>;
+    // The value a picker starts from and writes, in its own type (a TFont,
+    // a TPicture, a text or lines), for the rows that pickers write.
+    using Current = std::function<QVariant(const void* target)>;
+    using Store = std::function<void(void* target, const QVariant& value)>;
 
     TRowRule() = default;
-    TRowRule(Render renderValue, Apply applyText = {}, FontOf fontOf = {})
+    TRowRule(Render renderValue, Apply applyText = {}, Current currentValue = {},
+             Store storeValue = {})
         : render(std::move(renderValue))
         , apply(std::move(applyText))
-        , font(std::move(fontOf))
+        , current(std::move(currentValue))
+        , store(std::move(storeValue))
     {
     }
 
     Render render;
     // Null where the row is written by its picker only.
     Apply apply;
-    // Font rows: the font itself, which the cell is drawn in.
-    FontOf font;
+    Current current;
+    Store store;
 };
 
 // How an integer row takes a number.
@@ -89,9 +95,10 @@ TRowRule colourRule(TFieldRef<TColor> field);
 // An enumerated setting through its text forms.
 TRowRule enumRule(TFieldRef<int> field, QString (*toText)(int), int (*fromText)(const QString&));
 // Rows that their pickers write.
-TRowRule colourPickerRule(TFieldRef<TColor> field);
-TRowRule fontRule(TFieldRef<TFont> field);
-TRowRule pictureRule(TFieldRef<TPicture> field);
+// A picked font goes to every field given; the first is shown.
+TRowRule fontRule(std::vector<TFieldRef<TFont>> fields);
+// A picked picture goes to every field given; the first is shown.
+TRowRule pictureRule(std::vector<TFieldRef<TPicture>> fields);
 TRowRule textContentRule(TFieldRef<QString> field);
 TRowRule linesContentRule(TFieldRef<QStringList> field);
 TRowRule richTextContentRule(TFieldRef<QStringList> rtfLines);

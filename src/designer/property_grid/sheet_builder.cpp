@@ -47,22 +47,25 @@ TSheetBuilder& TSheetBuilder::enumeration(const QString& label, const QString& p
 
 TSheetBuilder& TSheetBuilder::colour(const QString& label, const QString& path)
 {
-    return add(label, TCellKind::Dialog, colourPickerRule(tableField<TColor>(m_table, path)));
-}
-
-TSheetBuilder& TSheetBuilder::typedColour(const QString& label, const QString& path)
-{
     return add(label, TCellKind::Dialog, colourRule(tableField<TColor>(m_table, path)));
 }
 
-TSheetBuilder& TSheetBuilder::font(const QString& label, const QString& path)
+TSheetBuilder& TSheetBuilder::font(const QString& label, const QString& path,
+                                   const QStringList& alsoTo)
 {
-    return add(label, TCellKind::Dialog, fontRule(tableField<TFont>(m_table, path)));
+    std::vector<TFieldRef<TFont>> fields{tableField<TFont>(m_table, path)};
+    for (const QString& other : alsoTo)
+        fields.push_back(tableField<TFont>(m_table, other));
+    return add(label, TCellKind::Dialog, fontRule(std::move(fields)));
 }
 
-TSheetBuilder& TSheetBuilder::picture(const QString& label, const QString& path)
+TSheetBuilder& TSheetBuilder::picture(const QString& label, const QString& path,
+                                      const QStringList& alsoTo)
 {
-    return add(label, TCellKind::Dialog, pictureRule(tableField<TPicture>(m_table, path)));
+    std::vector<TFieldRef<TPicture>> fields{tableField<TPicture>(m_table, path)};
+    for (const QString& other : alsoTo)
+        fields.push_back(tableField<TPicture>(m_table, other));
+    return add(label, TCellKind::Dialog, pictureRule(std::move(fields)));
 }
 
 TSheetBuilder& TSheetBuilder::textContent(const QString& label, const QString& path)

@@ -22,11 +22,13 @@ public:
     TSheetBuilder& listedText(const QString& label, const QString& path, TPickList list);
     TSheetBuilder& enumeration(const QString& label, const QString& path, TPickList list,
                                QString (*toText)(int), int (*fromText)(const QString&));
+    // The colour picker puts its colour's text into the cell, which goes
+    // through the colour parser.
     TSheetBuilder& colour(const QString& label, const QString& path);
-    // A colour row that takes its typed or picked text through the colour parser.
-    TSheetBuilder& typedColour(const QString& label, const QString& path);
-    TSheetBuilder& font(const QString& label, const QString& path);
-    TSheetBuilder& picture(const QString& label, const QString& path);
+    // A picked font or picture goes to `path` and to every further path.
+    TSheetBuilder& font(const QString& label, const QString& path, const QStringList& alsoTo = {});
+    TSheetBuilder& picture(const QString& label, const QString& path,
+                           const QStringList& alsoTo = {});
     TSheetBuilder& textContent(const QString& label, const QString& path);
     TSheetBuilder& linesContent(const QString& label, const QString& path);
     TSheetBuilder& richTextContent(const QString& label, const QString& path);
