@@ -10,6 +10,7 @@
 #include "info_new_form.h"
 #include "object_palette.h"
 #include "option_commands.h"
+#include "cd_icon_command.h"
 #include "property_grid/property_grid.h"
 #include "property_pane.h"
 #include "services/dialog_service.h"
@@ -127,6 +128,10 @@ void TMainForm::connectCommands()
         refresh();
     });
     connect(a.saveAndRun, &QAction::triggered, this, &TMainForm::saveAndRun);
+    connect(a.cdIcon, &QAction::triggered, this, [this] {
+        if (A_CForm* page = document().pages().currentPage)
+            chooseCdIcon(*page, document().undoStack(), m_commandToolBar->cdIconPicture(), this);
+    });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     setViewToggles();
     connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {

@@ -2,12 +2,12 @@
 
 #include "controls/my_bevel.h"
 #include "controls/my_label.h"
+#include "designer/colour_editor.h"
 #include "designer/property_grid/value_pickers.h"
 #include "designer/select_folder_dialog.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -200,7 +200,7 @@ TEST_F(GridPickers, ABevelsFillColourLeavesItsGradientColourAlone)
     auto& bevel = static_cast<TMyBevel&>(object);
     const TColor gradient = bevel.EndColor;
     m_dialogs.answers = {[](QDialog& dialog) {
-        dynamic_cast<QColorDialog&>(dialog).setCurrentColor(QColor(255, 0, 0));
+        dynamic_cast<TColorForm&>(dialog).showColour(clRed);
         return int(QDialog::Accepted);
     }};
     press("FillColor");

@@ -1,11 +1,12 @@
 #include "grid_edit_command.h"
 
 TGridEditCommand::TGridEditCommand(TGridTarget target, const QString& rowLabel, TTargetState before,
-                                   TTargetState after)
+                                   TTargetState after, bool typed)
     : m_target(std::move(target))
     , m_rowLabel(rowLabel)
     , m_before(std::move(before))
     , m_after(std::move(after))
+    , m_typed(typed)
 {
     setText(QStringLiteral("Change ") + rowLabel);
 }
@@ -18,7 +19,8 @@ int TGridEditCommand::id() const
 bool TGridEditCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const TGridEditCommand*>(other);
-    if (next->m_rowLabel != m_rowLabel || !next->m_target.sameAs(m_target))
+    if (!m_typed || !next->m_typed || next->m_rowLabel != m_rowLabel ||
+        !next->m_target.sameAs(m_target))
         return false;
     m_after = next->m_after;
     return true;

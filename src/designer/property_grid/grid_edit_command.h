@@ -9,9 +9,10 @@
 // one step, so typing a word is undone at once.
 class TGridEditCommand : public QUndoCommand {
 public:
-    // The change has been made already: the first redo does nothing.
+    // The change has been made already: the first redo does nothing. A
+    // value picked in a dialog is a step of its own: `typed` is false.
     TGridEditCommand(TGridTarget target, const QString& rowLabel, TTargetState before,
-                     TTargetState after);
+                     TTargetState after, bool typed = true);
 
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
@@ -23,5 +24,6 @@ private:
     QString m_rowLabel;
     TTargetState m_before;
     TTargetState m_after;
+    bool m_typed;
     bool m_done = true;
 };

@@ -241,7 +241,7 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
     spec.rule.store(m_target.data(), value);
     if (m_document)
         m_document->undoStack().push(
-            new TGridEditCommand(m_target, spec.label, before, m_target.capture()));
+            new TGridEditCommand(m_target, spec.label, before, m_target.capture(), false));
     m_applying = false;
     setCellQuietly(row, spec.rule.render(m_target.data()));
     if (m_target.object())

@@ -1,7 +1,10 @@
 #include "value_pickers.h"
 
-#include "designer/colour_choice.h"
+#include "designer/colour_editor.h"
+#include "designer/image_editor.h"
+#include "designer/rich_text_editor.h"
 #include "designer/select_folder_dialog.h"
+#include "designer/text_editor.h"
 #include "file_copy.h"
 #include "file_filters.h"
 #include "platform/stored_path.h"
@@ -9,6 +12,7 @@
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 #include "sheet_spec.h"
+#include "valuenames/value_names.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,6 +80,10 @@ void TValuePickers::pick(int row)
         pickColour(row);
     else if (label == u"Font" || label == u"HotFont" || label == u"MouseDownFont")
         pickFont(row);
+    else if (label == u"CommentText" || label == u"Text")
+        pickText(row);
+    else if (m_grid.currentValue(row).metaType() == QMetaType::fromType<TPicture>())
+        pickPicture(row);
 }
 
 void TValuePickers::putIntoCell(int row, const QString& text)
@@ -137,7 +145,7 @@ void TValuePickers::pickFolder(int row)
 void TValuePickers::pickColour(int row)
 {
     const TColor shown = colourFromText(m_grid.valueAt(row)).value_or(clBlack);
-    if (const std::optional<TColor> colour = chooseColour(shown, &m_grid))
+    if (const std::optional<TColor> colour = editColour(shown, &m_grid))
         putIntoCell(row, colourToText(*colour));
 }
 
@@ -149,4 +157,34 @@ void TValuePickers::pickFont(int row)
     if (!execDialog(dialog))
         return;
     m_grid.storePicked(row, QVariant::fromValue(pickedFont(dialog.currentFont(), current)));
+}
+
+void TValuePickers::pickPicture(int row)
+{
+    const bool icon = m_grid.sheetRows()[static_cast<size_t>(row)].label == u"PageIcon";
+    const std::optional<TPicture> picked =
+        editImage(m_grid.currentValue(row).value<TPicture>(),
+                  icon ? TImageLoadMode::Icons : TImageLoadMode::AllPictures, &m_grid);
+    if (picked)
+        m_grid.storePicked(row, QVariant::fromValue(*picked));
+}
+
+void TValuePickers::pickText(int row)
+{
+    const QVariant current = m_grid.currentValue(row);
+    if (current.metaType() == QMetaType::fromType<QString>()) {
+        if (const std::optional<QString> text = editCommentText(current.toString(), &m_grid))
+            m_grid.storePicked(row, *text);
+        return;
+    }
+    const QStringList lines = current.toStringList();
+    if (m_grid.target().kind() == kindRichText) {
+        if (const std::optional<QStringList> edited = editRichText(lines, &m_grid))
+            m_grid.storePicked(row, *edited);
+        return;
+    }
+    const int alignment =
+        textToAlignment(m_grid.valueAt(m_grid.rowOf(QStringLiteral("Alignment"))));
+    if (const std::optional<QStringList> edited = editContentLines(lines, alignment, &m_grid))
+        m_grid.storePicked(row, *edited);
 }

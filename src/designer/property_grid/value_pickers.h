@@ -23,6 +23,8 @@ private:
     void pickFolder(int row);
     void pickColour(int row);
     void pickFont(int row);
+    void pickPicture(int row);
+    void pickText(int row);
     // The stored path of the picked file, copied into the base folder first
     // when it lies outside; nothing when the author cancels.
     std::optional<QString> storedFile(const QString& picked);
