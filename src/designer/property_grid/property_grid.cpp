@@ -132,26 +132,20 @@ void TPropertyGrid::fill()
 
 void TPropertyGrid::showRow(int row)
 {
+    // Items are made whole before they enter the table, so that each row
+    // costs the view two insertions rather than a change per property.
     const TSheetRow& sheetRow = m_rows[static_cast<size_t>(row)];
-    auto* key = item(row, 0);
-    if (!key) {
-        key = new QTableWidgetItem;
-        key->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        setItem(row, 0, key);
-    }
-    key->setText(sheetRow.label);
-    auto* value = item(row, 1);
-    if (!value) {
-        value = new QTableWidgetItem;
-        setItem(row, 1, value);
-    }
-    value->setText(sheetRow.value);
+    auto* key = new QTableWidgetItem(sheetRow.label);
+    key->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto* value = new QTableWidgetItem(sheetRow.value);
     value->setData(cellKindRole, static_cast<int>(sheetRow.kind));
     value->setData(pickListRole, sheetRow.pickList);
     const bool frozen = sheetRow.kind == TCellKind::ReadOnly ||
                         (sheetRow.kind == TCellKind::Choice && sheetRow.pickList.isEmpty());
     value->setFlags(frozen ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    setItem(row, 0, key);
+    setItem(row, 1, value);
 }
 
 int TPropertyGrid::rowOf(const QString& label) const
