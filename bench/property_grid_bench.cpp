@@ -2,7 +2,8 @@
 // ALinkLabel's and a ScrollText's) 200 times, against filling a plain
 // QTreeWidget with the same numbers of name/value text rows in the same run:
 // the ratio says what the grid's sheets, rules and cells cost beyond the
-// rows themselves.
+// rows themselves. With a folder argument it also writes pictures of the
+// grid showing a Label, a SlideShow and the page, for a person to look at.
 #include "designer/designer_document.h"
 #include "designer/edit_form.h"
 #include "designer/property_grid/property_grid.h"
@@ -10,6 +11,7 @@
 #include "objects/object_kinds.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -95,6 +97,23 @@ int main(int argc, char** argv)
         for (int i = 0; i < Switches; ++i)
             fillTree(tree, i % 2 ? scrollRows : linkRows);
     });
+
+    if (argc > 1) {
+        const QString folder = QString::fromLocal8Bit(argv[1]);
+        QDir().mkpath(folder);
+        const auto picture = [&](const char* name) {
+            grid.scrollToTop();
+            grid.grab().save(folder + u'/' + QLatin1String(name) + u".png");
+        };
+        QWidget& label = *factory.create(kindLabel, {8, 120}, *page.Window);
+        grid.showObject(label, page);
+        picture("grid-label");
+        QWidget& slides = *factory.create(kindSlideShow, {8, 160}, *page.Window);
+        grid.showObject(slides, page);
+        picture("grid-slideshow");
+        grid.showPage(page);
+        picture("grid-page");
+    }
 
     std::printf("sheets: ALinkLabel %d rows, ScrollText %d rows; %d switches, median of %d runs\n",
                 linkRows, scrollRows, Switches, Runs);
