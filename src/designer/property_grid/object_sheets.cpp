@@ -67,7 +67,7 @@ B& scrollBars(B& b)
 TSheetSpec labelSheet(B b)
 {
     b.name().text("Caption", "Caption");
-    b.font("Font", "FontOut", {"Font"}).colour("FontBackColor", "FontOutColor");
+    b.font("Font", "FontOut", {"Font"}).colour("FontBackColor", "FontOutColor", {"Color"});
     b.font("HotFont", "FontIn").colour("HotFontBackColor", "FontInColor");
     b.font("MouseDownFont", "FontDown").colour("MouseDownFontBackColor", "FontDownColor");
     alignment(b, "Alignment");

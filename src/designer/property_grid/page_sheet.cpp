@@ -96,18 +96,18 @@ TSheetSpec buildPageSheet()
     add(rows, "ClickContinue", K::Choice, truthRule(recordField(&A_CForm::ClickContinue)), L::Truth,
         TRowPlace::SplashOnly);
     add(rows, "BackColor", K::Dialog,
-        colourRule(frameField(&TPageFrame::BackColor, &A_CForm::BackColor)));
+        colourRule({frameField(&TPageFrame::BackColor, &A_CForm::BackColor)}));
     add(rows, "BackImage", K::Dialog, pictureRule({pictureOf(&TEditForm::backImage)}));
     add(rows, "BackImageStyle", K::Choice, textRule(recordField(&A_CForm::BackImageStyle)),
         L::BackImageStyle);
     add(rows, "GradualStyle", K::Choice, textRule(recordField(&A_CForm::GradualStyle)),
         L::PageGradualStyle);
-    add(rows, "GradualColor", K::Dialog, colourRule(recordField(&A_CForm::GradualColor)));
+    add(rows, "GradualColor", K::Dialog, colourRule({recordField(&A_CForm::GradualColor)}));
     addTruth(rows, "TransparentColor",
              frameField(&TPageFrame::TransparentColor, &A_CForm::TransparentColor));
     add(rows, "TransparentColorValue", K::Dialog,
         colourRule(
-            frameField(&TPageFrame::TransparentColorValue, &A_CForm::TransparentColorValue)));
+            {frameField(&TPageFrame::TransparentColorValue, &A_CForm::TransparentColorValue)}));
     addTruth(rows, "FadeIn", recordField(&A_CForm::FadeIn));
     add(rows, "FadeInDelay(ms)", K::Text, integerRule(recordField(&A_CForm::FadeInDelay)));
     add(rows, "FadeInStep(%)", K::Text,

@@ -106,14 +106,18 @@ TRowRule truthRule(TFieldRef<bool> field)
             }};
 }
 
-TRowRule colourRule(TFieldRef<TColor> field)
+TRowRule colourRule(std::vector<TFieldRef<TColor>> fields)
 {
-    return {[get = field.get](const void* t) { return colourToText(get(t)); },
-            [field](void* t, const QString& text, bool) {
+    const TFieldRef<TColor> shown = fields.front();
+    return {[get = shown.get](const void* t) { return colourToText(get(t)); },
+            [fields = std::move(fields)](void* t, const QString& text, bool) {
                 const std::optional<TColor> colour = colourFromText(text);
-                if (!colour || field.get(t) == *colour)
+                const bool same = std::all_of(fields.begin(), fields.end(),
+                                              [&](const auto& f) { return f.get(t) == colour; });
+                if (!colour || same)
                     return TApplyOutcome{};
-                field.set(t, *colour);
+                for (const TFieldRef<TColor>& field : fields)
+                    field.set(t, *colour);
                 return TApplyOutcome{true, {}, {}};
             }};
 }

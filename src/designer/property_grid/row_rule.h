@@ -91,7 +91,8 @@ std::optional<int> strictInteger(const QString& text);
 TRowRule textRule(TFieldRef<QString> field);
 TRowRule integerRule(TFieldRef<int> field, TIntegerLimits limits = {});
 TRowRule truthRule(TFieldRef<bool> field);
-TRowRule colourRule(TFieldRef<TColor> field);
+// A colour goes to every field given; the first is shown.
+TRowRule colourRule(std::vector<TFieldRef<TColor>> fields);
 // An enumerated setting through its text forms.
 TRowRule enumRule(TFieldRef<int> field, QString (*toText)(int), int (*fromText)(const QString&));
 // Rows that their pickers write.

@@ -45,9 +45,13 @@ TSheetBuilder& TSheetBuilder::enumeration(const QString& label, const QString& p
                list);
 }
 
-TSheetBuilder& TSheetBuilder::colour(const QString& label, const QString& path)
+TSheetBuilder& TSheetBuilder::colour(const QString& label, const QString& path,
+                                     const QStringList& alsoTo)
 {
-    return add(label, TCellKind::Dialog, colourRule(tableField<TColor>(m_table, path)));
+    std::vector<TFieldRef<TColor>> fields{tableField<TColor>(m_table, path)};
+    for (const QString& other : alsoTo)
+        fields.push_back(tableField<TColor>(m_table, other));
+    return add(label, TCellKind::Dialog, colourRule(std::move(fields)));
 }
 
 TSheetBuilder& TSheetBuilder::font(const QString& label, const QString& path,

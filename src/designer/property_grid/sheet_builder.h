@@ -24,7 +24,8 @@ public:
                                QString (*toText)(int), int (*fromText)(const QString&));
     // The colour picker puts its colour's text into the cell, which goes
     // through the colour parser.
-    TSheetBuilder& colour(const QString& label, const QString& path);
+    TSheetBuilder& colour(const QString& label, const QString& path,
+                          const QStringList& alsoTo = {});
     // A picked font or picture goes to `path` and to every further path.
     TSheetBuilder& font(const QString& label, const QString& path, const QStringList& alsoTo = {});
     TSheetBuilder& picture(const QString& label, const QString& path,
