@@ -47,7 +47,7 @@ void addFileMenu(QMenuBar& bar, TDesignerActions& a)
     a.open = item(*file, QStringLiteral("Open..."), Qt::CTRL | Qt::Key_O);
     a.save = item(*file, QStringLiteral("Save"), Qt::CTRL | Qt::Key_S);
     a.saveAndRun = item(*file, QStringLiteral("Save and Run..."), Qt::CTRL | Qt::Key_T);
-    a.cdIcon = laterItem(*file, QStringLiteral("CD Icon..."));
+    a.cdIcon = item(*file, QStringLiteral("CD Icon..."));
     a.buildDiscImage = item(*file, QStringLiteral("Build Disc Image..."));
     file->addSeparator();
     a.exit = item(*file, QStringLiteral("Exit"), Qt::CTRL | Qt::Key_E);

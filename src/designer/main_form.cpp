@@ -16,6 +16,8 @@
 #include "option_commands.h"
 #include "project_options_form.h"
 #include "page_commands.h"
+#include "cd_icon_command.h"
+#include "property_grid/property_grid.h"
 #include "property_pane.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
@@ -98,6 +100,9 @@ void TMainForm::buildWindow()
 QWidget* TMainForm::buildClientArea()
 {
     m_propertyPane = new TPropertyPane;
+    connect(m_propertyPane, &TPropertyPane::headingChanged, this,
+            [this](const QString& heading) { m_statusPanels[0]->setText(heading); });
+    connect(&m_propertyPane->grid(), &TPropertyGrid::edited, this, &TMainForm::refresh);
     m_pageTabs = new QTabWidget;
     m_pageTabs->setObjectName(QStringLiteral("PageTabs"));
     m_designArea = new QScrollArea;
@@ -134,6 +139,10 @@ void TMainForm::connectCommands()
     connect(a.saveAndRun, &QAction::triggered, this, &TMainForm::saveAndRun);
     connect(a.buildDiscImage, &QAction::triggered, this,
             [this] { buildDiscImageOf(document(), this); });
+    connect(a.cdIcon, &QAction::triggered, this, [this] {
+        if (A_CForm* page = document().pages().currentPage)
+            chooseCdIcon(*page, document().undoStack(), m_commandToolBar->cdIconPicture(), this);
+    });
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.projectOptions, &QAction::triggered, this, &TMainForm::editProjectOptions);
     connect(a.startAction, &QAction::triggered, this, &TMainForm::editCurrentStartAction);
@@ -199,26 +208,8 @@ void TMainForm::connectDesignSurface()
 // One object: its properties; several: none in particular; none: the page's.
 void TMainForm::showSelection(TEditForm& form)
 {
-    if (&form != m_designPages->currentForm())
-        return;
-    const QList<QWidget*> selected = form.selectedObjects();
-    if (selected.size() > 1) {
-        m_propertyPane->showMultiSelected();
-        m_statusPanels[0]->setText(QStringLiteral("All Properties"));
-        return;
-    }
-    m_propertyPane->showGrid();
-    if (selected.isEmpty()) {
-        m_statusPanels[0]->setText(form.page().PageName + QStringLiteral(" Properties"));
-        return;
-    }
-    const auto& frames = form.resizer().frames();
-    const auto found = std::find_if(frames.begin(), frames.end(), [&](const auto& frame) {
-        return frame->object == selected.first();
-    });
-    m_statusPanels[0]->setText(QStringLiteral("Objects %1/%2 Properties")
-                                   .arg(found - frames.begin() + 1)
-                                   .arg(frames.size()));
+    if (&form == m_designPages->currentForm())
+        selectionChanged(form.selectedObjects());
 }
 
 void TMainForm::setViewToggles()

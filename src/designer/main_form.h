@@ -82,6 +82,9 @@ public:
     void refresh();
     // Makes the active tab's page the current page.
     void pageChanged();
+    // The objects selected on the current page's design surface changed:
+    // the property pane shows the sheet that fits.
+    void selectionChanged(const QList<QWidget*>& selected);
     // Frees every page; the project is then empty.
     void closeProject();
     // Replaces the open project with the base folder's; when it cannot be

@@ -16,6 +16,7 @@
 #include "project_opening.h"
 #include "project_options_form.h"
 #include "project_saving.h"
+#include "property_grid/property_grid.h"
 #include "property_pane.h"
 #include "select_folder_dialog.h"
 #include "services/dialog_service.h"
@@ -63,12 +64,17 @@ void TMainForm::refresh()
 
 void TMainForm::pageChanged()
 {
-    const A_CForm* page = m_designPages->changePage(document().pages());
+    A_CForm* page = m_designPages->changePage(document().pages());
     if (!page)
         return;
-    m_propertyPane->showGrid();
+    m_propertyPane->showPage(*page);
     refresh();
-    m_statusPanels[0]->setText(page->PageName + QStringLiteral(" Properties"));
+}
+
+void TMainForm::selectionChanged(const QList<QWidget*>& selected)
+{
+    if (A_CForm* page = document().pages().currentPage)
+        m_propertyPane->showSelection(selected, *page);
 }
 
 void TMainForm::closeProject()
@@ -112,6 +118,7 @@ void TMainForm::startBlankProject(const QString& baseFolder)
 // The new project takes the place of the open one, whose pages go with it.
 void TMainForm::setDocument(std::unique_ptr<TDesignerDocument> document)
 {
+    m_propertyPane->grid().setDocument(nullptr);
     {
         const QSignalBlocker quiet(m_pageTabs);
         m_document.swap(document);
@@ -121,6 +128,7 @@ void TMainForm::setDocument(std::unique_ptr<TDesignerDocument> document)
     m_designPages->context().undoStack = &m_document->undoStack();
     m_undoGroup.addStack(&m_document->undoStack());
     m_undoGroup.setActiveStack(&m_document->undoStack());
+    m_propertyPane->grid().setDocument(m_document.get());
     pageChanged();
     showBaseFolder();
 }

@@ -1,24 +1,29 @@
 #include "property_pane.h"
 
+#include "objects/object_kinds.h"
+#include "property_grid/property_grid.h"
+#include "property_grid/value_pickers.h"
+#include "storage/page_record.h"
+
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-QTableWidget* propertyGrid()
+// The objects of the page in the order the object list shows them.
+QList<QWidget*> pageObjects(const A_CForm& page)
 {
-    auto* grid = new QTableWidget(0, 2);
-    grid->setObjectName(QStringLiteral("PropertyGrid"));
-    grid->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
-    grid->setColumnWidth(0, 151);
-    grid->setColumnWidth(1, 108);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->hide();
-    return grid;
+    QList<QWidget*> objects;
+    if (!page.Window)
+        return objects;
+    for (QObject* child : page.Window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && kindOf(*widget) != kindNone)
+            objects.append(widget);
+    }
+    return objects;
 }
 
 } // namespace
@@ -27,7 +32,7 @@ TPropertyPane::TPropertyPane(QWidget* parent)
     : QWidget(parent)
     , m_objectList(new QComboBox)
     , m_places(new QStackedWidget)
-    , m_grid(propertyGrid())
+    , m_grid(new TPropertyGrid)
     , m_multiSelected(new QLabel(QStringLiteral("Multi - Selected")))
 {
     setObjectName(QStringLiteral("PropertyPane"));
@@ -35,7 +40,12 @@ TPropertyPane::TPropertyPane(QWidget* parent)
     m_objectList->setObjectName(QStringLiteral("ObjectList"));
     m_objectList->setMaxVisibleItems(16);
     m_objectList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    new TValuePickers(*m_grid);
     m_multiSelected->setAlignment(Qt::AlignCenter);
+    m_multiSelected->setAutoFillBackground(true);
+    QPalette white = m_multiSelected->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_multiSelected->setPalette(white);
     m_places->addWidget(m_grid);
     m_places->addWidget(m_multiSelected);
     auto* layout = new QVBoxLayout(this);
@@ -53,4 +63,36 @@ void TPropertyPane::showGrid()
 void TPropertyPane::showMultiSelected()
 {
     m_places->setCurrentWidget(m_multiSelected);
+}
+
+void TPropertyPane::showPage(A_CForm& page)
+{
+    showSelection({}, page);
+}
+
+void TPropertyPane::showSelection(const QList<QWidget*>& selected, A_CForm& page)
+{
+    if (selected.size() > 1) {
+        m_grid->clearSheet();
+        showMultiSelected();
+        setHeading(QStringLiteral("All Properties"));
+        return;
+    }
+    showGrid();
+    if (selected.isEmpty()) {
+        m_grid->showPage(page);
+        setHeading(page.PageName + QStringLiteral(" Properties"));
+        return;
+    }
+    m_grid->showObject(*selected.front(), page);
+    const QList<QWidget*> objects = pageObjects(page);
+    setHeading(QStringLiteral("Objects %1/%2 Properties")
+                   .arg(objects.indexOf(selected.front()) + 1)
+                   .arg(objects.size()));
+}
+
+void TPropertyPane::setHeading(const QString& heading)
+{
+    m_heading = heading;
+    Q_EMIT headingChanged(heading);
 }

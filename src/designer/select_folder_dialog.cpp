@@ -123,7 +123,14 @@ void TCopyFileForm::fillChildren(QTreeWidgetItem& node)
 void TCopyFileForm::selectFolder(const QString& folder)
 {
     QTreeWidgetItem* node = m_tree->topLevelItem(0);
-    const QStringList parts = folder.split(u'/', Qt::SkipEmptyParts);
+    // The parts below the root, which is the start folder in the modes that
+    // stay inside it.
+    const QString root = QDir::cleanPath(nodePath(*node));
+    const QString wanted = QDir::cleanPath(folder);
+    const QString below = wanted.startsWith(root + u'/') ? wanted.mid(root.size() + 1)
+                          : wanted == root               ? QString()
+                                                         : wanted;
+    const QStringList parts = below.split(u'/', Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         node->setExpanded(true);
         QTreeWidgetItem* next = nullptr;

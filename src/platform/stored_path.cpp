@@ -30,3 +30,16 @@ QString resolveStoredPath(const QString& baseFolder, const QString& storedPath)
         path += u'/' + findComponent(path, part);
     return path;
 }
+
+std::optional<QString> storedPathIn(const QString& baseFolder, const QString& path)
+{
+    QString base = QDir::cleanPath(baseFolder);
+    const QString full = QDir::cleanPath(path);
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    if (full.compare(base.chopped(1), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("\\");
+    if (!full.startsWith(base, Qt::CaseInsensitive))
+        return std::nullopt;
+    return u'\\' + full.mid(base.size()).replace(u'/', u'\\');
+}

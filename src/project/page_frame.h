@@ -13,4 +13,6 @@ struct TPageFrame {
     TColor BackColor = clBtnFace;
     bool TransparentColor = false;
     TColor TransparentColorValue = clBlack;
+
+    friend bool operator==(const TPageFrame&, const TPageFrame&) = default;
 };

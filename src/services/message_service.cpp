@@ -44,6 +44,8 @@ private:
     static QMessageBox::StandardButtons standardButtons(TMessageButtons buttons)
     {
         switch (buttons) {
+        case TMessageButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
         case TMessageButtons::YesNo:
             return QMessageBox::Yes | QMessageBox::No;
         case TMessageButtons::YesNoCancel:

@@ -3,7 +3,7 @@
 #include <QString>
 
 enum class TMessageIcon { Information, Warning, Error, Question };
-enum class TMessageButtons { Ok, YesNo, YesNoCancel };
+enum class TMessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class TMessageAnswer { Ok, Yes, No, Cancel };
 
 // Modal message boxes and questions. Everything the program tells or asks

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "grid_target.h"
+
+#include <QUndoCommand>
+
+// One change made in the property grid, undone by putting the target back
+// as it was. Consecutive changes of the same row of the same target make
+// one step, so typing a word is undone at once.
+class TGridEditCommand : public QUndoCommand {
+public:
+    // The change has been made already: the first redo does nothing. A
+    // value picked in a dialog is a step of its own: `typed` is false.
+    TGridEditCommand(TGridTarget target, const QString& rowLabel, TTargetState before,
+                     TTargetState after, bool typed = true);
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+    void undo() override;
+    void redo() override;
+
+private:
+    TGridTarget m_target;
+    QString m_rowLabel;
+    TTargetState m_before;
+    TTargetState m_after;
+    bool m_typed;
+    bool m_done = true;
+};

@@ -1,0 +1,103 @@
+#include "grid_target.h"
+
+#include "controls/picture_control.h"
+#include "designer/edit_form.h"
+#include "objects/class_registry.h"
+#include "objects/property_table.h"
+
+#include <QImage>
+
+TGridTarget TGridTarget::ofPage(A_CForm& page)
+{
+    TGridTarget target;
+    target.m_page = &page;
+    target.m_window = page.Window;
+    target.m_pageTarget = {&page, editFormOf(page)};
+    return target;
+}
+
+TGridTarget TGridTarget::ofObject(QWidget& object, A_CForm& page)
+{
+    TGridTarget target = ofPage(page);
+    target.m_object = &object;
+    target.m_objectSet = true;
+    target.m_classInfo = TClassRegistry::instance().of(object);
+    target.m_kind = kindOf(object);
+    return target;
+}
+
+bool TGridTarget::isValid() const
+{
+    if (!m_page || !m_window)
+        return false;
+    return !m_objectSet || (m_object && m_classInfo);
+}
+
+TEditForm* TGridTarget::form() const
+{
+    return isValid() ? m_pageTarget.form : nullptr;
+}
+
+void* TGridTarget::data()
+{
+    if (m_objectSet)
+        return m_classInfo->target(m_object);
+    return &m_pageTarget;
+}
+
+const void* TGridTarget::data() const
+{
+    if (m_objectSet)
+        return m_classInfo->target(m_object);
+    return &m_pageTarget;
+}
+
+bool TGridTarget::sameAs(const TGridTarget& other) const
+{
+    return m_page == other.m_page && m_object == other.m_object && m_objectSet == other.m_objectSet;
+}
+
+TTargetState TGridTarget::capture() const
+{
+    TTargetState state;
+    state.page = *m_page;
+    if (const TEditForm* editForm = form()) {
+        state.frame = editForm->frame();
+        state.pageIcon = editForm->pageIconImage().Picture;
+        state.backImage = editForm->backImage().Picture;
+    }
+    if (m_objectSet)
+        state.objectProperties =
+            propertySnapshot(*m_classInfo->table, m_classInfo->target(m_object));
+    return state;
+}
+
+void TGridTarget::restore(const TTargetState& state)
+{
+    if (!isValid())
+        return;
+    const QPointer<QWidget> window = m_page->Window;
+    const QPointer<QWidget> tab = m_page->Tab;
+    *m_page = state.page;
+    m_page->Window = window;
+    m_page->Tab = tab;
+    if (TEditForm* editForm = form()) {
+        if (!(editForm->frame() == state.frame))
+            editForm->applyFrame(state.frame);
+        if (!(editForm->pageIconImage().Picture == state.pageIcon))
+            editForm->setPageIcon(state.pageIcon);
+        editForm->backImage().Picture = state.backImage;
+        editForm->update();
+    }
+    if (!m_objectSet)
+        return;
+    void* target = m_classInfo->target(m_object);
+    const std::vector<TDfmProperty> now = propertySnapshot(*m_classInfo->table, target);
+    for (size_t i = 0; i < state.objectProperties.size() && i < now.size(); ++i) {
+        if (!(now[i].value == state.objectProperties[i].value))
+            assignProperty(*m_classInfo->table, target, state.objectProperties[i],
+                           m_classInfo->className);
+    }
+    m_classInfo->loaded(m_object);
+    m_object->update();
+}

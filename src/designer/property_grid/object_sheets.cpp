@@ -1,0 +1,366 @@
+#include "object_sheets.h"
+
+#include "objects/class_registry.h"
+#include "sheet_builder.h"
+#include "valuenames/value_names.h"
+
+#include <map>
+
+namespace {
+
+using B = TSheetBuilder;
+using K = TCellKind;
+using L = TPickList;
+
+TIntegerLimits clampedTo(int min, int max)
+{
+    return {min, max};
+}
+
+TIntegerLimits atLeast(int min)
+{
+    return {min, std::nullopt};
+}
+
+// One character, or none; a longer text is set back to the stored one.
+TRowRule passwordCharRule(const TPropTable& table)
+{
+    const TFieldRef<QChar> field = tableField<QChar>(table, QStringLiteral("PasswordChar"));
+    auto render = [get = field.get](const void* t) {
+        const QChar c = get(t);
+        return c.isNull() ? QString() : QString(c);
+    };
+    return {render, [field, render](void* t, const QString& text, bool) {
+                if (text.size() > 1)
+                    return TApplyOutcome{false, render(t), {}};
+                const QChar value = text.isEmpty() ? QChar() : text.front();
+                if (field.get(t) == value)
+                    return TApplyOutcome{};
+                field.set(t, value);
+                return TApplyOutcome{true, {}, {}};
+            }};
+}
+
+B& alignment(B& b, const QString& path)
+{
+    return b.enumeration(QStringLiteral("Alignment"), path, L::Alignment, alignmentToText,
+                         textToAlignment);
+}
+
+B& layout(B& b, const QString& path)
+{
+    return b.enumeration(QStringLiteral("Layout"), path, L::Layout, layoutToText, textToLayout);
+}
+
+B& editBorderStyle(B& b)
+{
+    return b.enumeration(QStringLiteral("BorderStyle"), QStringLiteral("BorderStyle"),
+                         L::EditBorderStyle, editBorderStyleToText, textToEditBorderStyle);
+}
+
+B& scrollBars(B& b)
+{
+    return b.enumeration(QStringLiteral("ScrollBars"), QStringLiteral("ScrollBars"), L::ScrollBars,
+                         scrollBarsToText, textToScrollBars);
+}
+
+TSheetSpec labelSheet(B b)
+{
+    b.name().text("Caption", "Caption");
+    b.font("Font", "FontOut", {"Font"}).colour("FontBackColor", "FontOutColor", {"Color"});
+    b.font("HotFont", "FontIn").colour("HotFontBackColor", "FontInColor");
+    b.font("MouseDownFont", "FontDown").colour("MouseDownFontBackColor", "FontDownColor");
+    alignment(b, "Alignment");
+    layout(b, "Layout");
+    b.truth("AutoSize", "AutoSize").truth("Transparent", "Transparent");
+    b.truth("WindowsMoveHandle", "WindowsMoveHandle");
+    return b.hintBlock().commentBlock().geometryBlock(true).actionBlock().build();
+}
+
+TSheetSpec alabelSheet(B b)
+{
+    b.name().text("Caption", "Caption").font("Font", "Font");
+    alignment(b, "Effect.Alignment");
+    layout(b, "Effect.Layout");
+    b.integer("Border", "Border").truth("AutoSize", "AutoSize");
+    b.truth("WindowsMoveHandle", "WindowsMoveHandle");
+    return b.hintBlock()
+        .commentBlock()
+        .effectBlock("Effect", true)
+        .geometryBlock()
+        .actionBlock()
+        .build();
+}
+
+TSheetSpec alinkLabelSheet(B b)
+{
+    b.name().text("Caption", "Caption").font("Font", "Font");
+    alignment(b, "Effect.Alignment");
+    layout(b, "Effect.Layout");
+    b.truth("AutoSize", "AutoSize").truth("WindowsMoveHandle", "WindowsMoveHandle");
+    return b.hintBlock()
+        .commentBlock()
+        .effectBlock("Effect", true)
+        .hotBlock()
+        .geometryBlock()
+        .actionBlock()
+        .build();
+}
+
+TSheetSpec textSheet(B b)
+{
+    b.name().linesContent("Text", "Text.Lines").font("Font", "Font");
+    alignment(b, "Text.Alignment");
+    b.integer("Border", "Border");
+    // Below -100 the stored value was -150 in older versions; the grid keeps
+    // to the bound it states.
+    b.integer("RowPitch", "Text.RowPitch", clampedTo(-100, 150));
+    b.truth("WordWrap", "Text.WordWrap").truth("AutoSize", "AutoSize");
+    return b.hintBlock()
+        .commentBlock()
+        .effectBlock("Text", true)
+        .geometryBlock()
+        .actionBlock()
+        .build();
+}
+
+TSheetSpec scrollTextSheet(B b)
+{
+    b.name().linesContent("Text", "Lines").font("Font", "Font");
+    alignment(b, "Alignment");
+    b.integer("RowPitch", "RowPitch", clampedTo(-100, 150));
+    b.integer("RepeatDelay", "RepeatDelay", clampedTo(0, 65535));
+    b.integer("ScrollDelay", "ScrollDelay", clampedTo(0, 65535));
+    b.integer("ScrollStep", "ScrollStep");
+    b.integer("HeadSpace", "HeadSpace", clampedTo(0, 150));
+    b.integer("TailSpace", "TailSpace", clampedTo(0, 150));
+    b.truth("WordWrap", "WordWrap").truth("Fade", "Fade").integer("FadeHeight", "FadeHeight");
+    return b.hintBlock()
+        .commentBlock()
+        .effectBlock("Effect", false)
+        .geometryBlock()
+        .actionBlock()
+        .build();
+}
+
+TSheetSpec buttonSheet(B b)
+{
+    b.name().text("Caption", "Caption");
+    b.font("Font", "FontOut", {"Font"}).font("HotFont", "FontIn");
+    b.font("MouseDownFont", "FontDown");
+    b.truth("WordWrap", "WordWrap").listedText("ButtomType", "ButtomType", L::ButtonType);
+    b.truth("Default", "Default");
+    return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
+}
+
+TSheetSpec imageButtonSheet(B b)
+{
+    b.name().text("Caption", "Caption");
+    b.font("Font", "FontOut", {"Font"}).font("HotFont", "FontIn");
+    b.font("MouseDownFont", "FontDown");
+    b.picture("NormalImage", "ImageNormal").picture("HotImage", "ImageOver");
+    b.picture("MouseDownImage", "ImageDown");
+    b.enumeration("Layout", "ButtonLayout", L::ImageButtonLayout, imageButtonLayoutToText,
+                  textToImageButtonLayout);
+    b.enumeration("ButtonStyle", "ButtonStyle", L::ImageButtonStyle, imageButtonStyleToText,
+                  textToImageButtonStyle);
+    TIntegerLimits margin = atLeast(0);
+    margin.onLeaving = true;
+    margin.showStored = true;
+    b.integer("Margin", "Margin", margin);
+    TIntegerLimits spacing;
+    spacing.onLeaving = true;
+    b.integer("Spacing", "Spacing", spacing);
+    b.listedText("ButtomType", "ButtomType", L::ButtonType).truth("Slide", "Slide");
+    return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
+}
+
+TSheetSpec imageSheet(B b)
+{
+    b.name().listedText("DisplayStyle", "DisplayStyle", L::ImageDisplay);
+    // The normal picture is shown at once and after the mouse leaves.
+    b.picture("NormalImage", "PictureOut", {"Picture"}).picture("HotImage", "PictureIn");
+    b.picture("MouseDownImage", "PictureDown");
+    b.truth("Transparent", "Transparent").truth("WindowsMoveHandle", "WindowsMoveHandle");
+    return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
+}
+
+TSheetSpec memoSheet(B b)
+{
+    b.name().linesContent("Text", "Lines").font("Font", "Font").truth("WordWrap", "WordWrap");
+    alignment(b, "Alignment");
+    editBorderStyle(b);
+    b.colour("Color", "Color");
+    scrollBars(b);
+    return b.hintBlock().commentBlock().geometryBlock(true).actionBlock().build();
+}
+
+TSheetSpec richTextSheet(B b)
+{
+    b.name().richTextContent("Text", "Lines").truth("WordWrap", "WordWrap");
+    alignment(b, "Alignment");
+    editBorderStyle(b);
+    b.integer("BorderWidth", "BorderWidth", atLeast(0));
+    b.colour("Color", "Color");
+    scrollBars(b);
+    return b.hintBlock().commentBlock().geometryBlock(true).actionBlock().build();
+}
+
+TSheetSpec editSheet(B b)
+{
+    b.name().text("Text", "Text").font("Font", "Font");
+    editBorderStyle(b);
+    b.colour("Color", "Color").truth("AutoHight", "AutoSize");
+    b.enumeration("CharCase", "CharCase", L::CharCase, charCaseToText, textToCharCase);
+    b.integer("MaxLength", "MaxLength");
+    b.row({QStringLiteral("PasswordChar"), K::Text, L::None, passwordCharRule(b.table()),
+           TRowPlace::Plain});
+    b.integer("TabOrder", "TOrder", clampedTo(-1, 32767));
+    b.text("AccurateText", "AccurateText").integer("RetryTime", "RetryTime", atLeast(0));
+    b.text("ErrorCaption", "ErrorCaption").text("ErrorInformation", "ErrorInformation");
+    b.text("FailedCaption", "FailedCaption").text("FailedInformation", "FailedInformation");
+    return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
+}
+
+TSheetSpec checkControlSheet(B b)
+{
+    b.name().text("Caption", "Caption").font("Font", "Font").truth("WordWrap", "WordWrap");
+    alignment(b, "Alignment");
+    b.colour("Color", "Color").truth("Checked", "Checked");
+    b.integer("TabOrder", "TOrder", clampedTo(-1, 32767)).truth("NeedCheck", "NeedCheck");
+    b.text("ErrorCaption", "ErrorCaption").text("ErrorInformation", "ErrorInformation");
+    return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
+}
+
+TSheetSpec mediaPlayerSheet(B b)
+{
+    b.name();
+    b.row({QStringLiteral("FileName"), K::DialogOrTyped, L::None,
+           textRule(tableField<QString>(b.table(), QStringLiteral("Files"))), TRowPlace::Plain});
+    b.truth("AutoPlay", "AutoPlay", K::ChoiceOrTyped)
+        .truth("AutoRewind", "AutoRewind", K::ChoiceOrTyped);
+    b.truth("Border", "Border").truth("ToolBars", "VisibleM");
+    return b.hintBlock().commentBlock().geometryBlock().actionBlock("ClickFiles").build();
+}
+
+TSheetSpec slideShowSheet(B b)
+{
+    b.name();
+    b.row({QStringLiteral("Pictures Folder"), K::DialogOrTyped, L::None,
+           textRule(tableField<QString>(b.table(), QStringLiteral("PicPath"))), TRowPlace::Plain});
+    b.listedText("ImageStyle", "ImageStyle", L::SlideShowImageStyle);
+    b.listedText("ShowMode", "ShowMode", L::SlideShowMode);
+    b.listedText("Style", "StyleName", L::SlideShowTransition);
+    b.truth("Border", "Border").colour("BackColor", "BackColor");
+    b.integer("Step(%)", "Step", clampedTo(0, 100));
+    b.integer("Interval(ms)", "Interval", atLeast(1)).integer("Delay", "Delay", atLeast(1));
+    b.truth("ExactTiming", "ExactTiming").truth("Reverse", "Reverse").truth("Play", "Play");
+    b.truth("ToolBars", "VisibleM");
+    return b.hintBlock().commentBlock().geometryBlock().actionBlock("ClickFiles").build();
+}
+
+TSheetSpec bevelSheet(B b)
+{
+    b.name();
+    b.enumeration("Shape", "Shape", L::BevelShape, bevelShapeToText, textToBevelShape);
+    b.enumeration("Style", "Style", L::BevelStyle, bevelStyleToText, textToBevelStyle);
+    b.colour("BorderColor", "Pen.Color");
+    TIntegerLimits penWidth;
+    penWidth.onLeaving = true;
+    b.integer("BorderWidth", "Pen.Width", penWidth);
+    b.colour("FillColor", "StartColor").colour("GradualColor", "EndColor");
+    b.enumeration("FillStyle", "FillStyle", L::FillStyle, bevelFillStyleToText,
+                  textToBevelFillStyle);
+    b.truth("WindowsMoveHandle", "WindowsMoveHandle");
+    return b.hintBlock().commentBlock().geometryBlock().actionBlock("ClickFiles").build();
+}
+
+TSheetSpec aviSheet(B b)
+{
+    b.name();
+    b.row({QStringLiteral("Avi File"), K::DialogOrTyped, L::None,
+           textRule(tableField<QString>(b.table(), QStringLiteral("Files"))), TRowPlace::Plain});
+    b.truth("AutoSize", "AutoSize").truth("Center", "Center").truth("Transparent", "Transparent");
+    return b.hintBlock().geometryBlock().build();
+}
+
+TSheetSpec flashSheet(B b)
+{
+    b.name();
+    b.row({QStringLiteral("Movie"), K::DialogOrTyped, L::None,
+           textRule(tableField<QString>(b.table(), QStringLiteral("Movie"))), TRowPlace::Plain});
+    b.truth("Loop", "Loop", K::ChoiceOrTyped);
+    return b.geometryBlock().build();
+}
+
+TSheetSpec browserSheet(B b)
+{
+    b.name().listedText("Browser Style", "Style", L::BrowserStyle);
+    b.row({QStringLiteral("WebSite"), K::Text, L::None,
+           textRule(tableField<QString>(b.table(), QStringLiteral("Files"))),
+           TRowPlace::BrowserContent});
+    return b.geometryBlock().build();
+}
+
+TSheetSpec sheetOfKind(TObjectKind kind, const TPropTable& table)
+{
+    const B b(table);
+    switch (kind) {
+    case kindLabel:
+        return labelSheet(b);
+    case kindButton:
+        return buttonSheet(b);
+    case kindImageButton:
+        return imageButtonSheet(b);
+    case kindImage:
+        return imageSheet(b);
+    case kindMediaPlayer:
+        return mediaPlayerSheet(b);
+    case kindRichText:
+        return richTextSheet(b);
+    case kindBrowser:
+        return browserSheet(b);
+    case kindScrollText:
+        return scrollTextSheet(b);
+    case kindAvi:
+        return aviSheet(b);
+    case kindALabel:
+        return alabelSheet(b);
+    case kindALinkLabel:
+        return alinkLabelSheet(b);
+    case kindEdit:
+        return editSheet(b);
+    case kindMemo:
+        return memoSheet(b);
+    case kindText:
+        return textSheet(b);
+    case kindRadioButton:
+    case kindCheckBox:
+        return checkControlSheet(b);
+    case kindSlideShow:
+        return slideShowSheet(b);
+    case kindFlash:
+        return flashSheet(b);
+    case kindBevel:
+        return bevelSheet(b);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+const TSheetSpec* objectSheet(TObjectKind kind)
+{
+    static std::map<TObjectKind, TSheetSpec> sheets;
+    const auto known = sheets.find(kind);
+    if (known != sheets.end())
+        return &known->second;
+    const TKindInfo* info = kindInfo(kind);
+    if (!info)
+        return nullptr;
+    const TClassInfo* classInfo = TClassRegistry::instance().find(QLatin1String(info->className));
+    if (!classInfo)
+        return nullptr;
+    return &sheets.emplace(kind, sheetOfKind(kind, *classInfo->table)).first->second;
+}

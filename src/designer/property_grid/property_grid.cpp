@@ -1,0 +1,357 @@
+#include "property_grid.h"
+
+#include "action_rows.h"
+#include "cell_states.h"
+#include "designer/designer_document.h"
+#include "grid_edit_command.h"
+#include "object_sheets.h"
+#include "page_name_check.h"
+#include "property_delegate.h"
+#include "services/message_service.h"
+
+#include <QHeaderView>
+
+namespace {
+
+// The page list that names objects of the kind for other objects to refer to.
+QStringList* nameListOf(A_CForm& page, TObjectKind kind)
+{
+    switch (kind) {
+    case kindLabel:
+    case kindALabel:
+    case kindALinkLabel:
+    case kindText:
+    case kindScrollText:
+    case kindMemo:
+    case kindButton:
+    case kindEdit:
+    case kindCheckBox:
+        return &page.TextViewerNames;
+    case kindImage:
+        return &page.PictureViewerNames;
+    case kindMediaPlayer:
+    case kindSlideShow:
+        return &page.MediaObjectNames;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TPropertyGrid::TPropertyGrid(QWidget* parent)
+    : QTableWidget(0, 2, parent)
+{
+    setObjectName(QStringLiteral("PropertyGrid"));
+    setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
+    setColumnWidth(0, keyColumnWidth);
+    setColumnWidth(1, valueColumnWidth);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setItemDelegate(new TPropertyDelegate(*this));
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
+    connect(this, &QTableWidget::itemChanged, this, &TPropertyGrid::cellChanged);
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { finishEdit(currentRow()); });
+}
+
+void TPropertyGrid::setDocument(TDesignerDocument* document)
+{
+    if (m_document)
+        disconnect(&m_document->undoStack(), nullptr, this, nullptr);
+    m_document = document;
+    clearSheet();
+    if (!document)
+        return;
+    connect(&document->undoStack(), &QUndoStack::indexChanged, this, [this] {
+        if (m_applying)
+            return;
+        refill();
+        Q_EMIT edited();
+    });
+}
+
+void TPropertyGrid::showPage(A_CForm& page)
+{
+    m_target = TGridTarget::ofPage(page);
+    fill();
+}
+
+void TPropertyGrid::showObject(QWidget& object, A_CForm& page)
+{
+    m_target = TGridTarget::ofObject(object, page);
+    fill();
+}
+
+void TPropertyGrid::refill()
+{
+    fill();
+}
+
+void TPropertyGrid::clearSheet()
+{
+    m_target = {};
+    fill();
+}
+
+void TPropertyGrid::fill()
+{
+    m_filling = true;
+    const int current = currentRow();
+    const int currentColumn = std::max(currentIndex().column(), 0);
+    setUpdatesEnabled(false);
+    m_rows.clear();
+    m_specs.clear();
+    m_context = {};
+    if (m_target.isValid()) {
+        m_context.page = m_target.page();
+        if (m_document)
+            m_context.subPageNames = m_document->pages().subPageNames;
+        m_context.objectSelected = m_target.isObject();
+        const TSheetSpec* sheet = m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
+        if (sheet) {
+            TFilledSheet filled = fillSheet(*sheet, m_target.data(), m_context);
+            m_rows = std::move(filled.rows);
+            m_specs = std::move(filled.specs);
+        }
+    }
+    setRowCount(static_cast<int>(m_rows.size()));
+    for (int row = 0; row < rowCount(); ++row)
+        showRow(row);
+    if (current >= rowCount() && rowCount() > 0)
+        setCurrentCell(rowCount() - 1, currentColumn);
+    setUpdatesEnabled(true);
+    m_filling = false;
+}
+
+void TPropertyGrid::showRow(int row)
+{
+    // Items are made whole before they enter the table, so that each row
+    // costs the view two insertions rather than a change per property.
+    const TSheetRow& sheetRow = m_rows[static_cast<size_t>(row)];
+    auto* key = new QTableWidgetItem(sheetRow.label);
+    key->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto* value = new QTableWidgetItem(sheetRow.value);
+    value->setData(cellKindRole, static_cast<int>(sheetRow.kind));
+    value->setData(pickListRole, sheetRow.pickList);
+    const bool frozen = sheetRow.kind == TCellKind::ReadOnly ||
+                        (sheetRow.kind == TCellKind::Choice && sheetRow.pickList.isEmpty());
+    value->setFlags(frozen ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                           : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    setItem(row, 0, key);
+    setItem(row, 1, value);
+}
+
+int TPropertyGrid::rowOf(const QString& label) const
+{
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].label == label)
+            return static_cast<int>(row);
+    return -1;
+}
+
+QString TPropertyGrid::valueAt(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_rows[static_cast<size_t>(row)].value : QString();
+}
+
+bool TPropertyGrid::isDisabledCell(int row) const
+{
+    return cellShowsDisabled(m_rows, row, m_context);
+}
+
+std::optional<TFont> TPropertyGrid::rowFont(int row) const
+{
+    if (row < 0 || row >= rowCount() || !m_target.isValid())
+        return std::nullopt;
+    const TRowRule& rule = m_specs[static_cast<size_t>(row)]->rule;
+    if (!rule.current)
+        return std::nullopt;
+    const QVariant value = rule.current(m_target.data());
+    if (value.metaType() != QMetaType::fromType<TFont>())
+        return std::nullopt;
+    return value.value<TFont>();
+}
+
+void TPropertyGrid::setCellText(int row, const QString& text)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    setCurrentCell(row, 1);
+    item(row, 1)->setText(text);
+}
+
+void TPropertyGrid::finishEdit(int row)
+{
+    if (m_filling || row < 0 || row >= rowCount())
+        return;
+    apply(row, true);
+}
+
+bool TPropertyGrid::editRow(const QString& label, const QString& text)
+{
+    const int row = rowOf(label);
+    if (row < 0)
+        return false;
+    setCellText(row, text);
+    finishEdit(rowOf(label) == row ? row : rowOf(label));
+    return true;
+}
+
+void TPropertyGrid::pressEditButton(int row)
+{
+    if (row >= 0 && row < rowCount())
+        Q_EMIT editButtonPressed(row);
+}
+
+QString TPropertyGrid::baseFolder() const
+{
+    return m_document ? m_document->baseFolder() : QString();
+}
+
+QVariant TPropertyGrid::currentValue(int row) const
+{
+    if (row < 0 || row >= rowCount() || !m_target.isValid())
+        return {};
+    const TRowRule& rule = m_specs[static_cast<size_t>(row)]->rule;
+    return rule.current ? rule.current(m_target.data()) : QVariant();
+}
+
+void TPropertyGrid::storePicked(int row, const QVariant& value)
+{
+    if (row < 0 || row >= rowCount() || !m_target.isValid())
+        return;
+    const TRowSpec& spec = *m_specs[static_cast<size_t>(row)];
+    if (!spec.rule.store)
+        return;
+    m_applying = true;
+    const TTargetState before = m_target.capture();
+    spec.rule.store(m_target.data(), value);
+    if (m_document)
+        m_document->undoStack().push(
+            new TGridEditCommand(m_target, spec.label, before, m_target.capture(), false));
+    m_applying = false;
+    setCellQuietly(row, spec.rule.render(m_target.data()));
+    if (m_target.object())
+        m_target.object()->update();
+    Q_EMIT edited();
+}
+
+void TPropertyGrid::cellChanged(QTableWidgetItem* changed)
+{
+    if (m_filling || changed->column() != 1)
+        return;
+    const int row = changed->row();
+    m_rows[static_cast<size_t>(row)].value = changed->text();
+    apply(row, false);
+}
+
+void TPropertyGrid::setCellQuietly(int row, const QString& text)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    m_rows[static_cast<size_t>(row)].value = text;
+    item(row, 1)->setText(text);
+    m_filling = filling;
+}
+
+void TPropertyGrid::apply(int row, bool full)
+{
+    const TRowSpec& spec = *m_specs[static_cast<size_t>(row)];
+    if (!spec.rule.apply || !m_target.isValid() || m_applying)
+        return;
+    const QString text = m_rows[static_cast<size_t>(row)].value;
+    const QString oldValue = spec.rule.render(m_target.data());
+    if (!m_target.isObject() && spec.label == u"Page name" && m_document &&
+        pageNameTaken(m_document->pages(), *m_target.page(), text)) {
+        messageService().show(duplicatePageNameMessage(text), QStringLiteral("Information"),
+                              TMessageIcon::Information, TMessageButtons::Ok);
+        setCellQuietly(row, oldValue);
+        return;
+    }
+    m_applying = true;
+    const TTargetState before = m_target.capture();
+    const TApplyOutcome outcome = spec.rule.apply(m_target.data(), text, full);
+    if (outcome.stored)
+        afterApplied(row, oldValue);
+    if (outcome.stored && m_document)
+        m_document->undoStack().push(
+            new TGridEditCommand(m_target, spec.label, before, m_target.capture()));
+    m_applying = false;
+    if (!outcome.message.isEmpty())
+        messageService().show(outcome.message, QStringLiteral("Information"),
+                              TMessageIcon::Information, TMessageButtons::Ok);
+    if (outcome.cellText)
+        setCellQuietly(row, *outcome.cellText);
+    if (!outcome.stored)
+        return;
+    if (m_target.object())
+        m_target.object()->update();
+    if (spec.place == TRowPlace::ActionHead)
+        reshapeActionRows(row);
+    else if (spec.label == u"Browser Style")
+        refill();
+    Q_EMIT edited();
+}
+
+void TPropertyGrid::afterApplied(int row, const QString& oldValue)
+{
+    const TRowSpec& spec = *m_specs[static_cast<size_t>(row)];
+    if (m_target.isObject() && spec.label == u"Name") {
+        renameInPageLists(oldValue, m_rows[static_cast<size_t>(row)].value);
+    } else if (!m_target.isObject() && spec.place == TRowPlace::ActionHead) {
+        A_CForm& page = *m_target.page();
+        page.Files.clear();
+        page.Parameter.clear();
+        page.Closeb = QStringLiteral("False");
+    } else if (spec.label == u"Browser Style") {
+        clearBrowserContentForStyle(row);
+    }
+}
+
+// A new style whose content row differs from the one shown starts it empty.
+void TPropertyGrid::clearBrowserContentForStyle(int styleRow)
+{
+    TSheetRow content;
+    if (!browserContentRow(m_rows[static_cast<size_t>(styleRow)].value, content))
+        return;
+    const auto below = static_cast<size_t>(styleRow) + 1;
+    const bool shown = below < m_specs.size() && m_specs[below]->place == TRowPlace::BrowserContent;
+    if (shown && m_rows[below].label == content.label)
+        return;
+    for (const TRowSpec& spec : *objectSheet(m_target.kind()))
+        if (spec.place == TRowPlace::BrowserContent)
+            spec.rule.apply(m_target.data(), QString(), true);
+}
+
+void TPropertyGrid::renameInPageLists(const QString& oldName, const QString& newName)
+{
+    QStringList* names = nameListOf(*m_target.page(), m_target.kind());
+    if (!names)
+        return;
+    const qsizetype last = names->lastIndexOf(oldName);
+    if (last >= 0)
+        (*names)[last] = newName;
+}
+
+void TPropertyGrid::reshapeActionRows(int head)
+{
+    const auto first = static_cast<size_t>(head);
+    const bool hadRows = first + 3 < m_rows.size();
+    if (!m_target.isObject() || !hadRows || !actionRowShape(m_rows[first].value, false).hasRows) {
+        refill();
+        return;
+    }
+    const bool relabelled = shapeActionRows(m_rows, first, m_context);
+    for (int row = head + 1; row <= head + 3; ++row)
+        showRow(row);
+    if (relabelled)
+        setCellQuietly(head + 1, QString());
+    viewport()->update();
+}

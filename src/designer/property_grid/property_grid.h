@@ -1,0 +1,82 @@
+#pragma once
+
+#include "grid_target.h"
+#include "sheet_filling.h"
+
+#include <QTableWidget>
+
+class TDesignerDocument;
+
+// The property grid: the sheet of the current page or of one object as
+// name/value rows. Every change typed or picked into it is written into
+// the target at once as a step on the project's undo stack.
+class TPropertyGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int keyColumnWidth = 151;
+    static constexpr int valueColumnWidth = 108;
+
+    explicit TPropertyGrid(QWidget* parent = nullptr);
+
+    // The open project; the grid is emptied when it goes.
+    void setDocument(TDesignerDocument* document);
+    TDesignerDocument* document() const { return m_document; }
+
+    void showPage(A_CForm& page);
+    void showObject(QWidget& object, A_CForm& page);
+    // Builds the current target's sheet again from its stored values.
+    void refill();
+    void clearSheet();
+
+    const TGridTarget& target() const { return m_target; }
+    const TSheetContext& context() const { return m_context; }
+    std::vector<TSheetRow> sheetRows() const { return m_rows; }
+    // The row with the label, -1 when the sheet has none.
+    int rowOf(const QString& label) const;
+    QString valueAt(int row) const;
+    // The row's value cell shows "Disabled" for the state it is in.
+    bool isDisabledCell(int row) const;
+    // The font a font row shows; nothing for other rows.
+    std::optional<TFont> rowFont(int row) const;
+
+    // The author changes the row's value cell: applied as typed.
+    void setCellText(int row, const QString& text);
+    // The author leaves the row's cell: applied in full.
+    void finishEdit(int row);
+    // Both, for a row found by its label; false when the sheet has no such row.
+    bool editRow(const QString& label, const QString& text);
+    // The "..." button of the row.
+    void pressEditButton(int row);
+    // What a picker starts from, for rows that pickers write (a TFont, a
+    // TPicture, a text or lines); invalid for other rows.
+    QVariant currentValue(int row) const;
+    // A picker's result: stored as one step, and the cell shows it.
+    void storePicked(int row, const QVariant& value);
+    // The base folder of the open project; empty without one.
+    QString baseFolder() const;
+
+Q_SIGNALS:
+    // The project changed through the grid (or an undo of it).
+    void edited();
+    // A dialog cell's "..." button was pressed.
+    void editButtonPressed(int row);
+
+private:
+    void fill();
+    void showRow(int row);
+    void cellChanged(QTableWidgetItem* item);
+    void apply(int row, bool full);
+    void afterApplied(int row, const QString& oldValue);
+    void reshapeActionRows(int head);
+    void clearBrowserContentForStyle(int styleRow);
+    void setCellQuietly(int row, const QString& text);
+    void renameInPageLists(const QString& oldName, const QString& newName);
+
+    TDesignerDocument* m_document = nullptr;
+    TGridTarget m_target;
+    TSheetContext m_context;
+    std::vector<TSheetRow> m_rows;
+    std::vector<const TRowSpec*> m_specs;
+    bool m_filling = false;
+    bool m_applying = false;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sheet_spec.h"
+
+class TPropTable;
+
+// Assembles the sheet of an object kind over the kind's property table:
+// each row names the table entry it shows and the rule that renders and
+// applies it. The shared blocks of rows are written once here.
+class TSheetBuilder {
+public:
+    explicit TSheetBuilder(const TPropTable& table)
+        : m_table(table)
+    {
+    }
+
+    TSheetBuilder& text(const QString& label, const QString& path);
+    TSheetBuilder& integer(const QString& label, const QString& path, TIntegerLimits limits = {});
+    TSheetBuilder& truth(const QString& label, const QString& path,
+                         TCellKind kind = TCellKind::Choice);
+    // A text offered from a list and stored as it is.
+    TSheetBuilder& listedText(const QString& label, const QString& path, TPickList list);
+    TSheetBuilder& enumeration(const QString& label, const QString& path, TPickList list,
+                               QString (*toText)(int), int (*fromText)(const QString&));
+    // The colour picker puts its colour's text into the cell, which goes
+    // through the colour parser.
+    TSheetBuilder& colour(const QString& label, const QString& path,
+                          const QStringList& alsoTo = {});
+    // A picked font or picture goes to `path` and to every further path.
+    TSheetBuilder& font(const QString& label, const QString& path, const QStringList& alsoTo = {});
+    TSheetBuilder& picture(const QString& label, const QString& path,
+                           const QStringList& alsoTo = {});
+    TSheetBuilder& textContent(const QString& label, const QString& path);
+    TSheetBuilder& linesContent(const QString& label, const QString& path);
+    TSheetBuilder& richTextContent(const QString& label, const QString& path);
+    TSheetBuilder& row(TRowSpec spec);
+
+    // "Name": the object's CommentName.
+    TSheetBuilder& name();
+    TSheetBuilder& hintBlock();
+    TSheetBuilder& commentBlock();
+    // `tellInvalid`: a text that is no number is told, not only set back.
+    TSheetBuilder& geometryBlock(bool tellInvalid = false);
+    TSheetBuilder& actionBlock(const QString& filesPath = QStringLiteral("Files"));
+    // The anti-aliased text settings under `path` ("Effect", "Text", ...).
+    TSheetBuilder& effectBlock(const QString& path, bool withTransparent);
+    // The hover look of a link label.
+    TSheetBuilder& hotBlock();
+
+    const TPropTable& table() const { return m_table; }
+    TSheetSpec build() { return std::move(m_rows); }
+
+private:
+    // The rows from "Angle" on, under `path`, labels led by `prefix`.
+    void effectGlyphRows(const QString& prefix, const QString& path);
+    TSheetBuilder& add(const QString& label, TCellKind kind, TRowRule rule,
+                       TPickList list = TPickList::None, TRowPlace place = TRowPlace::Plain);
+
+    const TPropTable& m_table;
+    TSheetSpec m_rows;
+};

@@ -1,0 +1,190 @@
+#include "value_pickers.h"
+
+#include "designer/colour_editor.h"
+#include "designer/image_editor.h"
+#include "designer/rich_text_editor.h"
+#include "designer/select_folder_dialog.h"
+#include "designer/text_editor.h"
+#include "file_copy.h"
+#include "file_filters.h"
+#include "platform/stored_path.h"
+#include "property_grid.h"
+#include "services/dialog_service.h"
+#include "services/message_service.h"
+#include "sheet_spec.h"
+#include "valuenames/value_names.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+
+namespace {
+
+bool isColourLabel(const QString& label)
+{
+    static const QStringList labels = {"BackColor",
+                                       "Color",
+                                       "FontBackColor",
+                                       "HotFontBackColor",
+                                       "MouseDownFontBackColor",
+                                       "GradualColor",
+                                       "FillColor",
+                                       "BorderColor",
+                                       "Gradual StartColor",
+                                       "Gradual EndColor",
+                                       "Shadow Color",
+                                       "Hot_Gradual StartColor",
+                                       "Hot_Gradual EndColor",
+                                       "Hot_Shadow Color",
+                                       "Hot_BackColor",
+                                       "Hot_FontColor",
+                                       "TransparentColorValue"};
+    return labels.contains(label);
+}
+
+// The font the platform's dialog picked, with what the dialog does not
+// show kept from the font it started from.
+TFont pickedFont(const QFont& font, TFont kept)
+{
+    kept.Name = font.family();
+    if (font.pixelSize() > 0)
+        kept.Height = -font.pixelSize();
+    else
+        kept.setSize(qRound(font.pointSizeF()));
+    kept.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
+                 (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
+    return kept;
+}
+
+} // namespace
+
+TValuePickers::TValuePickers(TPropertyGrid& grid)
+    : QObject(&grid)
+    , m_grid(grid)
+{
+    connect(&grid, &TPropertyGrid::editButtonPressed, this, &TValuePickers::pick);
+}
+
+void TValuePickers::pick(int row)
+{
+    const std::vector<TSheetRow> rows = m_grid.sheetRows();
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    const QString& label = rows[static_cast<size_t>(row)].label;
+    if (label == u"Folder" || label == u"Pictures Folder")
+        pickFolder(row);
+    else if (label == u"Cursor" || label == u"File" || label == u"Avi File" || label == u"Movie" ||
+             label == u"FileName")
+        pickFile(row);
+    else if (isColourLabel(label))
+        pickColour(row);
+    else if (label == u"Font" || label == u"HotFont" || label == u"MouseDownFont")
+        pickFont(row);
+    else if (label == u"CommentText" || label == u"Text")
+        pickText(row);
+    else if (m_grid.currentValue(row).metaType() == QMetaType::fromType<TPicture>())
+        pickPicture(row);
+}
+
+void TValuePickers::putIntoCell(int row, const QString& text)
+{
+    m_grid.setCellText(row, text);
+    m_grid.finishEdit(row);
+}
+
+void TValuePickers::pickFile(int row)
+{
+    const std::vector<TSheetRow> rows = m_grid.sheetRows();
+    const TSheetRow& cell = rows[static_cast<size_t>(row)];
+    const bool browserFile =
+        row > 0 && rows[static_cast<size_t>(row) - 1].label == u"Browser Style";
+    const QString base = m_grid.baseFolder();
+    QFileDialog dialog(&m_grid, QStringLiteral("Open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const std::vector<TFileFilter> filters = fileFiltersOfRow(cell.label, browserFile);
+    if (!filters.empty())
+        dialog.setNameFilters(qtNameFilters(filters));
+    dialog.setDirectory(base);
+    if (!cell.value.isEmpty())
+        dialog.selectFile(resolveStoredPath(base, cell.value));
+    if (!execDialog(dialog) || dialog.selectedFiles().isEmpty())
+        return;
+    if (const std::optional<QString> stored = storedFile(dialog.selectedFiles().front()))
+        putIntoCell(row, *stored);
+}
+
+std::optional<QString> TValuePickers::storedFile(const QString& picked)
+{
+    const QString base = m_grid.baseFolder();
+    if (const std::optional<QString> inside = storedPathIn(base, picked))
+        return inside;
+    if (messageService().show(QStringLiteral("File not In CdRom Directory, copy it?"),
+                              QStringLiteral("Information"), TMessageIcon::Information,
+                              TMessageButtons::OkCancel) != TMessageAnswer::Ok)
+        return std::nullopt;
+    const TFolderChoice folder = selectFolder(base, TSelectFolderMode::CopyFile, &m_grid);
+    if (!folder.accepted)
+        return std::nullopt;
+    const QString target = folder.folder + u'/' + QFileInfo(picked).fileName();
+    if (!copyPickedFile(picked, target))
+        return std::nullopt;
+    return storedPathIn(base, target);
+}
+
+void TValuePickers::pickFolder(int row)
+{
+    const TFolderChoice folder =
+        selectFolder(m_grid.baseFolder(), TSelectFolderMode::SelectFolder, &m_grid);
+    if (!folder.accepted)
+        return;
+    if (const std::optional<QString> stored = storedPathIn(m_grid.baseFolder(), folder.folder))
+        putIntoCell(row, *stored);
+}
+
+void TValuePickers::pickColour(int row)
+{
+    const TColor shown = colourFromText(m_grid.valueAt(row)).value_or(clBlack);
+    if (const std::optional<TColor> colour = editColour(shown, &m_grid))
+        putIntoCell(row, colourToText(*colour));
+}
+
+void TValuePickers::pickFont(int row)
+{
+    const TFont current = m_grid.currentValue(row).value<TFont>();
+    QFontDialog dialog(current.toQFont(), &m_grid);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (!execDialog(dialog))
+        return;
+    m_grid.storePicked(row, QVariant::fromValue(pickedFont(dialog.currentFont(), current)));
+}
+
+void TValuePickers::pickPicture(int row)
+{
+    const bool icon = m_grid.sheetRows()[static_cast<size_t>(row)].label == u"PageIcon";
+    const std::optional<TPicture> picked =
+        editImage(m_grid.currentValue(row).value<TPicture>(),
+                  icon ? TImageLoadMode::Icons : TImageLoadMode::AllPictures, &m_grid);
+    if (picked)
+        m_grid.storePicked(row, QVariant::fromValue(*picked));
+}
+
+void TValuePickers::pickText(int row)
+{
+    const QVariant current = m_grid.currentValue(row);
+    if (current.metaType() == QMetaType::fromType<QString>()) {
+        if (const std::optional<QString> text = editCommentText(current.toString(), &m_grid))
+            m_grid.storePicked(row, *text);
+        return;
+    }
+    const QStringList lines = current.toStringList();
+    if (m_grid.target().kind() == kindRichText) {
+        if (const std::optional<QStringList> edited = editRichText(lines, &m_grid))
+            m_grid.storePicked(row, *edited);
+        return;
+    }
+    const int alignment =
+        textToAlignment(m_grid.valueAt(m_grid.rowOf(QStringLiteral("Alignment"))));
+    if (const std::optional<QStringList> edited = editContentLines(lines, alignment, &m_grid))
+        m_grid.storePicked(row, *edited);
+}

@@ -1,0 +1,200 @@
+#include "property_grid_fixture.h"
+
+#include "controls/my_image.h"
+#include "controls/my_label.h"
+#include "controls/my_memo.h"
+#include "controls/picture_control.h"
+#include "designer/cd_icon_command.h"
+#include "designer/colour_editor.h"
+#include "designer/command_tool_bar.h"
+#include "designer/image_editor.h"
+#include "designer/property_grid/value_pickers.h"
+#include "designer/rich_text_editor.h"
+#include "designer/text_editor.h"
+#include "support/recording_dialog_service.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TPicture redPicture(QSize size = {4, 3})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return TPicture::fromImage(image);
+}
+
+template <class Form> TRecordingDialogService::Answer onForm(std::function<void(Form&)> fill)
+{
+    return [fill](QDialog& dialog) {
+        fill(dynamic_cast<Form&>(dialog));
+        return int(QDialog::Accepted);
+    };
+}
+
+TEST(ColourEditor, ShowsAColourOutsideThePaletteWithoutMarkers)
+{
+    TColorForm form(0x00123457);
+    EXPECT_EQ(form.windowTitle(), "Color Editor");
+    EXPECT_EQ(form.hexLabel().text(), "00123457");
+    EXPECT_TRUE(form.marker().isHidden());
+    EXPECT_EQ(form.colour(), 0x00123457);
+}
+
+TEST(ColourEditor, TakesAClickedPaletteColourButNotItsBackground)
+{
+    TColorForm form(clWhite);
+    form.clickPalette({1, 1}); // the palette's background
+    EXPECT_EQ(form.colour(), clWhite);
+    const QPoint cell(10, 10);
+    const TColor clicked = fromQColor(form.palette().pixelColor(cell));
+    ASSERT_NE(clicked, TColorForm::paletteBackground);
+    form.clickPalette(cell);
+    EXPECT_EQ(form.colour(), clicked);
+    EXPECT_FALSE(form.marker().isHidden());
+    form.showColour(clRed);
+    EXPECT_EQ(form.colourBox().currentText(), "clRed");
+}
+
+TEST(ImageEditor, FitsLargeGraphicsAndCentresSmallOnes)
+{
+    EXPECT_EQ(TImageEditorForm::shownArea({100, 50}), QRect(150, 115, 100, 50));
+    EXPECT_EQ(TImageEditorForm::shownArea({1000, 500}).size(), QSize(380, 190));
+    EXPECT_EQ(TImageEditorForm::shownArea({200, 1000}).size(), QSize(52, 260));
+    EXPECT_EQ(TImageEditorForm::loadFilters(TImageLoadMode::Icons), QStringList({"All (*.ico)"}));
+}
+
+TEST(ImageEditor, ClearThenOkGivesNoGraphic)
+{
+    TRecordingDialogService dialogs;
+    dialogs.answers = {onForm<TImageEditorForm>([](TImageEditorForm& form) {
+        EXPECT_EQ(form.labelText(), "[TPNGObject] 4x3");
+        form.clearPicture();
+        EXPECT_EQ(form.labelText(), "[None]");
+    })};
+    const std::optional<TPicture> result = editImage(redPicture(), TImageLoadMode::AllPictures);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->isEmpty());
+    EXPECT_EQ(dialogs.titles, QStringList({"Image Editor"}));
+}
+
+class ContentPickers : public ::testing::Test {
+protected:
+    QWidget& show(TObjectKind kind)
+    {
+        QWidget& object = m_project.addObject(kind);
+        m_project.grid.showObject(object, *m_project.mainPage);
+        return object;
+    }
+    void press(const char* label) { m_project.grid.pressEditButton(m_project.grid.rowOf(label)); }
+    QString value(const char* label) { return m_project.grid.valueAt(m_project.grid.rowOf(label)); }
+
+    TGridProject m_project;
+    TValuePickers m_pickers{m_project.grid};
+    TRecordingDialogService m_dialogs;
+};
+
+TEST_F(ContentPickers, AnEmptyCommentTextShowsNone)
+{
+    QWidget& label = show(kindLabel);
+    m_dialogs.answers = {
+        onForm<TTextForm>([](TTextForm& form) { form.edit().setPlainText("Hi"); })};
+    press("CommentText");
+    EXPECT_EQ(static_cast<TMyLabel&>(label).comments.CommentText, "Hi");
+    EXPECT_EQ(value("CommentText"), "[Text]");
+    m_dialogs.answers = {onForm<TTextForm>([](TTextForm& form) { form.edit().clear(); })};
+    press("CommentText");
+    EXPECT_EQ(static_cast<TMyLabel&>(label).comments.CommentText, "");
+    EXPECT_EQ(value("CommentText"), "[None]");
+    m_dialogs.answers = {}; // cancelled
+    press("CommentText");
+    EXPECT_EQ(m_project.document.undoStack().count(), 2);
+}
+
+TEST_F(ContentPickers, TheTextEditorReplacesAMemosLinesInItsAlignment)
+{
+    QWidget& memo = show(kindMemo);
+    m_project.grid.editRow("Alignment", "Right");
+    m_dialogs.answers = {onForm<TTextForm>([](TTextForm& form) {
+        EXPECT_EQ(form.edit().alignment(), Qt::AlignRight);
+        form.edit().setPlainText("one\ntwo");
+    })};
+    press("Text");
+    EXPECT_EQ(static_cast<TMyMemo&>(memo).Lines, QStringList({"one", "two"}));
+}
+
+TEST_F(ContentPickers, TheRichTextEditorStoresRichText)
+{
+    show(kindRichText);
+    m_dialogs.answers = {onForm<TRichTextBoxForm>([](TRichTextBoxForm& form) {
+        form.edit().setPlainText("Hello");
+        EXPECT_EQ(form.caretText(), "Line:   1   Col:   1");
+    })};
+    press("Text");
+    const QStringList stored =
+        m_project.grid.currentValue(m_project.grid.rowOf("Text")).toStringList();
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_TRUE(stored.front().startsWith("{\\rtf"));
+    EXPECT_TRUE(stored.join("").contains("Hello"));
+    EXPECT_EQ(value("Text"), "[RichText]");
+}
+
+TEST_F(ContentPickers, ANormalImageIsShownAndKeptForWhenTheMouseLeaves)
+{
+    QWidget& object = show(kindImage);
+    auto& image = static_cast<TMyImage&>(object);
+    m_dialogs.answers = {
+        onForm<TImageEditorForm>([](TImageEditorForm& form) { form.setPicture(redPicture()); })};
+    press("NormalImage");
+    EXPECT_EQ(value("NormalImage"), "[TPNGObject]");
+    EXPECT_EQ(image.PictureOut, redPicture());
+    EXPECT_EQ(image.Picture, redPicture());
+    m_project.document.undoStack().undo();
+    EXPECT_TRUE(image.PictureOut.isEmpty());
+    EXPECT_EQ(value("NormalImage"), "[None]");
+}
+
+TEST_F(ContentPickers, ThePageIconIsPickedAmongIconsOnly)
+{
+    m_project.grid.showPage(*m_project.mainPage);
+    QStringList filters;
+    m_dialogs.answers = {onForm<TImageEditorForm>([&](TImageEditorForm& form) {
+        form.setPicture(redPicture());
+        filters = TImageEditorForm::loadFilters(TImageLoadMode::Icons);
+    })};
+    press("PageIcon");
+    EXPECT_EQ(editFormOf(*m_project.mainPage)->pageIconImage().Picture, redPicture());
+    EXPECT_EQ(value("PageIcon"), "[TPNGObject]");
+}
+
+TEST(CdIcon, TheChosenIconIsThePagesAndTheToolBarShowsIt)
+{
+    TGridProject project;
+    TRecordingDialogService dialogs;
+    TCdIconPicture preview;
+    QUndoStack& stack = project.document.undoStack();
+    EXPECT_FALSE(chooseCdIcon(*project.mainPage, stack, preview)); // cancelled
+    EXPECT_EQ(stack.count(), 0);
+
+    dialogs.answers = {onForm<TImageEditorForm>([](TImageEditorForm& form) {
+        form.setPicture(redPicture({32, 32}));
+    })};
+    ASSERT_TRUE(chooseCdIcon(*project.mainPage, stack, preview));
+    TEditForm& form = *editFormOf(*project.mainPage);
+    EXPECT_EQ(form.pageIconImage().Picture, redPicture({32, 32}));
+    EXPECT_EQ(preview.pixmap().toImage().pixelColor(16, 16), QColor(Qt::red));
+    EXPECT_EQ(stack.count(), 1);
+    stack.undo();
+    EXPECT_TRUE(form.pageIconImage().Picture.isEmpty());
+
+    dialogs.answers = {onForm<TImageEditorForm>([](TImageEditorForm& f) { f.clearPicture(); })};
+    ASSERT_TRUE(chooseCdIcon(*project.mainPage, stack, preview));
+    EXPECT_TRUE(form.pageIconImage().Picture.isEmpty()); // the designer's own icon shows
+    EXPECT_FALSE(preview.pixmap().isNull());
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "designer/designer_document.h"
+#include "designer/edit_form.h"
+#include "designer/property_grid/property_grid.h"
+#include "objects/object_factory.h"
+#include "objects/object_kinds.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A project of one or more pages with design windows, and a grid over it,
+// as the designer sets them up, without the main window.
+class TGridProject : public TPageWindowOwner {
+public:
+    explicit TGridProject(const QString& baseFolder = QStringLiteral("/base"))
+        : document(baseFolder, *this)
+    {
+        grid.setDocument(&document);
+        mainPage = &addPage(QStringLiteral("Main Page"), QStringLiteral("MainPage"));
+    }
+
+    ~TGridProject() override { grid.setDocument(nullptr); }
+
+    A_CForm& addPage(const QString& name, const QString& tabName)
+    {
+        A_CForm& page = document.pages().append(newDesignerPage(name, tabName));
+        page.Window = new TEditForm(page);
+        return page;
+    }
+
+    // A new object of the kind on the page, as the palette makes it.
+    QWidget& addObject(TObjectKind kind, A_CForm* page = nullptr)
+    {
+        A_CForm& on = page ? *page : *mainPage;
+        QWidget* object = factory.create(kind, QPoint(16, 24), *on.Window);
+        return *object;
+    }
+
+    void pageFreed(A_CForm& page) override { delete page.Window.data(); }
+
+    TDesignerDocument document;
+    TObjectFactory factory;
+    TPropertyGrid grid;
+    A_CForm* mainPage = nullptr;
+};
+
+// The sheet as readable lines: label | value | cell, with the pick list of
+// the list cells (long lists by their first entries and their length).
+inline QStringList readableSheet(const std::vector<TSheetRow>& rows)
+{
+    static const char* const kinds[] = {"text",   "choice",          "choice or typed",
+                                        "dialog", "dialog or typed", "read-only"};
+    QStringList lines;
+    for (const TSheetRow& row : rows) {
+        QString cell = QLatin1String(kinds[static_cast<int>(row.kind)]);
+        if (!row.pickList.isEmpty()) {
+            const QStringList shown =
+                row.pickList.size() > 8 ? row.pickList.mid(0, 3) : row.pickList;
+            cell += u": " + shown.join(QStringLiteral(", "));
+            if (row.pickList.size() > 8)
+                cell += QStringLiteral(" ... (%1 entries)").arg(row.pickList.size());
+        }
+        lines.append(row.label + u" | " + row.value + u" | " + cell);
+    }
+    return lines;
+}

@@ -1,0 +1,127 @@
+#include "designer_fixture.h"
+#include "property_grid_fixture.h"
+
+#include "designer/designer_document.h"
+#include "designer/property_pane.h"
+#include "support/recording_dialog_service.h"
+#include "support/recording_message_service.h"
+#include "support/recording_shell_service.h"
+
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every file of the project's own folder, by its path in the folder.
+std::map<QString, QByteArray> projectFiles(const QString& base)
+{
+    std::map<QString, QByteArray> files;
+    const QString folder = base + QStringLiteral("/AutoRunSrc");
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[QDir(folder).relativeFilePath(path)] = fileBytes(path);
+    }
+    return files;
+}
+
+QList<QWidget*> objectsOf(const A_CForm& page)
+{
+    QList<QWidget*> objects;
+    for (QObject* child : page.Window->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && kindOf(*widget) != kindNone)
+            objects.append(widget);
+    return objects;
+}
+
+TEST(GridUndo, UndoingEveryEditSavesTheProjectAsItWas)
+{
+    TDesignerFolder folder;
+    TRecordingMessageService messages;
+    TRecordingDialogService dialogs;
+    TRecordingShellService shell;
+    const QString base = folder.addShippedProject();
+    std::unique_ptr<TMainForm> form = startDesigner(folder);
+    ASSERT_TRUE(form->save());
+    const std::map<QString, QByteArray> saved = projectFiles(base);
+    ASSERT_FALSE(saved.empty());
+
+    A_CForm& page = *form->document().pages().currentPage;
+    TPropertyPane& pane = form->propertyPane();
+    TPropertyGrid& grid = pane.grid();
+    pane.showPage(page);
+    grid.editRow("Page name", "Renamed page");
+    grid.editRow("Width", "500");
+    grid.editRow("FadeIn", "False");
+    grid.editRow("Start Action", "Show Message");
+    grid.editRow("Message", "Hello");
+    EXPECT_EQ(form->pageTabs().tabText(form->pageTabs().currentIndex()), "Renamed page");
+
+    const QList<QWidget*> objects = objectsOf(page);
+    ASSERT_FALSE(objects.isEmpty());
+    int edits = 0;
+    for (QWidget* object : objects) {
+        pane.showSelection({object}, page);
+        for (const auto& [label, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Name", "Renamed"},
+                 {"Caption", "A new caption"},
+                 {"Left", "3"},
+                 {"Height", "41"},
+                 {"Hint", "a hint"},
+                 {"Angle", "45"},
+                 {"Click Action", "Visit Website"},
+                 {"Url", "http://example.org"},
+                 {"MouseEnterSoundType", "Sound3"}})
+            edits += grid.editRow(label, text) ? 1 : 0;
+    }
+    ASSERT_GT(edits, 0);
+    EXPECT_TRUE(form->document().isModified());
+    ASSERT_TRUE(form->save());
+    EXPECT_NE(projectFiles(base), saved);
+
+    QUndoStack& stack = form->document().undoStack();
+    while (stack.canUndo())
+        stack.undo();
+    EXPECT_TRUE(form->document().isModified()); // away from the last save
+    ASSERT_TRUE(form->save());
+    EXPECT_EQ(projectFiles(base), saved);
+}
+
+TEST(GridUndo, TypingIntoOneRowIsOneStep)
+{
+    TGridProject project;
+    QWidget& label = project.addObject(kindLabel);
+    project.grid.showObject(label, *project.mainPage);
+    const int caption = project.grid.rowOf("Caption");
+    for (const char* typed : {"H", "He", "Hel", "Hello"})
+        project.grid.setCellText(caption, typed);
+    project.grid.finishEdit(caption);
+    QUndoStack& stack = project.document.undoStack();
+    EXPECT_EQ(stack.count(), 1);
+    project.grid.editRow("Hint", "x");
+    project.grid.editRow("Caption", "Bye");
+    EXPECT_EQ(stack.count(), 3);
+
+    stack.undo();
+    EXPECT_EQ(project.grid.valueAt(caption), "Hello"); // the grid follows
+    stack.undo();
+    stack.undo();
+    EXPECT_EQ(project.grid.valueAt(caption), "New Label");
+    EXPECT_EQ(project.grid.valueAt(project.grid.rowOf("Hint")), "");
+    stack.redo();
+    EXPECT_EQ(project.grid.valueAt(caption), "Hello");
+}
+
+TEST(GridUndo, ARefusedValueLeavesNoStep)
+{
+    TGridProject project;
+    TRecordingMessageService messages;
+    project.grid.showPage(*project.mainPage);
+    project.grid.editRow("NumPoints", "70");
+    project.grid.editRow("FadeInStep(%)", "0");
+    EXPECT_EQ(project.document.undoStack().count(), 0);
+    EXPECT_FALSE(project.document.isModified());
+}
+
+} // namespace
