@@ -5,6 +5,8 @@
 // rows themselves. With a folder argument it also writes pictures of the
 // grid showing a Label, a SlideShow and the page, for a person to look at.
 #include "designer/designer_document.h"
+#include "designer/design_context.h"
+#include "designer/designer_settings.h"
 #include "designer/edit_form.h"
 #include "designer/property_grid/property_grid.h"
 #include "objects/object_factory.h"
@@ -67,10 +69,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    TDesignerSettings settings;
+    TDesignContext context;
+    context.settings = &settings;
     Owner owner;
     TDesignerDocument document(QStringLiteral("/base"), owner);
     A_CForm& page = document.pages().append(newDesignerPage("Main Page", "MainPage"));
-    page.Window = new TEditForm(page);
+    page.Window = new TEditForm(page, context);
     const TObjectFactory factory;
     QWidget& link = *factory.create(kindALinkLabel, {8, 8}, *page.Window);
     QWidget& scroll = *factory.create(kindScrollText, {8, 64}, *page.Window);

@@ -1,5 +1,8 @@
 #include "property_pane.h"
 
+#include "edit_form.h"
+#include "grab_controller.h"
+
 #include "objects/object_kinds.h"
 #include "property_grid/property_grid.h"
 #include "property_grid/value_pickers.h"
@@ -13,16 +16,13 @@
 namespace {
 
 // The objects of the page in the order the object list shows them.
+// The page's objects in frame order, as the design surface numbers them.
 QList<QWidget*> pageObjects(const A_CForm& page)
 {
     QList<QWidget*> objects;
-    if (!page.Window)
-        return objects;
-    for (QObject* child : page.Window->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && kindOf(*widget) != kindNone)
-            objects.append(widget);
-    }
+    if (const TEditForm* form = editFormOf(page))
+        for (const auto& frame : form->resizer().frames())
+            objects.append(frame->object);
     return objects;
 }
 

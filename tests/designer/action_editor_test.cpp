@@ -187,7 +187,11 @@ TEST_F(ActionEditor, CancelChangesNothingAndUndoGivesTheSavedProjectBack)
     m_form->actions().startAction->trigger();
     EXPECT_EQ(document().undoStack().count(), 2);
     EXPECT_TRUE(document().isModified());
+    // The file the action names is not on the disc: the check before saving
+    // says so, and the author saves anyway.
+    answer([](QDialog&) {});
     m_form->save();
+    EXPECT_TRUE(m_dialogs.answers.empty());
     EXPECT_NE(fileBytes(m_base + "/AutoRunSrc/AutoRunSrc.bin"), saved);
 
     document().undoStack().undo();

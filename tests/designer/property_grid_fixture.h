@@ -1,6 +1,8 @@
 #pragma once
 
+#include "designer/design_context.h"
 #include "designer/designer_document.h"
+#include "designer/designer_settings.h"
 #include "designer/edit_form.h"
 #include "designer/property_grid/property_grid.h"
 #include "objects/object_factory.h"
@@ -17,6 +19,7 @@ public:
     explicit TGridProject(const QString& baseFolder = QStringLiteral("/base"))
         : document(baseFolder, *this)
     {
+        context.settings = &settings;
         grid.setDocument(&document);
         mainPage = &addPage(QStringLiteral("Main Page"), QStringLiteral("MainPage"));
     }
@@ -26,7 +29,7 @@ public:
     A_CForm& addPage(const QString& name, const QString& tabName)
     {
         A_CForm& page = document.pages().append(newDesignerPage(name, tabName));
-        page.Window = new TEditForm(page);
+        page.Window = new TEditForm(page, context);
         return page;
     }
 
@@ -40,6 +43,9 @@ public:
 
     void pageFreed(A_CForm& page) override { delete page.Window.data(); }
 
+    // Before the document: the design windows use them until they go with it.
+    TDesignerSettings settings;
+    TDesignContext context;
     TDesignerDocument document;
     TObjectFactory factory;
     TPropertyGrid grid;

@@ -68,7 +68,7 @@ TTargetState TGridTarget::capture() const
     }
     if (m_objectSet)
         state.objectProperties =
-            propertySnapshot(*m_classInfo->table, m_classInfo->target(m_object));
+            propertySnapshot(m_classInfo->table(), m_classInfo->target(m_object));
     return state;
 }
 
@@ -92,10 +92,10 @@ void TGridTarget::restore(const TTargetState& state)
     if (!m_objectSet)
         return;
     void* target = m_classInfo->target(m_object);
-    const std::vector<TDfmProperty> now = propertySnapshot(*m_classInfo->table, target);
+    const std::vector<TDfmProperty> now = propertySnapshot(m_classInfo->table(), target);
     for (size_t i = 0; i < state.objectProperties.size() && i < now.size(); ++i) {
         if (!(now[i].value == state.objectProperties[i].value))
-            assignProperty(*m_classInfo->table, target, state.objectProperties[i],
+            assignProperty(m_classInfo->table(), target, state.objectProperties[i],
                            m_classInfo->className);
     }
     m_classInfo->loaded(m_object);

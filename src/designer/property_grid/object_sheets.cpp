@@ -362,5 +362,5 @@ const TSheetSpec* objectSheet(TObjectKind kind)
     const TClassInfo* classInfo = TClassRegistry::instance().find(QLatin1String(info->className));
     if (!classInfo)
         return nullptr;
-    return &sheets.emplace(kind, sheetOfKind(kind, *classInfo->table)).first->second;
+    return &sheets.emplace(kind, sheetOfKind(kind, classInfo->table())).first->second;
 }
