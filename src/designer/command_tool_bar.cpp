@@ -130,9 +130,14 @@ void TCommandToolBar::addCommand(QAction* action, const QString& hint)
     button->setIcon(commandIcon(hint));
     button->setAutoRaise(true);
     button->setFixedSize(buttonSize);
-    button->setEnabled(action->isEnabled());
     connect(button, &QToolButton::clicked, action, &QAction::trigger);
-    connect(action, &QAction::changed, button,
-            [button, action] { button->setEnabled(action->isEnabled()); });
+    // A checkable command (Lock) shows its state as a button that stays down.
+    const auto follow = [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setCheckable(action->isCheckable());
+        button->setChecked(action->isChecked());
+    };
+    follow();
+    connect(action, &QAction::changed, button, follow);
     addWidget(button);
 }

@@ -18,6 +18,8 @@ class TCommandToolBar;
 class QMenu;
 class TDesignPages;
 class TEditForm;
+class TEditingCommands;
+class TObjectList;
 class TPageCommands;
 class TDesignerDocument;
 class TInfoNewForm;
@@ -61,6 +63,8 @@ public:
     TDesignPages& designPages() const { return *m_designPages; }
     TPageCommands& pageCommands() const { return *m_pageCommands; }
     QMenu& objectContextMenu() const { return *m_objectMenu; }
+    TEditingCommands& editingCommands() const { return *m_editingCommands; }
+    TObjectList& objectList() const { return *m_objectList; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
     // The first show has opened the start project.
     bool hasStarted() const { return m_started; }
@@ -106,6 +110,7 @@ private:
     void setViewToggles();
     void connectDesignSurface();
     void showSelection(TEditForm& form);
+    void connectEditingCommands();
 
     TDesignerStart m_start;
     TDesignerFolders m_folders;
@@ -125,6 +130,8 @@ private:
     std::unique_ptr<TDesignPages> m_designPages;
     TPageCommands* m_pageCommands = nullptr;
     QMenu* m_objectMenu = nullptr;
+    TObjectList* m_objectList = nullptr;
+    TEditingCommands* m_editingCommands = nullptr;
     std::unique_ptr<TDesignerDocument> m_document;
     QTimer m_startTimer;
     bool m_shown = false;

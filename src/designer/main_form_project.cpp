@@ -6,6 +6,8 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "editing_commands.h"
+#include "object_list.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
 #include "project/project_error.h"
@@ -53,6 +55,7 @@ void TMainForm::refresh()
             m_pageTabs->setTabText(index, page->PageName);
     }
     m_designPages->fitDesignArea(page);
+    m_editingCommands->refreshAvailability();
 }
 
 void TMainForm::pageChanged()
@@ -61,6 +64,7 @@ void TMainForm::pageChanged()
     if (!page)
         return;
     m_propertyPane->showGrid();
+    m_objectList->rebuild(m_designPages->currentForm());
     refresh();
     m_statusPanels[0]->setText(page->PageName + QStringLiteral(" Properties"));
 }
