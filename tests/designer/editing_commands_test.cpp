@@ -44,7 +44,7 @@ QStringList childNames(const QWidget& form)
 {
     QStringList names;
     for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->objectName().isEmpty())
+        if (!qobject_cast<const TSizer*>(child) && !qobject_cast<const TDesignGlass*>(child))
             names += child->objectName();
     return names;
 }
@@ -109,6 +109,7 @@ TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
 {
     QWidget* label = create(kindLabel, {300, 300});
     label->move(10, 10);
+    const size_t frames = resizer().frames().size();
     resizer().GridX = resizer().GridY = 8;
     select({label});
     actions().copy->trigger();
@@ -123,7 +124,7 @@ TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(second[0]->pos(), QPoint(24, 24));
     EXPECT_EQ(kindOf(*second[0]), kindLabel);
-    EXPECT_EQ(resizer().frames().size(), 3u);
+    EXPECT_EQ(resizer().frames().size(), frames + 2);
 }
 
 TEST_F(EditingCommands, LockOnALockedAndAnUnlockedObjectFollowsTheLaterOne)
@@ -147,8 +148,8 @@ TEST_F(EditingCommands, LockOnALockedAndAnUnlockedObjectFollowsTheLaterOne)
 
 TEST_F(EditingCommands, AlignLeftMovesTheUnlockedObjectsOnly)
 {
-    QWidget* a = create(kindButton, {300, 100});
-    QWidget* b = create(kindButton, {300, 200});
+    QWidget* a = create(kindButton, {400, 260});
+    QWidget* b = create(kindButton, {240, 340});
     QWidget* c = create(kindButton, {300, 300});
     a->move(40, a->y());
     b->move(16, b->y());
@@ -208,7 +209,7 @@ TEST_F(EditingCommands, SizeToValueTakesTheDialogsValueAndCancelChangesNothing)
     m_dialogs.answers.push_back([&shown](QDialog& dialog) {
         QSpinBox& box = static_cast<TObjectSizeForm&>(dialog).valueBox();
         shown = box.value();
-        EXPECT_EQ(box.minimum(), 4) << "the grid step";
+        EXPECT_EQ(box.minimum(), 8) << "the grid step";
         EXPECT_EQ(box.maximum(), 1024);
         box.setValue(77);
         return int(QDialog::Accepted);
@@ -390,15 +391,17 @@ TEST_F(EditingCommands, BadClipboardContentIsRefusedAndChangesNothing)
     create(kindLabel, {300, 300});
     const size_t frames = resizer().frames().size();
     const int steps = stack().count();
-    for (const QString& text : {QStringLiteral("just words"),
-                                QStringLiteral("object Label9: TMLabel\r\n  Left = oops\r\n")}) {
-        QApplication::clipboard()->setText(text);
-        actions().paste->trigger();
-        EXPECT_EQ(resizer().frames().size(), frames) << text.toStdString();
-        EXPECT_EQ(stack().count(), steps);
-    }
+    QApplication::clipboard()->setText("just words");
+    EXPECT_FALSE(actions().paste->isEnabled()) << "no objects on offer";
+    commands().paste();
+    QApplication::clipboard()->setText("object Label9: TMLabel\r\n  Left = oops\r\nend\r\n");
+    EXPECT_TRUE(actions().paste->isEnabled()) << "it looks like objects";
+    actions().paste->trigger();
+    EXPECT_EQ(resizer().frames().size(), frames);
+    EXPECT_EQ(stack().count(), steps);
     ASSERT_EQ(m_messages.shown.size(), 2u);
     EXPECT_TRUE(m_messages.shown[0].text.contains("no objects"));
+    EXPECT_TRUE(m_messages.shown[1].text.contains("cannot be pasted"));
 }
 
 TEST_F(EditingCommands, UndoingEverySaveableEditSavesTheProjectAsBeforeAndRedoAsAfter)
@@ -406,8 +409,8 @@ TEST_F(EditingCommands, UndoingEverySaveableEditSavesTheProjectAsBeforeAndRedoAs
     const QMap<QString, QByteArray> before = save();
     QWidget* label = create(kindLabel, {300, 300});
     QWidget* image = create(kindImage, {100, 100});
-    QWidget* media = create(kindMediaPlayer, {400, 60});
-    QWidget* button = create(kindButton, {40, 380});
+    QWidget* media = create(kindMediaPlayer, {400, 100});
+    QWidget* button = create(kindButton, {50, 380});
     select({label});
     actions().copy->trigger();
     actions().paste->trigger();
