@@ -127,16 +127,16 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
 
 TEST_F(DesignerWindow, CommandsOfLaterWorkSaySoInsteadOfDoingNothing)
 {
-    m_form->actions().copy->trigger();
+    m_form->actions().projectOptions->trigger();
     toolButton(m_form->commandToolBar(), "Load From Template...")->click();
     Q_EMIT m_form->commandToolBar().cdIconPicture().clicked();
-    m_form->actions().nudges.first()->trigger();
+    m_form->actions().startAction->trigger();
     ASSERT_EQ(m_messages.shown.size(), 4u);
-    EXPECT_EQ(m_messages.shown[0].text, notAvailableText("Copy"));
+    EXPECT_EQ(m_messages.shown[0].text, notAvailableText("Project Options"));
     EXPECT_EQ(m_messages.shown[0].caption, "Information");
     EXPECT_EQ(m_messages.shown[1].text, notAvailableText("Load From Template..."));
     EXPECT_EQ(m_messages.shown[2].text, notAvailableText("CD Icon..."));
-    EXPECT_EQ(m_messages.shown[3].text, notAvailableText("CtrlUp"));
+    EXPECT_EQ(m_messages.shown[3].text, notAvailableText("Start Action"));
     EXPECT_FALSE(m_form->document().isModified());
 }
 
