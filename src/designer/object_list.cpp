@@ -24,14 +24,15 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        paintObjectListEntry(*painter, option.rect, index.data().toString(), option.palette,
-                             option.state & QStyle::State_Selected);
+        paintObjectListEntry(*painter, option.rect, index.data(Qt::UserRole).toString(),
+                             option.palette, option.state & QStyle::State_Selected);
     }
 
-    // The blanks of an entry are no width to show.
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    // Room for the icon and the gap before the grey kind part.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {kindColumn * 2, std::max(iconSize, option.fontMetrics.height()) + 2};
+        const QSize text = QStyledItemDelegate::sizeHint(option, index);
+        return {text.width() + iconSize + 16, std::max(text.height(), iconSize + 2)};
     }
 };
 
@@ -81,18 +82,29 @@ void TObjectList::rebuild(TEditForm* form)
     m_box.clear();
     if (form) {
         const A_CForm& page = form->page();
-        m_box.addItem(objectListEntryText(
-            {page.PageName, page.TabName, page.PageName, QLatin1String(TObjectListEntry::pageClass)}));
+        addEntry({page.PageName, page.TabName, page.PageName,
+                  QLatin1String(TObjectListEntry::pageClass)});
         for (const auto& frame : form->resizer().frames()) {
             if (!frame->object)
                 continue;
             frame->hintTitle = objectPropertyText(*frame->object, QStringLiteral("CommentName"));
-            m_box.addItem(objectListEntryText({frame->hintTitle, objectKindLabel(frame->className),
-                                               frame->objectName, frame->className}));
+            addEntry({frame->hintTitle, objectKindLabel(frame->className), frame->objectName,
+                      frame->className});
         }
         m_box.setCurrentIndex(index >= 0 && index < m_box.count() ? index : 0);
     }
     m_box.setUpdatesEnabled(updates);
+}
+
+void TObjectList::addEntry(const TObjectListEntry& entry)
+{
+    m_box.addItem(entry.display + QStringLiteral("[ ") + entry.kind + QStringLiteral(" ]"),
+                  objectListEntryText(entry));
+}
+
+QString TObjectList::entryText(int index) const
+{
+    return m_box.itemData(index).toString();
 }
 
 void TObjectList::followSelection()
@@ -105,7 +117,7 @@ void TObjectList::followSelection()
     const QString name = selected.isEmpty() ? QString() : selected.first()->objectName();
     const QSignalBlocker quiet(&m_box);
     for (int i = 0; i < m_box.count(); ++i) {
-        const TObjectListParts parts = parseObjectListEntry(m_box.itemText(i));
+        const TObjectListParts parts = parseObjectListEntry(entryText(i));
         const bool page = parts.className == QLatin1String(TObjectListEntry::pageClass);
         if (selected.isEmpty() ? page : (!page && parts.name == name)) {
             m_box.setCurrentIndex(i);
@@ -116,13 +128,13 @@ void TObjectList::followSelection()
 
 void TObjectList::choose(int index)
 {
-    if (m_closing || !m_form || index < 0 || m_box.itemText(index).isEmpty())
+    if (m_closing || !m_form || index < 0 || entryText(index).isEmpty())
         return;
     if (m_box.currentIndex() != index) {
         const QSignalBlocker quiet(&m_box);
         m_box.setCurrentIndex(index);
     }
-    const TObjectListParts parts = parseObjectListEntry(m_box.itemText(index));
+    const TObjectListParts parts = parseObjectListEntry(entryText(index));
     TResizer& resizer = m_form->resizer();
     TMover* chosenFrame = nullptr;
     if (parts.className != QLatin1String(TObjectListEntry::pageClass))
@@ -149,6 +161,6 @@ bool TObjectList::eventFilter(QObject* watched, QEvent* event)
     const QRect field =
         m_box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
                                       &m_box);
-    paintObjectListEntry(painter, field, m_box.currentText(), m_box.palette(), false);
+    paintObjectListEntry(painter, field, entryText(m_box.currentIndex()), m_box.palette(), false);
     return true;
 }

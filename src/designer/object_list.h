@@ -8,6 +8,7 @@ class QPainter;
 class QPalette;
 class QRect;
 class TEditForm;
+struct TObjectListEntry;
 
 // The object list above the property grid: the current page first, then
 // its objects in frame order, each drawn with its kind's icon and its kind
@@ -32,6 +33,9 @@ public:
 
     // Runs the click on an entry, as when the author chooses it.
     void choose(int index);
+    // The whole text of an entry; the list itself shows its first two
+    // parts, so that the blanks do not widen the drop-down.
+    QString entryText(int index) const;
 
 Q_SIGNALS:
     // An entry was chosen and the selection follows it: the refresh step.
@@ -41,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addEntry(const TObjectListEntry& entry);
+
     QComboBox& m_box;
     QPointer<TEditForm> m_form;
     bool m_closing = false;

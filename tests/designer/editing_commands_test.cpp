@@ -316,10 +316,10 @@ TEST_F(EditingCommands, TheObjectListNamesThePageAndEveryObjectAndSelectsByClick
     QWidget* button = create(kindButton, {100, 100});
     QComboBox& box = m_form->objectList().box();
     ASSERT_EQ(box.count(), 1 + int(resizer().frames().size()));
-    const TObjectListParts page = parseObjectListEntry(box.itemText(0));
+    const TObjectListParts page = parseObjectListEntry(m_form->objectList().entryText(0));
     EXPECT_EQ(page.className, "TForm");
     EXPECT_EQ(page.name, current().page().PageName);
-    const TObjectListParts last = parseObjectListEntry(box.itemText(box.count() - 1));
+    const TObjectListParts last = parseObjectListEntry(m_form->objectList().entryText(box.count() - 1));
     EXPECT_EQ(last.display, objectPropertyText(*button, "CommentName"));
     EXPECT_EQ(last.kind, "[ Button ]");
     EXPECT_EQ(last.name, button->objectName());
