@@ -113,6 +113,8 @@ TCommandToolBar::TCommandToolBar(const TDesignerActions& actions, QWidget* paren
         button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
         button->setFixedSize(buttonSize + QSize(10, 0));
+        connect(menu->menuAction(), &QAction::changed, button,
+                [button, menu] { button->setEnabled(menu->menuAction()->isEnabled()); });
         addWidget(button);
     }
     addSeparator();

@@ -131,7 +131,7 @@ TEditAvailability TEditingCommands::availability() const
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
-        return editAvailability(0, false, false);
+        return {};
     const QList<QWidget*> selected = form->selectedObjects();
     const bool locked = std::any_of(selected.begin(), selected.end(), [form](QWidget* object) {
         const TMover* frame = form->resizer().frameOf(object);
@@ -142,10 +142,9 @@ TEditAvailability TEditingCommands::availability() const
 
 void TEditingCommands::refreshAvailability()
 {
-    TEditForm* form = m_pages.currentForm();
-    if (form)
+    if (TEditForm* form = m_pages.currentForm())
         form->resizer().selectionCount(); // the grab colours follow the selection
-    const TEditAvailability on = form ? availability() : TEditAvailability{};
+    const TEditAvailability on = availability();
     const TDesignerActions& a = m_actions;
     a.startAction->setEnabled(on.startAction);
     a.clickAction->setEnabled(on.clickAction);
@@ -156,22 +155,22 @@ void TEditingCommands::refreshAvailability()
         aligns[i]->setEnabled(i == qsizetype(TAlignCommand::ToGrid) || on.alignAll);
     a.sizeMenu->setEnabled(on.size);
     a.sizeMenu->menuAction()->setEnabled(on.size);
-    for (QAction* item : a.sizeMenu->actions()) {
-        const qsizetype i = a.sizeMenu->actions().indexOf(item);
+    const QList<QAction*> sizes = a.sizeMenu->actions();
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
         const bool toValue = i == qsizetype(TSizeCommand::WidthToValue) ||
                              i == qsizetype(TSizeCommand::HeightToValue);
-        item->setEnabled(toValue || on.sizeExtremes);
+        sizes[i]->setEnabled(toValue || on.sizeExtremes);
     }
     a.copy->setEnabled(on.copy);
     a.deleteObjects->setEnabled(on.deleteObjects);
-    a.clear->setEnabled(form && on.clear);
-    a.selectAll->setEnabled(form && on.selectAll);
+    a.clear->setEnabled(on.clear);
+    a.selectAll->setEnabled(on.selectAll);
     a.bringToFront->setEnabled(on.stacking);
     a.sendToBack->setEnabled(on.stacking);
     a.clone->setEnabled(on.clone);
     a.lock->setEnabled(on.lock);
     a.lock->setChecked(on.lockChecked);
-    a.paste->setEnabled(form && on.paste);
+    a.paste->setEnabled(on.paste);
 }
 
 std::vector<TSelectedBox> TEditingCommands::selectedBoxes(const TEditForm& form) const

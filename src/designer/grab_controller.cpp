@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 bool autoSized(const QWidget& object)
@@ -77,7 +76,7 @@ void TResizer::placeFrame(const QWidget& object, size_t index)
         return;
     std::unique_ptr<TMover> frame = std::move(*found);
     m_frames.erase(found);
-    m_frames.insert(m_frames.begin() + qsizetype(std::min(index, m_frames.size())),
+    m_frames.insert(m_frames.begin() + std::ptrdiff_t(std::min(index, m_frames.size())),
                     std::move(frame));
 }
 

@@ -1,6 +1,7 @@
 #include "designer_fixture.h"
 #include "surface_fixture.h"
 
+#include "designer/command_tool_bar.h"
 #include "designer/design_pages.h"
 #include "designer/designer_document.h"
 #include "designer/editing_commands.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -195,6 +197,14 @@ TEST_F(EditingCommands, OneObjectOffersAlignToGridAndSizeToValueOnly)
     EXPECT_TRUE(actions().clickAction->isEnabled());
     select({});
     EXPECT_FALSE(actions().alignMenu->menuAction()->isEnabled());
+    int dropDowns = 0;
+    for (QToolButton* button : m_form->commandToolBar().findChildren<QToolButton*>()) {
+        if (button->toolTip() == "Align" || button->toolTip() == "Size") {
+            EXPECT_FALSE(button->isEnabled()) << button->toolTip().toStdString();
+            ++dropDowns;
+        }
+    }
+    EXPECT_EQ(dropDowns, 2);
     EXPECT_FALSE(actions().copy->isEnabled());
     EXPECT_FALSE(actions().lock->isEnabled());
     EXPECT_TRUE(actions().startAction->isEnabled());
