@@ -113,6 +113,8 @@ TCommandToolBar::TCommandToolBar(const TDesignerActions& actions, QWidget* paren
         button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
         button->setFixedSize(buttonSize + QSize(10, 0));
+        connect(menu->menuAction(), &QAction::changed, button,
+                [button, menu] { button->setEnabled(menu->menuAction()->isEnabled()); });
         addWidget(button);
     }
     addSeparator();
@@ -130,9 +132,14 @@ void TCommandToolBar::addCommand(QAction* action, const QString& hint)
     button->setIcon(commandIcon(hint));
     button->setAutoRaise(true);
     button->setFixedSize(buttonSize);
-    button->setEnabled(action->isEnabled());
     connect(button, &QToolButton::clicked, action, &QAction::trigger);
-    connect(action, &QAction::changed, button,
-            [button, action] { button->setEnabled(action->isEnabled()); });
+    // A checkable command (Lock) shows its state as a button that stays down.
+    const auto follow = [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setCheckable(action->isCheckable());
+        button->setChecked(action->isChecked());
+    };
+    follow();
+    connect(action, &QAction::changed, button, follow);
     addWidget(button);
 }

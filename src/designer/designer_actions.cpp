@@ -31,6 +31,14 @@ QAction* laterItem(QMenu& menu, const QString& caption, const QKeySequence& shor
     return action;
 }
 
+QMenu* subMenu(QMenu& menu, const QString& caption, const QStringList& items)
+{
+    QMenu* sub = menu.addMenu(caption);
+    for (const QString& text : items)
+        item(*sub, text);
+    return sub;
+}
+
 QMenu* laterSubMenu(QMenu& menu, const QString& caption, const QStringList& items)
 {
     QMenu* sub = menu.addMenu(caption);
@@ -66,28 +74,29 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     a.startAction = item(*edit, QStringLiteral("&Start Action"));
     a.clickAction = item(*edit, QStringLiteral("&Click Action"));
     edit->addSeparator();
-    a.alignMenu = laterSubMenu(*edit, QStringLiteral("Align"),
+    a.alignMenu = subMenu(*edit, QStringLiteral("Align"),
                                {QStringLiteral("Align to Grid"), QStringLiteral("Align Left"),
                                 QStringLiteral("Align Center"), QStringLiteral("Align Right"),
                                 QStringLiteral("Align Top"), QStringLiteral("Align Middle"),
                                 QStringLiteral("Align Bottom")});
-    a.sizeMenu = laterSubMenu(
+    a.sizeMenu = subMenu(
         *edit, QStringLiteral("Size"),
         {QStringLiteral("Width Size to Smallest"), QStringLiteral("Width Size to Largest"),
          QStringLiteral("Width Size to Value"), QStringLiteral("Height Size to Smallest"),
          QStringLiteral("Height Size to largest"), QStringLiteral("Height Size to  Value")});
     edit->addSeparator();
-    a.copy = laterItem(*edit, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C);
-    a.paste = laterItem(*edit, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V);
-    a.deleteObjects = laterItem(*edit, QStringLiteral("Delete"), Qt::CTRL | Qt::Key_Delete);
-    a.clear = laterItem(*edit, QStringLiteral("Clear"));
+    a.copy = item(*edit, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C);
+    a.paste = item(*edit, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V);
+    a.deleteObjects = item(*edit, QStringLiteral("Delete"), Qt::CTRL | Qt::Key_Delete);
+    a.clear = item(*edit, QStringLiteral("Clear"));
     edit->addSeparator();
-    a.bringToFront = laterItem(*edit, QStringLiteral("Bring to Front"));
-    a.sendToBack = laterItem(*edit, QStringLiteral("Send to Back"));
-    a.lock = laterItem(*edit, QStringLiteral("Lock"), Qt::CTRL | Qt::Key_L);
+    a.bringToFront = item(*edit, QStringLiteral("Bring to Front"));
+    a.sendToBack = item(*edit, QStringLiteral("Send to Back"));
+    a.lock = item(*edit, QStringLiteral("Lock"), Qt::CTRL | Qt::Key_L);
+    a.lock->setCheckable(true);
     // Ctrl+N stays with "New Project...".
-    a.clone = laterItem(*edit, QStringLiteral("Clone"), Qt::CTRL | Qt::Key_D);
-    a.selectAll = laterItem(*edit, QStringLiteral("Select All"));
+    a.clone = item(*edit, QStringLiteral("Clone"), Qt::CTRL | Qt::Key_D);
+    a.selectAll = item(*edit, QStringLiteral("Select All"));
     // The nudges have no menu entry; the window carries their keys.
     const std::pair<const char*, QKeyCombination> nudges[] = {
         {"CtrlUp", Qt::CTRL | Qt::Key_Up},         {"CtrlDown", Qt::CTRL | Qt::Key_Down},
@@ -98,7 +107,6 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     for (const auto& [name, key] : nudges) {
         auto* nudge = new QAction(QLatin1String(name), &window);
         nudge->setShortcut(key);
-        routeToNotAvailable(*nudge);
         window.addAction(nudge);
         a.nudges += nudge;
     }

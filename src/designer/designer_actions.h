@@ -35,7 +35,8 @@ struct TDesignerActions {
     QAction* lock;
     QAction* clone;
     QAction* selectAll;
-    QList<QAction*> nudges; // Ctrl/Shift + arrows, in no menu
+    // Ctrl/Shift + arrows, in no menu: Ctrl Up, Down, Right, Left, then Shift the same.
+    QList<QAction*> nudges;
     // Page
     QAction* addPage;
     QAction* deletePage;

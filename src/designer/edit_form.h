@@ -70,6 +70,10 @@ public:
     // The template strip's selected items dropped at a point.
     void dropTemplates(QPoint point);
 
+    // Keeps the glass and the grabs above every object, after the objects'
+    // order changed.
+    void restoreFrameOrder() { bringGlassToFront(); }
+
     // Hands a change to the undo stack, or makes it at once without one.
     void record(QUndoCommand* command);
 

@@ -2,6 +2,8 @@
 
 #include "object_properties.h"
 
+#include <algorithm>
+
 namespace {
 
 bool autoSized(const QWidget& object)
@@ -64,6 +66,18 @@ void TResizer::unregisterObject(const QWidget& object)
             return;
         }
     }
+}
+
+void TResizer::placeFrame(const QWidget& object, size_t index)
+{
+    const auto found = std::find_if(m_frames.begin(), m_frames.end(),
+                                    [&](const auto& frame) { return frame->object == &object; });
+    if (found == m_frames.end())
+        return;
+    std::unique_ptr<TMover> frame = std::move(*found);
+    m_frames.erase(found);
+    m_frames.insert(m_frames.begin() + std::ptrdiff_t(std::min(index, m_frames.size())),
+                    std::move(frame));
 }
 
 TMover* TResizer::frameOf(const QWidget* object) const

@@ -44,6 +44,9 @@ public:
     TMover& registerObject(QWidget& object, const QString& hintTitle, const TFrameSound& sound);
     // Forgets the object's frame (the object goes, or leaves the page).
     void unregisterObject(const QWidget& object);
+    // Moves the object's frame to that place of the list (an object coming
+    // back where it was).
+    void placeFrame(const QWidget& object, size_t index);
     const std::vector<std::unique_ptr<TMover>>& frames() const { return m_frames; }
     // The last frame in list order whose object is the given one.
     TMover* frameOf(const QWidget* object) const;

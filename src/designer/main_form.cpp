@@ -10,8 +10,10 @@
 #include "edit_form.h"
 #include "grab_controller.h"
 #include "disc_image_window.h"
+#include "editing_commands.h"
 #include "help_commands.h"
 #include "info_new_form.h"
+#include "object_list.h"
 #include "object_palette.h"
 #include "option_commands.h"
 #include "project_options_form.h"
@@ -203,13 +205,37 @@ void TMainForm::connectDesignSurface()
     connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageCommands::deletePage);
     connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
             &TPageCommands::previewPage);
+    connectEditingCommands();
+}
+
+// The editing commands and the object list follow the current page, its
+// selection and every step of the undo stack.
+void TMainForm::connectEditingCommands()
+{
+    m_objectList = new TObjectList(m_propertyPane->objectList());
+    m_editingCommands = new TEditingCommands(
+        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); },
+        this);
+    connect(m_editingCommands, &TEditingCommands::done, this, &TMainForm::refresh);
+    connect(m_objectList, &TObjectList::chosen, this, &TMainForm::refresh);
+    connect(&m_undoGroup, &QUndoGroup::indexChanged, this, [this] {
+        m_objectList->rebuild(m_designPages->currentForm());
+        m_objectList->followSelection();
+        m_editingCommands->refreshAvailability();
+    });
+    if (auto* editMenu = qobject_cast<QMenu*>(m_actions.copy->parent()))
+        connect(editMenu, &QMenu::aboutToShow, this, &TMainForm::refresh);
+    connect(m_objectMenu, &QMenu::aboutToShow, this, &TMainForm::refresh);
 }
 
 // One object: its properties; several: none in particular; none: the page's.
 void TMainForm::showSelection(TEditForm& form)
 {
-    if (&form == m_designPages->currentForm())
-        selectionChanged(form.selectedObjects());
+    if (&form != m_designPages->currentForm())
+        return;
+    m_objectList->followSelection();
+    m_editingCommands->refreshAvailability();
+    selectionChanged(form.selectedObjects());
 }
 
 void TMainForm::setViewToggles()
@@ -302,5 +328,6 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    m_objectList->setClosing(true);
     closeProject();
 }

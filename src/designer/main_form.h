@@ -18,6 +18,8 @@ class TCommandToolBar;
 class QMenu;
 class TDesignPages;
 class TEditForm;
+class TEditingCommands;
+class TObjectList;
 class TPageCommands;
 class TDesignerDocument;
 class TInfoNewForm;
@@ -63,6 +65,8 @@ public:
     TDesignPages& designPages() const { return *m_designPages; }
     TPageCommands& pageCommands() const { return *m_pageCommands; }
     QMenu& objectContextMenu() const { return *m_objectMenu; }
+    TEditingCommands& editingCommands() const { return *m_editingCommands; }
+    TObjectList& objectList() const { return *m_objectList; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
     TProjectOptionsForm& projectOptionsForm() const { return *m_projectOptions; }
     // "Project Options": the title and hint settings, one undoable change.
@@ -119,6 +123,7 @@ private:
     void setViewToggles();
     void connectDesignSurface();
     void showSelection(TEditForm& form);
+    void connectEditingCommands();
 
     TDesignerStart m_start;
     TDesignerFolders m_folders;
@@ -140,6 +145,8 @@ private:
     std::unique_ptr<TDesignPages> m_designPages;
     TPageCommands* m_pageCommands = nullptr;
     QMenu* m_objectMenu = nullptr;
+    TObjectList* m_objectList = nullptr;
+    TEditingCommands* m_editingCommands = nullptr;
     std::unique_ptr<TDesignerDocument> m_document;
     QTimer m_startTimer;
     bool m_shown = false;

@@ -10,6 +10,8 @@
 #include "edit_form.h"
 #include "hint_settings_command.h"
 #include "disc_check_report.h"
+#include "editing_commands.h"
+#include "object_list.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
 #include "project/project_error.h"
@@ -60,6 +62,7 @@ void TMainForm::refresh()
             m_pageTabs->setTabText(index, page->PageName);
     }
     m_designPages->fitDesignArea(page);
+    m_editingCommands->refreshAvailability();
 }
 
 void TMainForm::pageChanged()
@@ -68,6 +71,7 @@ void TMainForm::pageChanged()
     if (!page)
         return;
     m_propertyPane->showPage(*page);
+    m_objectList->rebuild(m_designPages->currentForm());
     refresh();
 }
 

@@ -19,15 +19,20 @@ TPlaceObjectCommand::~TPlaceObjectCommand()
 
 void TPlaceObjectCommand::redo()
 {
-    if (m_form && m_object)
+    if (m_form && m_object) {
         m_form->attachObject(*m_object, m_arrival);
+        // Leaving the window hid it; it comes back as it was.
+        m_object->setHidden(m_hidden);
+    }
     m_placed = true;
 }
 
 void TPlaceObjectCommand::undo()
 {
-    if (m_form && m_object)
+    if (m_form && m_object) {
+        m_hidden = m_object->isHidden();
         m_form->detachObject(*m_object);
+    }
     m_placed = false;
 }
 

@@ -25,6 +25,7 @@ private:
     QPointer<QWidget> m_object;
     TObjectArrival m_arrival;
     bool m_placed = false;
+    bool m_hidden = false;
 };
 
 // Objects that a drag moved or resized, all in one step.
@@ -34,6 +35,10 @@ public:
 
     void redo() override;
     void undo() override;
+
+protected:
+    std::vector<TBoundsChange>& changes() { return m_changes; }
+    const std::vector<TBoundsChange>& changes() const { return m_changes; }
 
 private:
     void apply(bool after);

@@ -99,3 +99,8 @@ QIcon paletteIcon(const QString& hint)
     return glyphIcon(found != letters.end() ? QLatin1String(found->second) : hint.left(2),
                      objectTile);
 }
+
+QIcon pageIcon()
+{
+    return glyphIcon(QStringLiteral("Pg"), pageTile);
+}

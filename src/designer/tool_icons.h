@@ -13,3 +13,6 @@ QIcon commandIcon(const QString& hint);
 
 // The icon of a palette tool, by its hint ("Add Label").
 QIcon paletteIcon(const QString& hint);
+
+// The icon of a page where pages and objects are listed together.
+QIcon pageIcon();

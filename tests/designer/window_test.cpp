@@ -128,14 +128,12 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
 
 TEST_F(DesignerWindow, CommandsOfLaterWorkSaySoInsteadOfDoingNothing)
 {
-    m_form->actions().copy->trigger();
     toolButton(m_form->commandToolBar(), "Load From Template...")->click();
-    m_form->actions().nudges.first()->trigger();
-    ASSERT_EQ(m_messages.shown.size(), 3u);
-    EXPECT_EQ(m_messages.shown[0].text, notAvailableText("Copy"));
+    m_form->actions().pageTemplateGroup->trigger();
+    ASSERT_EQ(m_messages.shown.size(), 2u);
+    EXPECT_EQ(m_messages.shown[0].text, notAvailableText("Load From Template..."));
     EXPECT_EQ(m_messages.shown[0].caption, "Information");
-    EXPECT_EQ(m_messages.shown[1].text, notAvailableText("Load From Template..."));
-    EXPECT_EQ(m_messages.shown[2].text, notAvailableText("CtrlUp"));
+    EXPECT_EQ(m_messages.shown[1].text, notAvailableText("Page Template Group..."));
     EXPECT_FALSE(m_form->document().isModified());
 }
 
