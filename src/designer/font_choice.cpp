@@ -8,6 +8,7 @@
 std::optional<TFont> chooseFont(const TFont& initial, QWidget* parent)
 {
     QFontDialog dialog(initial.toQFont(), parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle(QStringLiteral("Font"));
     if (!execDialog(dialog))
         return std::nullopt;

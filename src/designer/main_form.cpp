@@ -20,6 +20,7 @@
 #include "page_commands.h"
 #include "cd_icon_command.h"
 #include "property_grid/property_grid.h"
+#include "property_grid/stored_file_pick.h"
 #include "property_pane.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
@@ -96,6 +97,11 @@ void TMainForm::buildWindow()
     m_optionCommands = new TOptionCommands(m_settings, m_actions, this);
     m_projectOptions = new TProjectOptionsForm(this);
     m_actionEditor = new TStartAction(this);
+    m_actionEditor->setBrowser([this](bool folder) {
+        const QString& base = document().baseFolder();
+        return folder ? pickStoredFolder(base, m_actionEditor)
+                      : pickStoredFile(base, {}, QString(), m_actionEditor);
+    });
     m_optionCommands->showChecks();
 }
 

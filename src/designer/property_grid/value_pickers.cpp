@@ -1,12 +1,14 @@
 #include "value_pickers.h"
 
 #include "designer/colour_editor.h"
+#include "designer/font_choice.h"
 #include "designer/image_editor.h"
 #include "designer/rich_text_editor.h"
 #include "designer/select_folder_dialog.h"
 #include "designer/text_editor.h"
 #include "file_copy.h"
 #include "file_filters.h"
+#include "stored_file_pick.h"
 #include "platform/stored_path.h"
 #include "property_grid.h"
 #include "services/dialog_service.h"
@@ -40,20 +42,6 @@ bool isColourLabel(const QString& label)
                                        "Hot_FontColor",
                                        "TransparentColorValue"};
     return labels.contains(label);
-}
-
-// The font the platform's dialog picked, with what the dialog does not
-// show kept from the font it started from.
-TFont pickedFont(const QFont& font, TFont kept)
-{
-    kept.Name = font.family();
-    if (font.pixelSize() > 0)
-        kept.Height = -font.pixelSize();
-    else
-        kept.setSize(qRound(font.pointSizeF()));
-    kept.Style = (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
-                 (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
-    return kept;
 }
 
 } // namespace
@@ -98,47 +86,15 @@ void TValuePickers::pickFile(int row)
     const TSheetRow& cell = rows[static_cast<size_t>(row)];
     const bool browserFile =
         row > 0 && rows[static_cast<size_t>(row) - 1].label == u"Browser Style";
-    const QString base = m_grid.baseFolder();
-    QFileDialog dialog(&m_grid, QStringLiteral("Open"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const std::vector<TFileFilter> filters = fileFiltersOfRow(cell.label, browserFile);
-    if (!filters.empty())
-        dialog.setNameFilters(qtNameFilters(filters));
-    dialog.setDirectory(base);
-    if (!cell.value.isEmpty())
-        dialog.selectFile(resolveStoredPath(base, cell.value));
-    if (!execDialog(dialog) || dialog.selectedFiles().isEmpty())
-        return;
-    if (const std::optional<QString> stored = storedFile(dialog.selectedFiles().front()))
+    if (const std::optional<QString> stored =
+            pickStoredFile(m_grid.baseFolder(), fileFiltersOfRow(cell.label, browserFile),
+                           cell.value, &m_grid))
         putIntoCell(row, *stored);
-}
-
-std::optional<QString> TValuePickers::storedFile(const QString& picked)
-{
-    const QString base = m_grid.baseFolder();
-    if (const std::optional<QString> inside = storedPathIn(base, picked))
-        return inside;
-    if (messageService().show(QStringLiteral("File not In CdRom Directory, copy it?"),
-                              QStringLiteral("Information"), TMessageIcon::Information,
-                              TMessageButtons::OkCancel) != TMessageAnswer::Ok)
-        return std::nullopt;
-    const TFolderChoice folder = selectFolder(base, TSelectFolderMode::CopyFile, &m_grid);
-    if (!folder.accepted)
-        return std::nullopt;
-    const QString target = folder.folder + u'/' + QFileInfo(picked).fileName();
-    if (!copyPickedFile(picked, target))
-        return std::nullopt;
-    return storedPathIn(base, target);
 }
 
 void TValuePickers::pickFolder(int row)
 {
-    const TFolderChoice folder =
-        selectFolder(m_grid.baseFolder(), TSelectFolderMode::SelectFolder, &m_grid);
-    if (!folder.accepted)
-        return;
-    if (const std::optional<QString> stored = storedPathIn(m_grid.baseFolder(), folder.folder))
+    if (const std::optional<QString> stored = pickStoredFolder(m_grid.baseFolder(), &m_grid))
         putIntoCell(row, *stored);
 }
 
@@ -151,12 +107,9 @@ void TValuePickers::pickColour(int row)
 
 void TValuePickers::pickFont(int row)
 {
-    const TFont current = m_grid.currentValue(row).value<TFont>();
-    QFontDialog dialog(current.toQFont(), &m_grid);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (!execDialog(dialog))
-        return;
-    m_grid.storePicked(row, QVariant::fromValue(pickedFont(dialog.currentFont(), current)));
+    if (const std::optional<TFont> font =
+            chooseFont(m_grid.currentValue(row).value<TFont>(), &m_grid))
+        m_grid.storePicked(row, QVariant::fromValue(*font));
 }
 
 void TValuePickers::pickPicture(int row)

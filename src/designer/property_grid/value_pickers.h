@@ -25,9 +25,6 @@ private:
     void pickFont(int row);
     void pickPicture(int row);
     void pickText(int row);
-    // The stored path of the picked file, copied into the base folder first
-    // when it lies outside; nothing when the author cancels.
-    std::optional<QString> storedFile(const QString& picked);
     void putIntoCell(int row, const QString& text);
 
     TPropertyGrid& m_grid;
