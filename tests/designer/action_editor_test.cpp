@@ -4,6 +4,7 @@
 #include "surface_fixture.h"
 
 #include "designer/design_pages.h"
+#include "designer/property_pane.h"
 #include "objects/object_kinds.h"
 
 #include "designer/action_editing.h"
@@ -198,6 +199,18 @@ TEST_F(ActionEditor, CancelChangesNothingAndUndoGivesTheSavedProjectBack)
     document().undoStack().undo();
     m_form->save();
     EXPECT_EQ(fileBytes(m_base + "/AutoRunSrc/AutoRunSrc.bin"), saved);
+}
+
+TEST_F(ActionEditor, TheGridShowsWhatOkStored)
+{
+    TPropertyGrid& grid = m_form->propertyPane().grid();
+    m_form->propertyPane().showPage(page());
+    answer([](QDialog& dialog) { fillFor(dialog, QStringLiteral("Show Message")); });
+    m_form->actions().startAction->trigger();
+    ASSERT_GE(grid.rowOf(QStringLiteral("Start Action")), 0);
+    EXPECT_EQ(grid.valueAt(grid.rowOf(QStringLiteral("Start Action"))), "Show Message");
+    document().undoStack().undo();
+    EXPECT_EQ(grid.valueAt(grid.rowOf(QStringLiteral("Start Action"))), page().StartAction);
 }
 
 TEST_F(ActionEditor, BrowsersFlashAndAviHaveNoClickAction)
