@@ -64,7 +64,7 @@ B& scrollBars(B& b)
                          scrollBarsToText, textToScrollBars);
 }
 
-TSheetSpec labelSheet(B b)
+TSheetDefinition labelSheet(B b)
 {
     b.name().text("Caption", "Caption");
     b.font("Font", "FontOut", {"Font"}).colour("FontBackColor", "FontOutColor", {"Color"});
@@ -77,7 +77,7 @@ TSheetSpec labelSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock(true).actionBlock().build();
 }
 
-TSheetSpec alabelSheet(B b)
+TSheetDefinition alabelSheet(B b)
 {
     b.name().text("Caption", "Caption").font("Font", "Font");
     alignment(b, "Effect.Alignment");
@@ -92,7 +92,7 @@ TSheetSpec alabelSheet(B b)
         .build();
 }
 
-TSheetSpec alinkLabelSheet(B b)
+TSheetDefinition alinkLabelSheet(B b)
 {
     b.name().text("Caption", "Caption").font("Font", "Font");
     alignment(b, "Effect.Alignment");
@@ -107,7 +107,7 @@ TSheetSpec alinkLabelSheet(B b)
         .build();
 }
 
-TSheetSpec textSheet(B b)
+TSheetDefinition textSheet(B b)
 {
     b.name().linesContent("Text", "Text.Lines").font("Font", "Font");
     alignment(b, "Text.Alignment");
@@ -124,7 +124,7 @@ TSheetSpec textSheet(B b)
         .build();
 }
 
-TSheetSpec scrollTextSheet(B b)
+TSheetDefinition scrollTextSheet(B b)
 {
     b.name().linesContent("Text", "Lines").font("Font", "Font");
     alignment(b, "Alignment");
@@ -143,7 +143,7 @@ TSheetSpec scrollTextSheet(B b)
         .build();
 }
 
-TSheetSpec buttonSheet(B b)
+TSheetDefinition buttonSheet(B b)
 {
     b.name().text("Caption", "Caption");
     b.font("Font", "FontOut", {"Font"}).font("HotFont", "FontIn");
@@ -153,7 +153,7 @@ TSheetSpec buttonSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
 
-TSheetSpec imageButtonSheet(B b)
+TSheetDefinition imageButtonSheet(B b)
 {
     b.name().text("Caption", "Caption");
     b.font("Font", "FontOut", {"Font"}).font("HotFont", "FontIn");
@@ -175,7 +175,7 @@ TSheetSpec imageButtonSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
 
-TSheetSpec imageSheet(B b)
+TSheetDefinition imageSheet(B b)
 {
     b.name().listedText("DisplayStyle", "DisplayStyle", L::ImageDisplay);
     // The normal picture is shown at once and after the mouse leaves.
@@ -185,7 +185,7 @@ TSheetSpec imageSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
 
-TSheetSpec memoSheet(B b)
+TSheetDefinition memoSheet(B b)
 {
     b.name().linesContent("Text", "Lines").font("Font", "Font").truth("WordWrap", "WordWrap");
     alignment(b, "Alignment");
@@ -195,7 +195,7 @@ TSheetSpec memoSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock(true).actionBlock().build();
 }
 
-TSheetSpec richTextSheet(B b)
+TSheetDefinition richTextSheet(B b)
 {
     b.name().richTextContent("Text", "Lines").truth("WordWrap", "WordWrap");
     alignment(b, "Alignment");
@@ -206,7 +206,7 @@ TSheetSpec richTextSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock(true).actionBlock().build();
 }
 
-TSheetSpec editSheet(B b)
+TSheetDefinition editSheet(B b)
 {
     b.name().text("Text", "Text").font("Font", "Font");
     editBorderStyle(b);
@@ -222,7 +222,7 @@ TSheetSpec editSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
 
-TSheetSpec checkControlSheet(B b)
+TSheetDefinition checkControlSheet(B b)
 {
     b.name().text("Caption", "Caption").font("Font", "Font").truth("WordWrap", "WordWrap");
     alignment(b, "Alignment");
@@ -232,7 +232,7 @@ TSheetSpec checkControlSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
 
-TSheetSpec mediaPlayerSheet(B b)
+TSheetDefinition mediaPlayerSheet(B b)
 {
     b.name();
     b.row({QStringLiteral("FileName"), K::DialogOrTyped, L::None,
@@ -243,7 +243,7 @@ TSheetSpec mediaPlayerSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock().actionBlock("ClickFiles").build();
 }
 
-TSheetSpec slideShowSheet(B b)
+TSheetDefinition slideShowSheet(B b)
 {
     b.name();
     b.row({QStringLiteral("Pictures Folder"), K::DialogOrTyped, L::None,
@@ -259,7 +259,7 @@ TSheetSpec slideShowSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock().actionBlock("ClickFiles").build();
 }
 
-TSheetSpec bevelSheet(B b)
+TSheetDefinition bevelSheet(B b)
 {
     b.name();
     b.enumeration("Shape", "Shape", L::BevelShape, bevelShapeToText, textToBevelShape);
@@ -275,7 +275,7 @@ TSheetSpec bevelSheet(B b)
     return b.hintBlock().commentBlock().geometryBlock().actionBlock("ClickFiles").build();
 }
 
-TSheetSpec aviSheet(B b)
+TSheetDefinition aviSheet(B b)
 {
     b.name();
     b.row({QStringLiteral("Avi File"), K::DialogOrTyped, L::None,
@@ -284,7 +284,7 @@ TSheetSpec aviSheet(B b)
     return b.hintBlock().geometryBlock().build();
 }
 
-TSheetSpec flashSheet(B b)
+TSheetDefinition flashSheet(B b)
 {
     b.name();
     b.row({QStringLiteral("Movie"), K::DialogOrTyped, L::None,
@@ -293,7 +293,7 @@ TSheetSpec flashSheet(B b)
     return b.geometryBlock().build();
 }
 
-TSheetSpec browserSheet(B b)
+TSheetDefinition browserSheet(B b)
 {
     b.name().listedText("Browser Style", "Style", L::BrowserStyle);
     b.row({QStringLiteral("WebSite"), K::Text, L::None,
@@ -302,7 +302,7 @@ TSheetSpec browserSheet(B b)
     return b.geometryBlock().build();
 }
 
-TSheetSpec sheetOfKind(TObjectKind kind, const TPropTable& table)
+TSheetDefinition sheetOfKind(TObjectKind kind, const TPropTable& table)
 {
     const B b(table);
     switch (kind) {
@@ -350,9 +350,9 @@ TSheetSpec sheetOfKind(TObjectKind kind, const TPropTable& table)
 
 } // namespace
 
-const TSheetSpec* objectSheet(TObjectKind kind)
+const TSheetDefinition* objectSheet(TObjectKind kind)
 {
-    static std::map<TObjectKind, TSheetSpec> sheets;
+    static std::map<TObjectKind, TSheetDefinition> sheets;
     const auto known = sheets.find(kind);
     if (known != sheets.end())
         return &known->second;

@@ -61,20 +61,20 @@ TIntegerLimits onLeaving(TIntegerLimits limits)
     return limits;
 }
 
-void add(TSheetSpec& rows, const char* label, K kind, TRowRule rule, L list = L::None,
+void add(TSheetDefinition& rows, const char* label, K kind, TRowRule rule, L list = L::None,
          TRowPlace place = TRowPlace::Plain)
 {
     rows.push_back({QLatin1String(label), kind, list, std::move(rule), place});
 }
 
-void addTruth(TSheetSpec& rows, const char* label, TFieldRef<bool> field)
+void addTruth(TSheetDefinition& rows, const char* label, TFieldRef<bool> field)
 {
     add(rows, label, K::Choice, truthRule(std::move(field)), L::Truth);
 }
 
-TSheetSpec buildPageSheet()
+TSheetDefinition buildPageSheet()
 {
-    TSheetSpec rows;
+    TSheetDefinition rows;
     add(rows, "Page name", K::Text, textRule(recordField(&A_CForm::PageName)));
     add(rows, "Caption", K::Text, textRule(frameField(&TPageFrame::Caption)));
     // The icon is the design window's too.
@@ -136,8 +136,8 @@ TSheetSpec buildPageSheet()
 
 } // namespace
 
-const TSheetSpec& pageSheet()
+const TSheetDefinition& pageSheet()
 {
-    static const TSheetSpec sheet = buildPageSheet();
+    static const TSheetDefinition sheet = buildPageSheet();
     return sheet;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet_spec.h"
+#include "sheet_definition.h"
 
 class TEditForm;
 struct A_CForm;
@@ -12,4 +12,4 @@ struct TPageTarget {
     TEditForm* form = nullptr;
 };
 
-const TSheetSpec& pageSheet();
+const TSheetDefinition& pageSheet();

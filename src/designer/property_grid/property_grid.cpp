@@ -107,18 +107,18 @@ void TPropertyGrid::fill()
     const int currentColumn = std::max(currentIndex().column(), 0);
     setUpdatesEnabled(false);
     m_rows.clear();
-    m_specs.clear();
+    m_definitions.clear();
     m_context = {};
     if (m_target.isValid()) {
         m_context.page = m_target.page();
         if (m_document)
             m_context.subPageNames = m_document->pages().subPageNames;
         m_context.objectSelected = m_target.isObject();
-        const TSheetSpec* sheet = m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
+        const TSheetDefinition* sheet = m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
         if (sheet) {
             TFilledSheet filled = fillSheet(*sheet, m_target.data(), m_context);
             m_rows = std::move(filled.rows);
-            m_specs = std::move(filled.specs);
+            m_definitions = std::move(filled.definitions);
         }
     }
     setRowCount(static_cast<int>(m_rows.size()));
@@ -170,7 +170,7 @@ std::optional<TFont> TPropertyGrid::rowFont(int row) const
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return std::nullopt;
-    const TRowRule& rule = m_specs[static_cast<size_t>(row)]->rule;
+    const TRowRule& rule = m_definitions[static_cast<size_t>(row)]->rule;
     if (!rule.current)
         return std::nullopt;
     const QVariant value = rule.current(m_target.data());
@@ -219,7 +219,7 @@ QVariant TPropertyGrid::currentValue(int row) const
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return {};
-    const TRowRule& rule = m_specs[static_cast<size_t>(row)]->rule;
+    const TRowRule& rule = m_definitions[static_cast<size_t>(row)]->rule;
     return rule.current ? rule.current(m_target.data()) : QVariant();
 }
 
@@ -227,17 +227,17 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return;
-    const TRowSpec& spec = *m_specs[static_cast<size_t>(row)];
-    if (!spec.rule.store)
+    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    if (!definition.rule.store)
         return;
     m_applying = true;
     const TTargetState before = m_target.capture();
-    spec.rule.store(m_target.data(), value);
+    definition.rule.store(m_target.data(), value);
     if (m_document)
         m_document->undoStack().push(
-            new TGridEditCommand(m_target, spec.label, before, m_target.capture(), false));
+            new TGridEditCommand(m_target, definition.label, before, m_target.capture(), false));
     m_applying = false;
-    setCellQuietly(row, spec.rule.render(m_target.data()));
+    setCellQuietly(row, definition.rule.render(m_target.data()));
     if (m_target.object())
         m_target.object()->update();
     Q_EMIT edited();
@@ -263,12 +263,12 @@ void TPropertyGrid::setCellQuietly(int row, const QString& text)
 
 void TPropertyGrid::apply(int row, bool full)
 {
-    const TRowSpec& spec = *m_specs[static_cast<size_t>(row)];
-    if (!spec.rule.apply || !m_target.isValid() || m_applying)
+    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    if (!definition.rule.apply || !m_target.isValid() || m_applying)
         return;
     const QString text = m_rows[static_cast<size_t>(row)].value;
-    const QString oldValue = spec.rule.render(m_target.data());
-    if (!m_target.isObject() && spec.label == u"Page name" && m_document &&
+    const QString oldValue = definition.rule.render(m_target.data());
+    if (!m_target.isObject() && definition.label == u"Page name" && m_document &&
         pageNameTaken(m_document->pages(), *m_target.page(), text)) {
         messageService().show(duplicatePageNameMessage(text), QStringLiteral("Information"),
                               TMessageIcon::Information, TMessageButtons::Ok);
@@ -277,12 +277,12 @@ void TPropertyGrid::apply(int row, bool full)
     }
     m_applying = true;
     const TTargetState before = m_target.capture();
-    const TApplyOutcome outcome = spec.rule.apply(m_target.data(), text, full);
+    const TApplyOutcome outcome = definition.rule.apply(m_target.data(), text, full);
     if (outcome.stored)
         afterApplied(row, oldValue);
     if (outcome.stored && m_document)
         m_document->undoStack().push(
-            new TGridEditCommand(m_target, spec.label, before, m_target.capture()));
+            new TGridEditCommand(m_target, definition.label, before, m_target.capture()));
     m_applying = false;
     if (!outcome.message.isEmpty())
         messageService().show(outcome.message, QStringLiteral("Information"),
@@ -293,24 +293,24 @@ void TPropertyGrid::apply(int row, bool full)
         return;
     if (m_target.object())
         m_target.object()->update();
-    if (spec.place == TRowPlace::ActionHead)
+    if (definition.place == TRowPlace::ActionHead)
         reshapeActionRows(row);
-    else if (spec.label == u"Browser Style")
+    else if (definition.label == u"Browser Style")
         refill();
     Q_EMIT edited();
 }
 
 void TPropertyGrid::afterApplied(int row, const QString& oldValue)
 {
-    const TRowSpec& spec = *m_specs[static_cast<size_t>(row)];
-    if (m_target.isObject() && spec.label == u"Name") {
+    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    if (m_target.isObject() && definition.label == u"Name") {
         renameInPageLists(oldValue, m_rows[static_cast<size_t>(row)].value);
-    } else if (!m_target.isObject() && spec.place == TRowPlace::ActionHead) {
+    } else if (!m_target.isObject() && definition.place == TRowPlace::ActionHead) {
         A_CForm& page = *m_target.page();
         page.Files.clear();
         page.Parameter.clear();
         page.Closeb = QStringLiteral("False");
-    } else if (spec.label == u"Browser Style") {
+    } else if (definition.label == u"Browser Style") {
         clearBrowserContentForStyle(row);
     }
 }
@@ -322,12 +322,12 @@ void TPropertyGrid::clearBrowserContentForStyle(int styleRow)
     if (!browserContentRow(m_rows[static_cast<size_t>(styleRow)].value, content))
         return;
     const auto below = static_cast<size_t>(styleRow) + 1;
-    const bool shown = below < m_specs.size() && m_specs[below]->place == TRowPlace::BrowserContent;
+    const bool shown = below < m_definitions.size() && m_definitions[below]->place == TRowPlace::BrowserContent;
     if (shown && m_rows[below].label == content.label)
         return;
-    for (const TRowSpec& spec : *objectSheet(m_target.kind()))
-        if (spec.place == TRowPlace::BrowserContent)
-            spec.rule.apply(m_target.data(), QString(), true);
+    for (const TRowDefinition& definition : *objectSheet(m_target.kind()))
+        if (definition.place == TRowPlace::BrowserContent)
+            definition.rule.apply(m_target.data(), QString(), true);
 }
 
 void TPropertyGrid::renameInPageLists(const QString& oldName, const QString& newName)

@@ -76,7 +76,7 @@ private:
     TGridTarget m_target;
     TSheetContext m_context;
     std::vector<TSheetRow> m_rows;
-    std::vector<const TRowSpec*> m_specs;
+    std::vector<const TRowDefinition*> m_definitions;
     bool m_filling = false;
     bool m_applying = false;
 };

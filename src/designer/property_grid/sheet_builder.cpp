@@ -11,9 +11,9 @@ TSheetBuilder& TSheetBuilder::add(const QString& label, TCellKind kind, TRowRule
     return *this;
 }
 
-TSheetBuilder& TSheetBuilder::row(TRowSpec spec)
+TSheetBuilder& TSheetBuilder::row(TRowDefinition definition)
 {
-    m_rows.push_back(std::move(spec));
+    m_rows.push_back(std::move(definition));
     return *this;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet_spec.h"
+#include "sheet_definition.h"
 
 class TPropTable;
 
@@ -33,7 +33,7 @@ public:
     TSheetBuilder& textContent(const QString& label, const QString& path);
     TSheetBuilder& linesContent(const QString& label, const QString& path);
     TSheetBuilder& richTextContent(const QString& label, const QString& path);
-    TSheetBuilder& row(TRowSpec spec);
+    TSheetBuilder& row(TRowDefinition definition);
 
     // "Name": the object's CommentName.
     TSheetBuilder& name();
@@ -48,7 +48,7 @@ public:
     TSheetBuilder& hotBlock();
 
     const TPropTable& table() const { return m_table; }
-    TSheetSpec build() { return std::move(m_rows); }
+    TSheetDefinition build() { return std::move(m_rows); }
 
 private:
     // The rows from "Angle" on, under `path`, labels led by `prefix`.
@@ -57,5 +57,5 @@ private:
                        TPickList list = TPickList::None, TRowPlace place = TRowPlace::Plain);
 
     const TPropTable& m_table;
-    TSheetSpec m_rows;
+    TSheetDefinition m_rows;
 };

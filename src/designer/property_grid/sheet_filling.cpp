@@ -52,33 +52,33 @@ bool shapeActionRows(std::vector<TSheetRow>& rows, size_t head, const TSheetCont
     return relabelled;
 }
 
-TFilledSheet fillSheet(const TSheetSpec& sheet, const void* target, const TSheetContext& context)
+TFilledSheet fillSheet(const TSheetDefinition& sheet, const void* target, const TSheetContext& context)
 {
     TFilledSheet filled;
     const bool splashOrExit = context.page && isSplashOrExitTab(context.page->TabName);
     std::optional<size_t> actionHead;
-    for (const TRowSpec& spec : sheet) {
-        TSheetRow row{spec.label, spec.rule.render(target), spec.kind,
-                      pickListEntries(spec.pickList, context)};
-        if (spec.place == TRowPlace::BrowserContent) {
+    for (const TRowDefinition& definition : sheet) {
+        TSheetRow row{definition.label, definition.rule.render(target), definition.kind,
+                      pickListEntries(definition.pickList, context)};
+        if (definition.place == TRowPlace::BrowserContent) {
             const QString style = filled.rows.empty() ? QString() : filled.rows.back().value;
             if (!browserContentRow(style, row))
                 continue;
         }
-        if (spec.place == TRowPlace::SplashOnly && !splashOrExit) {
-            row.kind = spec.kind == TCellKind::Choice ? TCellKind::Choice : TCellKind::ReadOnly;
-            if (spec.kind == TCellKind::Choice)
+        if (definition.place == TRowPlace::SplashOnly && !splashOrExit) {
+            row.kind = definition.kind == TCellKind::Choice ? TCellKind::Choice : TCellKind::ReadOnly;
+            if (definition.kind == TCellKind::Choice)
                 row.pickList.clear();
         }
-        if (spec.place == TRowPlace::ActionHead)
+        if (definition.place == TRowPlace::ActionHead)
             actionHead = filled.rows.size();
-        if (spec.place == TRowPlace::ActionFile && actionHead) {
+        if (definition.place == TRowPlace::ActionFile && actionHead) {
             // An action of no known kind has no rows below it.
             if (!actionRowShape(filled.rows[*actionHead].value, false).hasRows)
                 break;
         }
         filled.rows.push_back(std::move(row));
-        filled.specs.push_back(&spec);
+        filled.definitions.push_back(&definition);
     }
     if (actionHead && *actionHead + 3 < filled.rows.size())
         shapeActionRows(filled.rows, *actionHead, context);

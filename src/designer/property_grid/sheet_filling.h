@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet_spec.h"
+#include "sheet_definition.h"
 
 #include <vector>
 
@@ -13,14 +13,14 @@ struct TSheetContext {
     bool objectSelected = false;   // false while the page sheet is shown
 };
 
-// A sheet's rows with the spec each one came from.
+// A sheet's rows with the definition each one came from.
 struct TFilledSheet {
     std::vector<TSheetRow> rows;
-    std::vector<const TRowSpec*> specs;
+    std::vector<const TRowDefinition*> definitions;
 };
 
 // The rows of the sheet for the target as they stand now.
-TFilledSheet fillSheet(const TSheetSpec& sheet, const void* target, const TSheetContext& context);
+TFilledSheet fillSheet(const TSheetDefinition& sheet, const void* target, const TSheetContext& context);
 
 // A pick list's entries: the fixed ones, or the current page's or project's.
 QStringList pickListEntries(TPickList list, const TSheetContext& context);

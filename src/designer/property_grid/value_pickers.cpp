@@ -13,7 +13,7 @@
 #include "property_grid.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
-#include "sheet_spec.h"
+#include "sheet_definition.h"
 #include "valuenames/value_names.h"
 
 #include <QFileDialog>

@@ -20,7 +20,7 @@ enum class TRowPlace {
 
 // One row of a sheet: its label, how it is changed, and the rule that
 // renders and applies its value against the sheet's target.
-struct TRowSpec {
+struct TRowDefinition {
     QString label;
     TCellKind kind = TCellKind::Text;
     TPickList pickList = TPickList::None;
@@ -28,4 +28,4 @@ struct TRowSpec {
     TRowPlace place = TRowPlace::Plain;
 };
 
-using TSheetSpec = std::vector<TRowSpec>;
+using TSheetDefinition = std::vector<TRowDefinition>;
