@@ -6,9 +6,9 @@
 #include "designer_icon.h"
 #include "grab_controller.h"
 #include "object_properties.h"
+#include "project/page_name_lists.h"
 #include "objects/component_text.h"
 #include "objects/object_factory.h"
-#include "page_name_lists.h"
 #include "player/page_background.h"
 #include "player/page_outline.h"
 #include "services/sound_service.h"
@@ -78,12 +78,6 @@ TFrameSound frameSoundOf(const QWidget& object, TObjectArrival arrival)
         return {};
     return {true, objectPropertyText(object, QStringLiteral("SoundType")),
             objectPropertyIsTrue(object, QStringLiteral("Sound"))};
-}
-
-QString commentNameOf(const QWidget& object)
-{
-    const QString comment = objectPropertyText(object, QStringLiteral("CommentName"));
-    return comment.isEmpty() ? object.objectName() : comment;
 }
 
 } // namespace

@@ -80,16 +80,6 @@ const TClickSettings* clickOf(const QWidget& object)
     return found;
 }
 
-QString commentNameOf(const QWidget& object)
-{
-    QString name;
-    visitObject(object, [&](const auto& control) {
-        if constexpr (requires { control.CommentName; })
-            name = control.CommentName;
-    });
-    return name;
-}
-
 QString cursorFileOf(const QWidget& object)
 {
     QString file;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/page_name_lists.h" // commentNameOf
+
 #include "controls/object_settings.h"
 
 #include <QString>
@@ -14,7 +16,6 @@ const TCommentSettings* commentsOf(const QWidget& object);
 // The click action with its target (Files, or ClickFiles for the kinds that
 // store it so), parameter and close flag.
 const TClickSettings* clickOf(const QWidget& object);
-QString commentNameOf(const QWidget& object);
 QString cursorFileOf(const QWidget& object);
 // ButtomType of Button and ImageButton objects; "Normal" for every other kind.
 QString buttonRoleOf(const QWidget& object);

@@ -6,6 +6,7 @@
 #include "objects/class_registry.h"
 #include "objects/object_kinds.h"
 #include "page_block_keys.h"
+#include "page_name_lists.h"
 #include "project_files.h"
 #include "project_lines.h"
 #include "project_reader.h"
@@ -15,34 +16,6 @@
 #include "storage/page_list.h"
 
 namespace {
-
-QString commentNameOf(QWidget& object)
-{
-    const TClassInfo* info = TClassRegistry::instance().of(object);
-    const TProp* prop = info ? info->table().find(QStringLiteral("CommentName")) : nullptr;
-    return prop ? prop->current(info->target(&object)).text : object.objectName();
-}
-
-// The page's list of objects that show comments or are steered by actions.
-QStringList* nameListFor(A_CForm& page, TObjectKind kind)
-{
-    switch (kind) {
-    case kindLabel:
-    case kindALabel:
-    case kindALinkLabel:
-    case kindText:
-    case kindScrollText:
-    case kindMemo:
-        return &page.TextViewerNames;
-    case kindImage:
-        return &page.PictureViewerNames;
-    case kindMediaPlayer:
-    case kindSlideShow:
-        return &page.MediaObjectNames;
-    default:
-        return nullptr;
-    }
-}
 
 TBlockReadSettings designerSettings(const QString& baseFolder, const QString& version,
                                     const QString& templateGroupFolder = {})
@@ -66,7 +39,7 @@ void placeObjects(TStagedObjects& staged, A_CForm& page, QWidget& designForm,
         host.pageIconRead(page, *staged.icon);
     for (QWidget* object : staged.objects) {
         host.objectRead(page, *object);
-        if (QStringList* names = nameListFor(page, kindOf(*object)))
+        if (QStringList* names = nameListOf(page, kindOf(*object)))
             names->append(commentNameOf(*object));
     }
 }

@@ -7,34 +7,20 @@
 #include "object_sheets.h"
 #include "page_name_check.h"
 #include "property_delegate.h"
+#include "project/page_name_lists.h"
 #include "services/message_service.h"
 
 #include <QHeaderView>
 
 namespace {
 
-// The page list that names objects of the kind for other objects to refer to.
-QStringList* nameListOf(A_CForm& page, TObjectKind kind)
+// Where a renamed object's old name is looked for: the list its kind joins,
+// and for Buttons, Edits and CheckBoxes the text viewers' too.
+QStringList* renamedNameListOf(A_CForm& page, TObjectKind kind)
 {
-    switch (kind) {
-    case kindLabel:
-    case kindALabel:
-    case kindALinkLabel:
-    case kindText:
-    case kindScrollText:
-    case kindMemo:
-    case kindButton:
-    case kindEdit:
-    case kindCheckBox:
+    if (kind == kindButton || kind == kindEdit || kind == kindCheckBox)
         return &page.TextViewerNames;
-    case kindImage:
-        return &page.PictureViewerNames;
-    case kindMediaPlayer:
-    case kindSlideShow:
-        return &page.MediaObjectNames;
-    default:
-        return nullptr;
-    }
+    return nameListOf(page, kind);
 }
 
 } // namespace
@@ -332,7 +318,7 @@ void TPropertyGrid::clearBrowserContentForStyle(int styleRow)
 
 void TPropertyGrid::renameInPageLists(const QString& oldName, const QString& newName)
 {
-    QStringList* names = nameListOf(*m_target.page(), m_target.kind());
+    QStringList* names = renamedNameListOf(*m_target.page(), m_target.kind());
     if (!names)
         return;
     const qsizetype last = names->lastIndexOf(oldName);

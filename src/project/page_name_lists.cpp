@@ -1,6 +1,15 @@
 #include "page_name_lists.h"
 
+#include "objects/class_registry.h"
 #include "storage/page_record.h"
+
+QString commentNameOf(const QWidget& object)
+{
+    const TClassInfo* info = TClassRegistry::instance().of(object);
+    const TProp* prop = info ? info->table().find(QStringLiteral("CommentName")) : nullptr;
+    // Only read: the table's accessors take any instance.
+    return prop ? prop->current(info->target(const_cast<QWidget*>(&object))).text : QString();
+}
 
 QStringList* nameListOf(A_CForm& page, TObjectKind kind)
 {

@@ -5,6 +5,11 @@
 #include <QStringList>
 
 struct A_CForm;
+class QWidget;
+
+// The name an object goes by in the page's lists and in actions: its
+// CommentName; empty for a control that has none.
+QString commentNameOf(const QWidget& object);
 
 // The list of the page's viewer and media names that an object of the kind
 // joins under its CommentName: texts, pictures or media objects; null for
