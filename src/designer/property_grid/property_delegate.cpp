@@ -1,5 +1,6 @@
 #include "property_delegate.h"
 
+#include "pick_lists.h"
 #include "cell_key_filter.h"
 #include "property_grid.h"
 #include "sheet_row.h"
@@ -11,29 +12,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The labels whose value cell carries a colour swatch.
-bool isColourRow(const QString& label)
-{
-    static const QStringList rows = {"Color",
-                                     "BackColor",
-                                     "FontBackColor",
-                                     "HotFontBackColor",
-                                     "MouseDownFontBackColor",
-                                     "GradualColor",
-                                     "Gradual StartColor",
-                                     "Gradual EndColor",
-                                     "Shadow Color",
-                                     "Hot_Gradual StartColor",
-                                     "Hot_Gradual EndColor",
-                                     "Hot_Shadow Color",
-                                     "Hot_BackColor",
-                                     "Hot_FontColor",
-                                     "FillColor",
-                                     "BorderColor",
-                                     "TransparentColorValue"};
-    return rows.contains(label);
-}
 
 // Rows that open a group of settings get an icon in the key column.
 bool opensGroup(const QString& label)

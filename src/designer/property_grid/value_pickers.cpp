@@ -1,5 +1,6 @@
 #include "value_pickers.h"
 
+#include "pick_lists.h"
 #include "designer/colour_editor.h"
 #include "designer/font_choice.h"
 #include "designer/image_editor.h"
@@ -16,35 +17,6 @@
 #include "sheet_definition.h"
 #include "valuenames/value_names.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFontDialog>
-
-namespace {
-
-bool isColourLabel(const QString& label)
-{
-    static const QStringList labels = {"BackColor",
-                                       "Color",
-                                       "FontBackColor",
-                                       "HotFontBackColor",
-                                       "MouseDownFontBackColor",
-                                       "GradualColor",
-                                       "FillColor",
-                                       "BorderColor",
-                                       "Gradual StartColor",
-                                       "Gradual EndColor",
-                                       "Shadow Color",
-                                       "Hot_Gradual StartColor",
-                                       "Hot_Gradual EndColor",
-                                       "Hot_Shadow Color",
-                                       "Hot_BackColor",
-                                       "Hot_FontColor",
-                                       "TransparentColorValue"};
-    return labels.contains(label);
-}
-
-} // namespace
 
 TValuePickers::TValuePickers(TPropertyGrid& grid)
     : QObject(&grid)
@@ -64,7 +36,7 @@ void TValuePickers::pick(int row)
     else if (label == u"Cursor" || label == u"File" || label == u"Avi File" || label == u"Movie" ||
              label == u"FileName")
         pickFile(row);
-    else if (isColourLabel(label))
+    else if (isColourRow(label))
         pickColour(row);
     else if (label == u"Font" || label == u"HotFont" || label == u"MouseDownFont")
         pickFont(row);
