@@ -40,8 +40,12 @@ TMediaPluginBackend::TMediaPluginBackend(QString pluginPath)
 
 TMediaPluginBackend::~TMediaPluginBackend()
 {
-    const std::scoped_lock lock(m_reply->mutex);
-    m_reply->receiver = nullptr;
+    {
+        const std::scoped_lock lock(m_reply->mutex);
+        m_reply->receiver = nullptr;
+    }
+    if (m_probe.joinable())
+        m_probe.join();
 }
 
 void TMediaPluginBackend::loadAndProbe()
@@ -55,7 +59,7 @@ void TMediaPluginBackend::loadAndProbe()
         return;
     }
     m_loaded = entry();
-    std::thread([probe, reply = m_reply] {
+    m_probe = std::thread([probe, reply = m_reply] {
         QString whyNot;
         const bool plays = probe(whyNot);
         const std::scoped_lock lock(reply->mutex);
@@ -67,7 +71,7 @@ void TMediaPluginBackend::loadAndProbe()
                 },
                 Qt::QueuedConnection);
         }
-    }).detach();
+    });
 }
 
 void TMediaPluginBackend::takeProbeAnswer(bool plays, const QString& whyNot)

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <memory>
+#include <thread>
 
 struct TMediaProbeReply;
 
@@ -34,7 +35,10 @@ private:
     QString m_pluginPath;
     TMediaBackend* m_loaded = nullptr;
     bool m_plays = false;
-    // The probe's answer comes here from its thread, which may outlive this.
+    // The probe's answer comes here from its thread.
     QObject m_answers;
     std::shared_ptr<TMediaProbeReply> m_reply;
+    // Joined on destruction: a probe still inside GStreamer or Qt while the
+    // process unloads them crashes the exit.
+    std::thread m_probe;
 };

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,12 +18,19 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(QFileInfo::exists(PluginPath)) << "no media plugin at " << PluginPath.toStdString();
-        installMediaBackend(&m_backend);
+        m_backend = std::make_unique<TMediaPluginBackend>(PluginPath);
+        installMediaBackend(m_backend.get());
     }
-    void TearDown() override { installMediaBackend(nullptr); }
+    // Gone while the application is still there: its media probe must not
+    // outlive Qt.
+    void TearDown() override
+    {
+        installMediaBackend(nullptr);
+        m_backend.reset();
+    }
 
 private:
-    TMediaPluginBackend m_backend{PluginPath};
+    std::unique_ptr<TMediaPluginBackend> m_backend;
 };
 
 [[maybe_unused]] ::testing::Environment* const environment =
