@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libgmock-dev zlib1g-dev libxcb-damage0-dev
+  libgtest-dev libgmock-dev zlib1g-dev libxcb-damage0-dev libfontconfig-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgstreamer1.0-dev qt6-wayland
   patchelf libisofs-dev xorriso debootstrap
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

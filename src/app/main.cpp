@@ -1,3 +1,4 @@
+#include "font_config_warm_up.h"
 #include "path_functions.h"
 #include "run_role.h"
 #include "startup.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     if (chooseRole(fileNameOfPath(path), {}) == TRunRole::None)
         return 0;
 
+    const TFontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     // Installing loads nothing: the plugins beside the executable (a link's
     // target) are loaded when something first plays or a web page is first

@@ -184,6 +184,10 @@ QImage decode(const QByteArray& bytes, const char* format, QSize* size)
     buffer.open(QIODevice::ReadOnly);
     {
         QImageReader reader(&buffer, format);
+        // Otherwise Qt loads every image plugin to ask whether it reads this
+        // format before it uses the one that does; at start-up that costs
+        // more than decoding the picture.
+        reader.setAutoDetectImageFormat(false);
         *size = reader.size();
         QImage image = qstrcmp(format, "ico") == 0 ? readIcon(reader) : reader.read();
         if (!image.isNull())

@@ -1,15 +1,20 @@
 #include "page_background.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QPainter>
 
 namespace {
 
+// One textured fill rather than a draw per tile (a small tile on a large
+// page is hundreds of draws), with the tile in the page's own pixel format
+// so that the fill copies pixels instead of converting each one.
 void tilePicture(QPainter& painter, const QImage& picture, QSize size)
 {
-    for (int y = 0; y < size.height(); y += picture.height())
-        for (int x = 0; x < size.width(); x += picture.width())
-            painter.drawImage(x, y, picture);
+    const QImage tile = picture.convertToFormat(picture.hasAlphaChannel()
+                                                    ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+    painter.fillRect(QRect(QPoint(0, 0), size), QBrush(tile));
 }
 
 void paintPicture(QPainter& painter, const QImage& picture, const QString& style, QSize size)
