@@ -9,7 +9,7 @@
 class QUndoCommand;
 class TDesignGlass;
 class TImage;
-class TMover;
+struct TMover;
 class TPicture;
 class TResizer;
 struct A_CForm;
