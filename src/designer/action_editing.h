@@ -2,7 +2,7 @@
 
 #include "action_editor_form.h"
 
-class A_CForm;
+struct A_CForm;
 class QWidget;
 class TDesignerDocument;
 

@@ -113,8 +113,9 @@ TCommandToolBar::TCommandToolBar(const TDesignerActions& actions, QWidget* paren
         button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
         button->setFixedSize(buttonSize + QSize(10, 0));
-        connect(menu->menuAction(), &QAction::changed, button,
-                [button, menu] { button->setEnabled(menu->menuAction()->isEnabled()); });
+        QAction* menuAction = menu->menuAction();
+        connect(menuAction, &QAction::changed, button,
+                [button, menuAction] { button->setEnabled(menuAction->isEnabled()); });
         addWidget(button);
     }
     addSeparator();
