@@ -1,0 +1,56 @@
+#include "object_template_picture.h"
+
+#include "object_template_library.h"
+#include "platform/colour.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+QSize fittedSize(QSize size)
+{
+    const int width = templatePictureSize.width();
+    const int height = templatePictureSize.height();
+    if (size.width() <= width && size.height() <= height)
+        return size;
+    const double across = double(size.width()) / width;
+    const double down = double(size.height()) / height;
+    if (across > down)
+        return {width, int(std::lround(size.height() / across))};
+    return {int(std::lround(size.width() / down)), height};
+}
+
+} // namespace
+
+QImage fitTemplatePicture(const QImage& painting)
+{
+    QImage picture(templatePictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    if (painting.isNull())
+        return picture;
+    const QSize size = fittedSize(painting.size()).expandedTo({1, 1});
+    const QPoint at(int(std::lround((templatePictureSize.width() - size.width()) / 2.0)),
+                    int(std::lround((templatePictureSize.height() - size.height()) / 2.0)));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(at, size), painting);
+    return picture;
+}
+
+QImage objectTemplatePicture(QWidget& object)
+{
+    const QSize size = object.size().expandedTo({1, 1});
+    QImage painting(size, QImage::Format_RGB32);
+    painting.fill(Qt::white);
+    // Its own background only where the object paints one: a transparent
+    // object shows the white it stands on.
+    object.render(&painting, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage picture = fitTemplatePicture(painting);
+    QPainter painter(&picture);
+    painter.setPen(toQColor(clBtnFace));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    return picture;
+}
