@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QWidget>
 
 #include <cstdio>
 #include <memory>

@@ -34,9 +34,10 @@ QImage fitTemplatePicture(const QImage& painting)
     const QSize size = fittedSize(painting.size()).expandedTo({1, 1});
     const QPoint at(int(std::lround((templatePictureSize.width() - size.width()) / 2.0)),
                     int(std::lround((templatePictureSize.height() - size.height()) / 2.0)));
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(at, size), painting);
+    // Averaged over the area each pixel covers: thin lines of a large object
+    // (a bevel's edge) fade rather than drop out.
+    QPainter(&picture).drawImage(
+        at, painting.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return picture;
 }
 
