@@ -1,6 +1,8 @@
 #include "object_template_picture.h"
 
+#include "controls/picture_control.h"
 #include "object_template_library.h"
+#include "objects/object_kinds.h"
 #include "platform/colour.h"
 
 #include <QPainter>
@@ -41,15 +43,28 @@ QImage fitTemplatePicture(const QImage& painting)
     return picture;
 }
 
-QImage objectTemplatePicture(QWidget& object)
+namespace {
+
+QImage painted(QWidget& object)
 {
-    const QSize size = object.size().expandedTo({1, 1});
-    QImage painting(size, QImage::Format_RGB32);
+    // The page paints its back image itself, whatever size the holder has:
+    // the picture is what it shows.
+    const auto* holder = qobject_cast<const TImage*>(&object);
+    if (holder && kindOf(object) == kindPicture)
+        return holder->Picture.image();
+    QImage painting(object.size().expandedTo({1, 1}), QImage::Format_RGB32);
     painting.fill(Qt::white);
     // Its own background only where the object paints one: a transparent
     // object shows the white it stands on.
     object.render(&painting, QPoint(), QRegion(), QWidget::DrawChildren);
-    QImage picture = fitTemplatePicture(painting);
+    return painting;
+}
+
+} // namespace
+
+QImage objectTemplatePicture(QWidget& object)
+{
+    QImage picture = fitTemplatePicture(painted(object));
     QPainter painter(&picture);
     painter.setPen(toQColor(clBtnFace));
     painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));

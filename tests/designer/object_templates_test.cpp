@@ -1,6 +1,7 @@
 #include "designer_fixture.h"
 #include "surface_fixture.h"
 
+#include "controls/my_ascroll_text.h"
 #include "controls/picture_control.h"
 #include "designer/design_pages.h"
 #include "designer/designer_document.h"
@@ -78,8 +79,10 @@ protected:
 
     QWidget* create(int kind, QPoint at)
     {
+        const size_t before = current().resizer().frames().size();
         m_form->palette().chooseTool(kind);
         click(*current().findChild<TDesignGlass*>(), at);
+        EXPECT_EQ(current().resizer().frames().size(), before + 1) << "the page is free there";
         return current().selectedObjects().value(0);
     }
 
@@ -293,6 +296,11 @@ TEST_F(ObjectTemplates, TheBackImageIsStoredOnlyWhenThePageHasOne)
     run(AddBackImage);
     EXPECT_EQ(strip().itemNames(), QStringList{"BackImage001"});
     EXPECT_EQ(current().backImage().objectName(), "BackImage");
+    // The picture as the page shows it, whatever size its holder has.
+    const QImage picture = templateItemPicture(group("Buttons"), "BackImage001");
+    EXPECT_EQ(picture.pixelColor(12, 9), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(51, 38), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(11, 9), QColor(Qt::white));
 
     current().backImage().Picture = TPicture();
     selectItem("BackImage001");
@@ -300,6 +308,29 @@ TEST_F(ObjectTemplates, TheBackImageIsStoredOnlyWhenThePageHasOne)
     EXPECT_EQ(current().backImage().Picture.image().pixelColor(5, 5), QColor(Qt::green));
     stack().undo();
     EXPECT_TRUE(current().backImage().Picture.isEmpty());
+}
+
+TEST_F(ObjectTemplates, AScrollTextKeepsItsPicturesInTheGroupUnderTheItemName)
+{
+    auto* text = dynamic_cast<TMyAScrollText*>(create(kindScrollText, {300, 300}));
+    ASSERT_TRUE(text);
+    text->Effect.BackGround = TPicture::fromImage(filled({30, 20}, Qt::blue));
+    const QString name = text->objectName();
+    create(kindScrollText, {220, 230}); // another ScrollText, selected alone
+    run(AddSelectedObject);
+    current().resizer().selectOnly(current().resizer().frameOf(text));
+    run(AddSelectedObject);
+    EXPECT_EQ(strip().itemNames(), QStringList({"ScrollText001", "ScrollText002"}));
+    EXPECT_EQ(text->objectName(), name);
+    const QString images = group("Buttons") + "/Images";
+    EXPECT_EQ(QDir(images).entryList(QDir::Files), QStringList{"ScrollText002B.png"});
+
+    selectItem("ScrollText002");
+    current().dropTemplates({400, 40});
+    auto* dropped = dynamic_cast<TMyAScrollText*>(current().selectedObjects().value(0));
+    ASSERT_TRUE(dropped);
+    EXPECT_NE(dropped, text);
+    EXPECT_EQ(dropped->Effect.BackGround.image().pixelColor(3, 3), QColor(Qt::blue));
 }
 
 TEST_F(ObjectTemplates, InsertingAGroupAddsItsTabOnceAndRefusesNamesLeavingTheLibrary)
