@@ -63,7 +63,7 @@ class ObjectTemplates : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder.addShippedProject();
+        m_base = m_folder.addShippedProject();
         for (const char* group : {"Texts", "Buttons", "Media"})
             QDir(library()).mkpath(group);
         m_form = startDesigner(m_folder);
@@ -124,6 +124,7 @@ protected:
     TRecordingMessageService m_messages;
     TRecordingDialogService m_dialogs;
     TRecordingShellService m_shell;
+    QString m_base;
     std::unique_ptr<TMainForm> m_form;
 };
 
@@ -317,9 +318,15 @@ TEST_F(ObjectTemplates, AScrollTextKeepsItsPicturesInTheGroupUnderTheItemName)
     text->Effect.BackGround = TPicture::fromImage(filled({30, 20}, Qt::blue));
     const QString name = text->objectName();
     create(kindScrollText, {220, 230}); // another ScrollText, selected alone
+    ASSERT_TRUE(m_form->save());
+    const QMap<QString, QByteArray> saved = savedProject(m_base);
     run(AddSelectedObject);
     current().resizer().selectOnly(current().resizer().frameOf(text));
     run(AddSelectedObject);
+    // The project is as it was: nothing to save, and saved alike.
+    EXPECT_TRUE(stack().isClean());
+    ASSERT_TRUE(m_form->save());
+    EXPECT_EQ(savedProject(m_base), saved);
     EXPECT_EQ(strip().itemNames(), QStringList({"ScrollText001", "ScrollText002"}));
     EXPECT_EQ(text->objectName(), name);
     const QString images = group("Buttons") + "/Images";
