@@ -108,7 +108,8 @@ convert -size 120x90 gradient:'#FFFFFF-#C0D8F0' -fill '#203060' -font "$bold" -p
 
 # ---- template thumbnails -------------------------------------------------
 # Page templates: 128 x 128, the page scaled into it on white, with a frame
-# in the dialog colour. Object templates: 64 x 48 on white, framed alike.
+# in the dialog colour. The object templates' pictures are painted by the
+# designer from the templates themselves: scripts/make_template_pictures.sh.
 face='#F0F0F0'
 page_icon() { # TARGET WIDTH HEIGHT DRAW...
   local target=$1 w=$2 h=$3
@@ -116,13 +117,6 @@ page_icon() { # TARGET WIDTH HEIGHT DRAW...
   mkdir -p "$(dirname "$target")"
   convert -size "${w}x${h}" "$@" -resize 126x126 -background white -gravity center \
     -extent 126x126 -bordercolor "$face" -border 1 -type Palette -colors 256 "BMP3:$target"
-}
-object_icon() { # TARGET DRAW...
-  local target=$1
-  shift
-  mkdir -p "$(dirname "$target")"
-  convert "$@" -resize '62x46>' -background white -gravity center -extent 62x46 \
-    -bordercolor "$face" -border 1 -type Palette -colors 256 "BMP3:$target"
 }
 pages=$assets/Option/Pages
 page_icon "$pages/Main Page/ICONS/001" 640 420 gradient:'#000080-#0060C0' \
@@ -173,40 +167,6 @@ page_icon "$pages/Exit Form/ICONS/002" 400 220 gradient:'#FFFFFF-#D8E8F8' \
   -fill '#1E5AA8' -font "$bold" -pointsize 24 -annotate +30+60 'See you soon' \
   -fill '#0000FF' -font "$font" -pointsize 16 -annotate +30+110 'Visit our web site' \
   -fill '#D4D0C8' -stroke '#808080' -draw 'rectangle 290,160 380,190'
-
-objects=$assets/Option/Objects
-object_icon "$objects/Buttons/ICONS/Button001" -size 100x25 xc:'#D4D0C8' \
-  -fill none -stroke '#808080' -draw 'rectangle 0,0 99,24' -stroke none \
-  -fill black -font "$font" -pointsize 12 -gravity center -annotate 0 'Read Me'
-object_icon "$objects/Buttons/ICONS/ImageButton001" -size 100x32 xc:white \
-  -draw "image over 4,4 24,24 '$embed/arrow-normal.png'" \
-  -fill black -font "$font" -pointsize 13 -annotate +34+21 'Start'
-object_icon "$objects/Buttons/ICONS/ALinkLabel001" -size 162x25 xc:white \
-  -fill '#0000FF' -font "$font" -pointsize 16 -annotate +2+19 'www.example.com'
-object_icon "$objects/Texts/ICONS/Label001" -size 105x33 xc:white \
-  -fill '#000080' -font "$bold" -pointsize 16 -annotate +2+22 'Heading'
-object_icon "$objects/Texts/ICONS/ALabel001" -size 200x40 xc:white \
-  -fill '#808080' -font "$bold" -pointsize 24 -annotate +6+32 'Welcome' \
-  -fill '#1E5AA8' -annotate +3+29 'Welcome'
-object_icon "$objects/Texts/ICONS/Text001" -size 200x120 xc:white \
-  -fill black -font "$font" -pointsize 14 -annotate +4+20 'Features' \
-  -pointsize 12 -annotate +4+45 '- Fast start' -annotate +4+65 '- Small size'
-object_icon "$objects/Texts/ICONS/ScrollText001" -size 200x160 gradient:'#202020-#606060' \
-  -fill white -font "$font" -pointsize 14 -gravity center -annotate 0 'Credits\n\nDesign\nText'
-object_icon "$objects/Media/ICONS/MediaPlayer001" -size 180x180 xc:black \
-  -fill '#D4D0C8' -draw 'rectangle 0,158 179,179' -fill red -font "$font" -pointsize 12 \
-  -annotate +2+14 'MediaPlayer'
-object_icon "$objects/Media/ICONS/SlideShow001" -size 180x180 xc:black \
-  -draw "image over 10,20 160,120 '$assets/Example2/Slides/01-hills.png'" \
-  -fill '#D4D0C8' -draw 'rectangle 0,158 179,179'
-object_icon "$objects/Media/ICONS/Image001" "$embed/logo.png"
-object_icon "$objects/Media/ICONS/Avi001" -size 150x150 xc:'#203060' \
-  -fill '#FFD040' -draw 'rectangle 60,68 74,82' -fill '#8090C0' -draw 'rectangle 20,100 130,104'
-object_icon "$objects/Frames/ICONS/Bevel001" -size 200x120 xc:white \
-  -fill none -stroke '#808080' -draw 'roundrectangle 1,1 198,118 10,10' \
-  -stroke white -draw 'roundrectangle 2,2 197,117 10,10'
-object_icon "$objects/Frames/ICONS/Bevel002" -size 300x60 gradient:'#000080-#1084D0'
-object_icon "$objects/Frames/ICONS/BackImage001" -size 320x200 tile:"$embed/tile.png"
 
 # No dates or other metadata, so that the pictures come out the same each time.
 find "$embed" "$assets" -name '*.png' -exec mogrify -strip {} +

@@ -39,14 +39,6 @@ QMenu* subMenu(QMenu& menu, const QString& caption, const QStringList& items)
     return sub;
 }
 
-QMenu* laterSubMenu(QMenu& menu, const QString& caption, const QStringList& items)
-{
-    QMenu* sub = menu.addMenu(caption);
-    for (const QString& text : items)
-        laterItem(*sub, text);
-    return sub;
-}
-
 void addFileMenu(QMenuBar& bar, TDesignerActions& a)
 {
     QMenu* file = bar.addMenu(QStringLiteral("File"));
@@ -150,12 +142,12 @@ void addToolsMenu(QMenuBar& bar, TDesignerActions& a)
 {
     QMenu* tools = bar.addMenu(QStringLiteral("Tools"));
     a.pageTemplateGroup = laterItem(*tools, QStringLiteral("Page Template Group..."));
-    QMenu* group = laterSubMenu(*tools, QStringLiteral("Object Template Group"),
-                                {QStringLiteral("Insert Template Group..."),
-                                 QStringLiteral("Delete Template Group..."),
-                                 QStringLiteral("Add Form BackImage to Template Group"),
-                                 QStringLiteral("Add Selected Object To Template Group"),
-                                 QStringLiteral("Delete Template Group Item")});
+    QMenu* group = subMenu(*tools, QStringLiteral("Object Template Group"),
+                           {QStringLiteral("Insert Template Group..."),
+                            QStringLiteral("Delete Template Group..."),
+                            QStringLiteral("Add Form BackImage to Template Group"),
+                            QStringLiteral("Add Selected Object To Template Group"),
+                            QStringLiteral("Delete Template Group Item")});
     a.objectTemplateGroup = group->actions();
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class QUndoCommand;
 class TDesignGlass;
 class TImage;
@@ -96,8 +98,12 @@ private:
     void hoverAt(QPoint point);
     void bringGlassToFront();
     void applyShape();
-    // False when the item was a back image, which ends the drop.
-    bool dropOne(const QString& file, QPoint point);
+    // A template file read onto the page at the place, not yet on the page's
+    // lists; null when it cannot be read (and the author was told why).
+    std::unique_ptr<QWidget> readTemplate(const QString& file, QPoint place);
+    // A read template as a step of the undo stack: a new object, selected,
+    // or the page's back image.
+    void placeDropped(std::unique_ptr<QWidget> object, QPoint place);
 
     TDesignGlass* m_glass = nullptr; // first: children join before it exists
     A_CForm& m_page;

@@ -18,32 +18,42 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <vector>
 
 void TEditForm::dropTemplates(QPoint point)
 {
     const QStringList files =
         m_context.selectedTemplateFiles ? m_context.selectedTemplateFiles() : QStringList();
-    if (files.isEmpty())
+    const int gx = m_resizer->GridX;
+    const int gy = m_resizer->GridY;
+    const QPoint place(point.x() / gx * gx, point.y() / gy * gy);
+    // Everything is read before anything is placed, so that templates that
+    // cannot be read leave no empty step on the undo stack.
+    std::vector<std::unique_ptr<QWidget>> dropped;
+    for (const QString& file : files) {
+        std::unique_ptr<QWidget> object = readTemplate(file, place);
+        if (!object)
+            continue;
+        const bool backImage = kindOf(*object) == kindPicture;
+        dropped.push_back(std::move(object));
+        if (backImage)
+            break; // a back image ends the drop
+    }
+    if (dropped.empty())
         return;
     if (m_context.undoStack)
         m_context.undoStack->beginMacro(QStringLiteral("Drop"));
-    for (const QString& file : files)
-        if (!dropOne(file, point))
-            break;
+    for (std::unique_ptr<QWidget>& object : dropped)
+        placeDropped(std::move(object), place);
     if (m_context.undoStack)
         m_context.undoStack->endMacro();
     Q_EMIT selectionChanged();
 }
 
-bool TEditForm::dropOne(const QString& file, QPoint point)
+std::unique_ptr<QWidget> TEditForm::readTemplate(const QString& file, QPoint place)
 {
     QStringList lines = readPackedLines(file).value_or(QStringList());
     lines.removeIf([](const QString& line) { return line.trimmed().startsWith(u"On"); });
-    const QString className =
-        lines.isEmpty() ? QString() : lines.first().section(QLatin1Char(':'), 1).trimmed();
-    const int gx = m_resizer->GridX;
-    const int gy = m_resizer->GridY;
-    const QPoint place(point.x() / gx * gx, point.y() / gy * gy);
     TBlockReadSettings settings;
     settings.reader = TBlockReader::Designer;
     if (m_context.templateGroupFolder)
@@ -54,15 +64,20 @@ bool TEditForm::dropOne(const QString& file, QPoint point)
     } catch (const TDfmError& error) {
         showInformation(
             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error.describe()));
-        return true;
-    }
-    if (className.compare(QLatin1String("TImage"), Qt::CaseInsensitive) == 0) {
-        if (const auto* image = qobject_cast<const TImage*>(object.get()))
-            record(new TBackImageCommand(*this, image->Picture));
-        return false;
+        return {};
     }
     if (kindOf(*object) == kindNone)
-        return true;
+        return {};
+    return object;
+}
+
+void TEditForm::placeDropped(std::unique_ptr<QWidget> object, QPoint place)
+{
+    if (kindOf(*object) == kindPicture) {
+        if (const auto* image = qobject_cast<const TImage*>(object.get()))
+            record(new TBackImageCommand(*this, image->Picture));
+        return;
+    }
     const QString name = TObjectFactory().nameObject(*object, *this);
     setObjectProperty(*object, QStringLiteral("CommentName"), TDfmValue::fromString(name));
     if (kindOf(*object) != kindBrowser && kindOf(*object) != kindAvi &&
@@ -75,5 +90,4 @@ bool TEditForm::dropOne(const QString& file, QPoint point)
     QWidget* dropped = object.release();
     record(new TPlaceObjectCommand(*this, *dropped, TObjectArrival::Dropped));
     m_resizer->selectOnly(m_resizer->frameOf(dropped));
-    return true;
 }

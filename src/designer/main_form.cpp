@@ -15,6 +15,7 @@
 #include "info_new_form.h"
 #include "object_list.h"
 #include "object_palette.h"
+#include "object_template_commands.h"
 #include "option_commands.h"
 #include "project_options_form.h"
 #include "page_commands.h"
@@ -212,6 +213,12 @@ void TMainForm::connectDesignSurface()
     connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
             &TPageCommands::previewPage);
     connectEditingCommands();
+    m_objectTemplateCommands = new TObjectTemplateCommands(
+        *m_templateStrip,
+        {[this] { return m_designPages->currentForm(); },
+         [this] { return document().baseFolder(); }},
+        this);
+    m_objectTemplateCommands->connectActions(m_actions.objectTemplateGroup);
 }
 
 // The editing commands and the object list follow the current page, its

@@ -24,6 +24,7 @@ class TPageCommands;
 class TDesignerDocument;
 class TInfoNewForm;
 class TObjectPalette;
+class TObjectTemplateCommands;
 class TOptionCommands;
 class TProjectOptionsForm;
 class TStartAction;
@@ -67,6 +68,7 @@ public:
     QMenu& objectContextMenu() const { return *m_objectMenu; }
     TEditingCommands& editingCommands() const { return *m_editingCommands; }
     TObjectList& objectList() const { return *m_objectList; }
+    TObjectTemplateCommands& objectTemplateCommands() const { return *m_objectTemplateCommands; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
     TProjectOptionsForm& projectOptionsForm() const { return *m_projectOptions; }
     // "Project Options": the title and hint settings, one undoable change.
@@ -147,6 +149,7 @@ private:
     QMenu* m_objectMenu = nullptr;
     TObjectList* m_objectList = nullptr;
     TEditingCommands* m_editingCommands = nullptr;
+    TObjectTemplateCommands* m_objectTemplateCommands = nullptr;
     std::unique_ptr<TDesignerDocument> m_document;
     QTimer m_startTimer;
     bool m_shown = false;

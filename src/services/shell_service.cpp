@@ -3,6 +3,7 @@
 #include "replaceable_service.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -42,6 +43,8 @@ public:
         return QProcess::startDetached(QStringLiteral("lp"),
                                        {QFileInfo(filePath).absoluteFilePath()});
     }
+
+    bool recycle(const QString& path) override { return QFile::moveToTrash(path); }
 };
 
 } // namespace

@@ -17,6 +17,10 @@ public:
 
     // Hands a local file to the system's print command.
     virtual bool print(const QString& filePath) = 0;
+
+    // Moves a file or a folder with everything in it to the desktop's
+    // wastebasket, without asking. False when it stayed where it was.
+    virtual bool recycle(const QString& path) = 0;
 };
 
 // The service in use: the desktop's unless another one was set.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,19 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Every file of the saved project, by its path in the base folder.
+inline QMap<QString, QByteArray> savedProject(const QString& baseFolder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(QDir(baseFolder).filePath(QStringLiteral("AutoRunSrc")), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(baseFolder).relativeFilePath(path), fileBytes(path));
+    }
+    return files;
 }
 
 // A designer folder of a test's own: a stand-in for the executable (what a

@@ -30,18 +30,6 @@
 
 namespace {
 
-QMap<QString, QByteArray> savedProject(const QString& baseFolder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(QDir(baseFolder).filePath("AutoRunSrc"), QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(baseFolder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
-
 QStringList childNames(const QWidget& form)
 {
     QStringList names;

@@ -16,19 +16,6 @@
 
 namespace {
 
-// Every file of the saved project, by its path in the base folder.
-QMap<QString, QByteArray> savedProject(const QString& baseFolder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(QDir(baseFolder).filePath("AutoRunSrc"), QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(baseFolder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
-
 class DesignerSurfaceUndo : public ::testing::Test {
 protected:
     void SetUp() override

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -133,10 +134,37 @@ TEST_F(ShellService, PrintsThroughThePrintCommandWithTheFileAsOneArgument)
     EXPECT_EQ(lines.mid(1), QStringList{document});
 }
 
+TEST(DesktopShell, RecycledFoldersGoToTheWastebasketWithEverythingInThem)
+{
+    QTemporaryDir home;
+    QTemporaryDir work;
+    if (QStorageInfo(work.path()) != QStorageInfo(QDir::home()))
+        GTEST_SKIP() << "the temporary folder has a wastebasket of its own";
+    const bool dataHomeSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    const QString folder = work.filePath("Old Group");
+    QDir().mkpath(folder + "/ICONS");
+    QFile file(folder + "/ICONS/Label001");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const bool recycled = shellService().recycle(folder);
+    if (dataHomeSet)
+        qputenv("XDG_DATA_HOME", dataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
+
+    EXPECT_TRUE(recycled);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("Trash/files/Old Group/ICONS/Label001")));
+}
+
 class ReplacementShell : public TShellService {
 public:
     bool open(const QString&, const QString&) override { return false; }
     bool print(const QString&) override { return false; }
+    bool recycle(const QString&) override { return false; }
 };
 
 TEST(ShellServiceChoice, UsesTheServiceSetUntilItIsCleared)

@@ -4,14 +4,15 @@
 
 #include <vector>
 
-// Records every "open" and "print" instead of doing it and reports success.
+// Records every "open", "print" and "recycle" instead of doing it and
+// reports success.
 // Installs itself for its lifetime.
 class TRecordingShellService : public TShellService {
 public:
     struct Call {
-        QString verb; // "open" or "print"
+        QString verb; // "open", "print" or "recycle"
         QString target;
-        QString parameters; // empty for "print"
+        QString parameters; // empty for "print" and "recycle"
 
         bool operator==(const Call&) const = default;
     };
@@ -30,6 +31,12 @@ public:
     bool print(const QString& filePath) override
     {
         calls.push_back({QStringLiteral("print"), filePath, QString()});
+        return true;
+    }
+
+    bool recycle(const QString& path) override
+    {
+        calls.push_back({QStringLiteral("recycle"), path, QString()});
         return true;
     }
 
