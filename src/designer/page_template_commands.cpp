@@ -155,7 +155,7 @@ bool TPageTemplateCommands::storeCurrentPage(const TPageTemplateEntry& entry)
         const QColor face = m_wiring.dialogParent
                                 ? m_wiring.dialogParent->palette().color(QPalette::Button)
                                 : QColor(Qt::lightGray);
-        if (!pageTemplatePicture(*form, face).save(m_library.pictureFile(entry), "BMP"))
+        if (!savePageTemplatePicture(*form, face, m_library.pictureFile(entry)))
             showInformation(QStringLiteral("The picture of the page template %1 could not be "
                                            "written.")
                                 .arg(templateName(entry)));

@@ -64,3 +64,9 @@ QImage pageTemplatePicture(TEditForm& form, const QColor& faceColour)
     painter.drawRect(0, 0, side - 1, side - 1);
     return picture;
 }
+
+bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour,
+                             const QString& pictureFile)
+{
+    return pageTemplatePicture(form, faceColour).save(pictureFile, "BMP");
+}

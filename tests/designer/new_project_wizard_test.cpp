@@ -285,6 +285,8 @@ TEST_F(NewProjectWizard, OkWithATemplateForEverySpecialPageMakesThePagesInRowOrd
         EXPECT_TRUE(lines.contains(" Caption = " + editFormOf(page)->windowTitle()))
             << page.TabName.toStdString();
     }
+    // The templates name files the new folder has not; the save goes on.
+    m_dialogs.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
     EXPECT_TRUE(m_form->save());
     EXPECT_TRUE(QFileInfo::exists(base.filePath("AutoRunSrc/ExitPage")));
 }

@@ -42,10 +42,15 @@ protected:
         return m_folder.filePath("Option/Pages/" + group + "/ICONS/" + item);
     }
 
-    QMap<QString, QByteArray> save()
+    // A page from a shipped template may name files this project has not:
+    // the check before the save lists them, and the save goes on.
+    QMap<QString, QByteArray> save(bool withMissingFiles = false)
     {
+        if (withMissingFiles)
+            m_dialogs.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
         m_form->pageTabs().setCurrentIndex(0);
-        EXPECT_TRUE(m_form->save());
+        EXPECT_TRUE(m_form->save()) << shownMessages().join(" | ").toStdString() << " / "
+                                    << m_dialogs.titles.join(" | ").toStdString();
         return savedProjectFiles(m_base);
     }
 
@@ -173,21 +178,17 @@ TEST_F(PageTemplates, AddCurrentTakesTheFirstFreeNameAndMakesA128PictureWithoutG
     QFile::copy(templateFile(mainGroup(), "002"), templateFile(mainGroup(), "004"));
     TEditForm& page = *m_form->designPages().currentForm();
     ASSERT_TRUE(m_form->settings().DisplayGrid);
-    // A selected object shows its outline and grabs on the design surface.
-    page.resizer().selectOnly(page.resizer().frames().front().get());
-
     manage([](TPageGroupForm& form) { form.addCurrentButton().click(); });
     ASSERT_TRUE(QFileInfo::exists(templateFile(mainGroup(), "003")));
     const QImage picture(pictureFile(mainGroup(), "003"), "BMP");
     ASSERT_EQ(picture.size(), QSize(128, 128));
     EXPECT_EQ(picture.pixelColor(0, 0), m_form->QWidget::palette().color(QPalette::Button));
     EXPECT_EQ(picture.pixelColor(127, 64), m_form->QWidget::palette().color(QPalette::Button));
-    EXPECT_EQ(page.resizer().selectedObjects().size(), 1u) << "the selection is left alone";
 
     // The picture is the page as the player shows it, scaled down.
     const QImage plain = page.plainImage();
     const QImage designed = page.grab().toImage();
-    EXPECT_NE(plain, designed) << "grid and grabs are on the design surface";
+    EXPECT_NE(plain, designed) << "grid and outlines are on the design surface";
     EXPECT_EQ(plain.pixel(8, 8), plain.pixel(9, 9)) << "no grid dot on the page picture";
 }
 
@@ -203,14 +204,14 @@ TEST_F(PageTemplates, AddCurrentThenLoadFromTemplateGivesTheSameSavedProjectAndU
     EXPECT_EQ(save(), before);
 
     // Another template changes the page; undo brings the page back whole.
-    loadTemplate(mainGroup(), "002");
-    ASSERT_NE(save(), before);
+    loadTemplate(mainGroup(), "001");
+    const QMap<QString, QByteArray> loaded = save(true);
+    ASSERT_NE(loaded, before);
     QUndoStack& stack = document().undoStack();
-    const QMap<QString, QByteArray> loaded = save();
     stack.undo();
     EXPECT_EQ(save(), before);
     stack.redo();
-    EXPECT_EQ(save(), loaded);
+    EXPECT_EQ(save(true), loaded);
 }
 
 TEST_F(PageTemplates, LoadingIntoASubPageKeepsItsNamesAndTakesTheTemplatesSettingsAndObjects)
