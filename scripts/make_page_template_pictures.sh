@@ -6,4 +6,4 @@ set -euo pipefail
 build_dir=${1:-build}
 cmake --build "$build_dir" --target page-template-pictures shipped_content -j2
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
-  "$build_dir/bench/page-template-pictures" "$build_dir/bin" assets/Option/Pages
+  "$build_dir/bin/page-template-pictures" "$build_dir/bin" assets/Option/Pages

@@ -29,7 +29,7 @@ public:
 QPushButton* columnButton(const QString& caption, QVBoxLayout& column)
 {
     auto* button = new QPushButton(caption);
-    button->setFixedWidth(buttonColumnWidth - buttonRightMargin - 4);
+    button->setFixedWidth(buttonColumnWidth - buttonRightMargin);
     column.addWidget(button, 0, Qt::AlignLeft);
     return button;
 }
@@ -86,7 +86,8 @@ TPageGroupForm::TPageGroupForm(const TPageTemplateLibrary& library, TPageKind ki
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addWidget(columnWidget);
-    resize(640, 420);
+    // Wide enough for the six tabs side by side.
+    resize(780, 440);
 
     connect(m_ok, &QPushButton::clicked, this, &TPageGroupForm::chooseAndClose);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
