@@ -212,11 +212,10 @@ void TMainForm::connectDesignSurface()
     connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageCommands::deletePage);
     connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
             &TPageCommands::previewPage);
-    m_pageTemplates = new TPageTemplateCommands({*m_designPages,
-                                                 [this]() -> TDesignerDocument& { return document(); },
-                                                 [this] { pageChanged(); },
-                                                 [this] { m_objectList->choose(0); },
-                                                 m_folders.designerFolder, this});
+    m_pageTemplates = new TPageTemplateCommands(
+        {*m_designPages, [this]() -> TDesignerDocument& { return document(); },
+         [this] { pageChanged(); }, [this] { m_objectList->choose(0); }, m_folders.designerFolder,
+         this});
     m_pageCommands->setTemplatePageAdder(
         [this](TPageKind kind) { m_pageTemplates->addPageFromTemplate(kind); });
     connect(m_actions.loadFromTemplate, &QAction::triggered, m_pageTemplates,

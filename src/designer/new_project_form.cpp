@@ -45,8 +45,8 @@ TNewProjectForm::TNewProjectForm(TTemplates templates, QWidget* parent)
     setObjectName(QStringLiteral("NewProjectForm"));
     setWindowTitle(QStringLiteral("New Project"));
 
-    auto* folderGroup = new QGroupBox(
-        QStringLiteral("CD-ROM Base folder (All the files and sub folders in it will be burned to CD)"));
+    auto* folderGroup = new QGroupBox(QStringLiteral(
+        "CD-ROM Base folder (All the files and sub folders in it will be burned to CD)"));
     auto* folderPicture = new QLabel;
     folderPicture->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(32, 32));
     auto* folderRow = new QHBoxLayout(folderGroup);
@@ -65,7 +65,8 @@ TNewProjectForm::TNewProjectForm(TTemplates templates, QWidget* parent)
         addRow(kind);
     auto* subPages = new QCheckBox(QStringLiteral("Sub Pages"));
     subPages->setEnabled(false);
-    auto* subPagesNote = new QLabel(QStringLiteral("You can press Add Page BUTTON to create sub pages."));
+    auto* subPagesNote =
+        new QLabel(QStringLiteral("You can press Add Page BUTTON to create sub pages."));
     subPagesNote->setStyleSheet(QStringLiteral("color: grey; font-weight: bold;"));
     const int subRow = grid->rowCount();
     grid->addWidget(subPages, subRow, 0);

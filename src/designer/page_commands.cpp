@@ -106,8 +106,8 @@ void TPageCommands::addPage()
     m_pageChanged();
 }
 
-A_CForm& TPageCommands::addBlankPage(TPageList& pages, TDesignPages& host,
-                                     const QString& pageName, const QString& tabName)
+A_CForm& TPageCommands::addBlankPage(TPageList& pages, TDesignPages& host, const QString& pageName,
+                                     const QString& tabName)
 {
     A_CForm& page = pages.append(newDesignerPage(pageName, tabName));
     QWidget& form = host.createDesignForm(page);

@@ -71,7 +71,6 @@ public:
                                  const QString& tabName);
 
 private:
-
     TDesignPages& m_host;
     std::function<TDesignerDocument&()> m_document;
     std::function<void()> m_pageChanged;

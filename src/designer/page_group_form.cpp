@@ -55,8 +55,8 @@ TPageGroupForm::TPageGroupForm(const TPageTemplateLibrary& library, TPageKind ki
     }
     m_list->setViewMode(QListView::IconMode);
     m_list->setIconSize({TPageTemplateLibrary::pictureSide, TPageTemplateLibrary::pictureSide});
-    m_list->setGridSize({TPageTemplateLibrary::pictureSide + 24,
-                         TPageTemplateLibrary::pictureSide + 28});
+    m_list->setGridSize(
+        {TPageTemplateLibrary::pictureSide + 24, TPageTemplateLibrary::pictureSide + 28});
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMovement(QListView::Static);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -98,8 +98,8 @@ TPageGroupForm::TPageGroupForm(const TPageTemplateLibrary& library, TPageKind ki
     connect(m_list, &QListWidget::itemChanged, this, &TPageGroupForm::itemRenamed);
     connect(m_tabs, &QTabWidget::currentChanged, this, &TPageGroupForm::showGroup);
 
-    const int tab = static_cast<int>(TPageTemplateLibrary::groups().indexOf(
-        TPageTemplateLibrary::groupOfKind(kind)));
+    const int tab = static_cast<int>(
+        TPageTemplateLibrary::groups().indexOf(TPageTemplateLibrary::groupOfKind(kind)));
     // A sub page is made from main page templates only.
     if (kind == TPageKind::Sub && !manage)
         for (int i = 1; i < m_tabs->count(); ++i)
@@ -150,8 +150,7 @@ void TPageGroupForm::addItem(const TPageTemplateEntry& entry)
 
 TPageTemplateEntry TPageGroupForm::entryOf(const QListWidgetItem& item) const
 {
-    return {shownGroup(), item.data(entryItemRole).toString(),
-            item.data(entryPathRole).toString()};
+    return {shownGroup(), item.data(entryItemRole).toString(), item.data(entryPathRole).toString()};
 }
 
 QList<TPageTemplateEntry> TPageGroupForm::shownEntries() const
@@ -192,8 +191,8 @@ void TPageGroupForm::addCurrent()
         return;
     const QString name = TPageTemplateLibrary::nextFreeItemName(shownEntries());
     if (name.isEmpty()) {
-        showInformation(QStringLiteral("The group \"%1\" has no free template name.")
-                            .arg(shownGroup()));
+        showInformation(
+            QStringLiteral("The group \"%1\" has no free template name.").arg(shownGroup()));
         return;
     }
     TPageTemplateEntry entry;

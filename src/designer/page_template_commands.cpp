@@ -49,15 +49,13 @@ std::optional<TPageTemplateEntry> TPageTemplateCommands::chooseTemplate(TPageKin
 }
 
 A_CForm* TPageTemplateCommands::readTemplatePage(const TPageTemplateEntry& entry,
-                                                 const QString& baseFolder,
-                                                 const QString& pageName, const QString& tabName,
-                                                 TPageList& pages)
+                                                 const QString& baseFolder, const QString& pageName,
+                                                 const QString& tabName, TPageList& pages)
 {
     try {
-        return &readPageTemplateAsNewPage(readPageTemplateFile(entry.path),
-                                          m_library.groupFolder(entry.group), baseFolder,
-                                          pageName, tabName, pages, m_wiring.host,
-                                          QDir::toNativeSeparators(entry.path));
+        return &readPageTemplateAsNewPage(
+            readPageTemplateFile(entry.path), m_library.groupFolder(entry.group), baseFolder,
+            pageName, tabName, pages, m_wiring.host, QDir::toNativeSeparators(entry.path));
     } catch (const TProjectError& error) {
         tellUnusable(entry, error);
         return nullptr;

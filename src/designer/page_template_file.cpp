@@ -29,11 +29,11 @@ void writePageTemplate(TEditForm& form, const QString& baseFolder, const QString
     TWrittenBlocks objects;
     try {
         objects = pageObjectsText(form, settings);
+        writePictureFiles(objects.pictures);
     } catch (const TDfmError& error) {
         throw TProjectError(QStringLiteral("%1: %2").arg(form.page().TabName, error.describe()));
     }
     lines += splitLines(objects.text);
-    writePictureFiles(objects.pictures);
     QSaveFile file(templateFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(packLines(lines)) < 0 || !file.commit())
         throw TProjectError(QStringLiteral("%1 could not be written: %2")
@@ -65,8 +65,7 @@ QImage pageTemplatePicture(TEditForm& form, const QColor& faceColour)
     return picture;
 }
 
-bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour,
-                             const QString& pictureFile)
+bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile)
 {
     return pageTemplatePicture(form, faceColour).save(pictureFile, "BMP");
 }

@@ -25,5 +25,4 @@ QByteArray readPageTemplateFile(const QString& templateFile);
 // one-pixel frame of the face colour.
 QImage pageTemplatePicture(TEditForm& form, const QColor& faceColour);
 // Writes that picture as the template's bitmap; false when it could not.
-bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour,
-                             const QString& pictureFile);
+bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile);

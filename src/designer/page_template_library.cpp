@@ -3,9 +3,9 @@
 #include "plain_name.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include <utility>
 
@@ -17,9 +17,9 @@ TPageTemplateLibrary::TPageTemplateLibrary(QString designerFolder)
 const QStringList& TPageTemplateLibrary::groups()
 {
     static const QStringList names{
-        QStringLiteral("Main Page"),      QStringLiteral("Splash Screen"),
+        QStringLiteral("Main Page"),         QStringLiteral("Splash Screen"),
         QStringLiteral("Screen Background"), QStringLiteral("Agreement Form"),
-        QStringLiteral("Security Form"),  QStringLiteral("Exit Form"),
+        QStringLiteral("Security Form"),     QStringLiteral("Exit Form"),
     };
     return names;
 }

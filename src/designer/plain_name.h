@@ -6,7 +6,6 @@
 // not blank, no slash or backslash, not "." or "..".
 inline bool isPlainName(const QString& name)
 {
-    return !name.trimmed().isEmpty() && name != QLatin1String(".") &&
-           name != QLatin1String("..") && !name.contains(u'/') && !name.contains(u'\\') &&
-           !name.contains(QChar());
+    return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar());
 }

@@ -12,8 +12,7 @@ TDetachedTemplatePage::TDetachedTemplatePage(const TPageTemplateEntry& entry,
     : m_host(m_tabs, m_area)
 {
     m_pages.setWindowOwner(&m_host);
-    const auto kind =
-        static_cast<TPageKind>(TPageTemplateLibrary::groups().indexOf(entry.group));
+    const auto kind = static_cast<TPageKind>(TPageTemplateLibrary::groups().indexOf(entry.group));
     const QString tabName = tabNameOfKind(kind);
     A_CForm& page = readPageTemplateAsNewPage(
         readPageTemplateFile(entry.path), groupFolder, groupFolder, defaultPageName(tabName),

@@ -7,9 +7,9 @@
 #include "objects/object_kinds.h"
 #include "page_block_keys.h"
 #include "page_name_lists.h"
+#include "project_error.h"
 #include "project_files.h"
 #include "project_lines.h"
-#include "project_error.h"
 #include "project_reader.h"
 #include "project_text.h"
 #include "staged_objects.h"
@@ -149,8 +149,7 @@ TPageTemplateContent readPageTemplateFor(const QByteArray& packedTemplate,
 A_CForm& readPageTemplateAsNewPage(const QByteArray& packedTemplate,
                                    const QString& templateGroupFolder, const QString& baseFolder,
                                    const QString& pageName, const QString& tabName,
-                                   TPageList& pages, TDesignerPageHost& host,
-                                   const QString& where)
+                                   TPageList& pages, TDesignerPageHost& host, const QString& where)
 {
     const TemplateParts parts = templateParts(packedTemplate, where);
     TKeyValues keys =

@@ -51,5 +51,4 @@ TPageTemplateContent readPageTemplateFor(const QByteArray& packedTemplate,
 A_CForm& readPageTemplateAsNewPage(const QByteArray& packedTemplate,
                                    const QString& templateGroupFolder, const QString& baseFolder,
                                    const QString& pageName, const QString& tabName,
-                                   TPageList& pages, TDesignerPageHost& host,
-                                   const QString& where);
+                                   TPageList& pages, TDesignerPageHost& host, const QString& where);

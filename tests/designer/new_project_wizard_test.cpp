@@ -51,8 +51,8 @@ TEST_F(NewProjectRows, StartWithTheFirstThreePagesBlankAndNoTemplateButton)
     for (TPageKind kind : specialKinds) {
         const auto& r = row(kind);
         captions += r.page->text();
-        const bool first = kind == TPageKind::Main || kind == TPageKind::Splash ||
-                           kind == TPageKind::Screen;
+        const bool first =
+            kind == TPageKind::Main || kind == TPageKind::Splash || kind == TPageKind::Screen;
         EXPECT_EQ(r.page->isChecked(), first) << r.tabName.toStdString();
         EXPECT_EQ(r.blank->isChecked(), first) << r.tabName.toStdString();
         EXPECT_EQ(r.blank->isEnabled(), first) << r.tabName.toStdString();
@@ -280,8 +280,8 @@ TEST_F(NewProjectWizard, OkWithATemplateForEverySpecialPageMakesThePagesInRowOrd
         EXPECT_EQ(m_form->pageTabs().tabText(i), page.PageName);
         EXPECT_FALSE(editFormOf(page)->resizer().frames().empty()) << page.TabName.toStdString();
         // The caption is the template's own.
-        const QStringList lines = unpackLines(fileBytes(
-            library.groupFolder(TPageTemplateLibrary::groups()[i]) + "/002"));
+        const QStringList lines =
+            unpackLines(fileBytes(library.groupFolder(TPageTemplateLibrary::groups()[i]) + "/002"));
         EXPECT_TRUE(lines.contains(" Caption = " + editFormOf(page)->windowTitle()))
             << page.TabName.toStdString();
     }

@@ -152,23 +152,23 @@ TEST_F(PageTemplates, ChooseModeOpensOnTheTabOfThePageKindAndOffersSubPagesMainP
     QString shownForSplash;
     bool otherTabsForSplash = false;
     addTemplatePage(TPageKind::Splash, lookAtTemplates([&](TPageGroupForm& form) {
-        shownForSplash = form.shownGroup();
-        otherTabsForSplash = form.groupTabs().isTabEnabled(0);
-        EXPECT_TRUE(form.cancelButton().isVisibleTo(&form));
-        EXPECT_FALSE(form.addCurrentButton().isVisibleTo(&form));
-        EXPECT_FALSE(form.deleteButton().isVisibleTo(&form));
-        EXPECT_FALSE(form.renameButton().isVisibleTo(&form));
-    }));
+                        shownForSplash = form.shownGroup();
+                        otherTabsForSplash = form.groupTabs().isTabEnabled(0);
+                        EXPECT_TRUE(form.cancelButton().isVisibleTo(&form));
+                        EXPECT_FALSE(form.addCurrentButton().isVisibleTo(&form));
+                        EXPECT_FALSE(form.deleteButton().isVisibleTo(&form));
+                        EXPECT_FALSE(form.renameButton().isVisibleTo(&form));
+                    }));
     EXPECT_EQ(shownForSplash, "Splash Screen");
     EXPECT_TRUE(otherTabsForSplash);
 
     QString shownForSub;
     int enabledForSub = 0;
     addTemplatePage(TPageKind::Sub, lookAtTemplates([&](TPageGroupForm& form) {
-        shownForSub = form.shownGroup();
-        for (int i = 0; i < form.groupTabs().count(); ++i)
-            enabledForSub += form.groupTabs().isTabEnabled(i) ? 1 : 0;
-    }));
+                        shownForSub = form.shownGroup();
+                        for (int i = 0; i < form.groupTabs().count(); ++i)
+                            enabledForSub += form.groupTabs().isTabEnabled(i) ? 1 : 0;
+                    }));
     EXPECT_EQ(shownForSub, mainGroup());
     EXPECT_EQ(enabledForSub, 1);
 }
@@ -265,7 +265,8 @@ TEST_F(PageTemplates, ADamagedTemplateIsNamedAndChangesNothing)
 {
     writeFile(templateFile(mainGroup(), "005"), "no packed page here");
     // Cut short: a real template without its last bytes.
-    writeFile(templateFile(mainGroup(), "006"), fileBytes(templateFile(mainGroup(), "001")).left(40));
+    writeFile(templateFile(mainGroup(), "006"),
+              fileBytes(templateFile(mainGroup(), "001")).left(40));
     const QMap<QString, QByteArray> before = save();
     const int pagesBefore = document().pages().count();
 
