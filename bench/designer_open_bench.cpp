@@ -86,6 +86,8 @@ int main(int argc, char** argv)
     TDesignerStart start;
     start.executablePath = executable.fileName();
     start.showSplash = false;
+    // A start project, so that the start does not wait in the new-project wizard.
+    TGeneratedProject(1, ObjectsPerPage).writeTo(designerFolder.filePath(QStringLiteral("CDROM")));
     TMainForm designer(start);
     designer.show();
 

@@ -1,8 +1,11 @@
 // Writes a picture of each of the designer's dialogs, filled from a project's
-// settings, into a folder, for a person to look at.
+// settings, into a folder, for a person to look at. The page template
+// dialogs show the templates of the designer folder, when one is given.
 //
-//   dialog-gallery FOLDER
+//   dialog-gallery FOLDER [DESIGNER_FOLDER]
 #include "designer/action_editor_form.h"
+#include "designer/new_project_form.h"
+#include "designer/page_group_form.h"
 #include "designer/project_options_form.h"
 
 #include <QApplication>
@@ -13,8 +16,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dialog-gallery FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: dialog-gallery FOLDER [DESIGNER_FOLDER]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -42,5 +45,14 @@ int main(int argc, char** argv)
     save(actions, "click_action_open_file");
     actions.load(TStartAction::Mode::Start, {"Show SubPage", "SubPage1", "", false}, context);
     save(actions, "start_action_show_subpage");
+
+    const TPageTemplateLibrary library(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
+    TPageGroupForm manage(library, TPageKind::Main, TPageTemplateMode::Manage);
+    save(manage, "page_template_manage");
+    TPageGroupForm choose(library, TPageKind::Splash, TPageTemplateMode::Choose);
+    save(choose, "page_template_choose_splash");
+    TNewProjectForm wizard({[](TPageKind) { return std::optional<TPageTemplateEntry>(); },
+                            [](const TPageTemplateEntry&) { return true; }});
+    save(wizard, "new_project");
     return failures == 0 ? 0 : 1;
 }

@@ -110,7 +110,7 @@ void addPageMenu(QMenuBar& bar, TDesignerActions& a)
     a.addPage = item(*page, QStringLiteral("Add Page"));
     a.deletePage = item(*page, QStringLiteral("Delete Page"));
     a.previewPage = item(*page, QStringLiteral("Preview Page..."), Qt::CTRL | Qt::Key_R);
-    a.loadFromTemplate = laterItem(*page, QStringLiteral("Load From Template..."));
+    a.loadFromTemplate = item(*page, QStringLiteral("Load From Template..."));
 }
 
 void addViewMenu(QMenuBar& bar, TDesignerActions& a)
@@ -141,7 +141,7 @@ void addOptionMenu(QMenuBar& bar, TDesignerActions& a)
 void addToolsMenu(QMenuBar& bar, TDesignerActions& a)
 {
     QMenu* tools = bar.addMenu(QStringLiteral("Tools"));
-    a.pageTemplateGroup = laterItem(*tools, QStringLiteral("Page Template Group..."));
+    a.pageTemplateGroup = item(*tools, QStringLiteral("Page Template Group..."));
     QMenu* group = subMenu(*tools, QStringLiteral("Object Template Group"),
                            {QStringLiteral("Insert Template Group..."),
                             QStringLiteral("Delete Template Group..."),

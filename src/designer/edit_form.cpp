@@ -165,6 +165,22 @@ QImage TEditForm::windowIconImage() const
     return m_pageIconImage->Picture.image();
 }
 
+QImage TEditForm::plainImage()
+{
+    QList<QWidget*> hidden;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if ((child == m_glass || qobject_cast<TSizer*>(child)) && !child->isHidden()) {
+            child->hide();
+            hidden.append(child);
+        }
+    m_paintsGrid = false;
+    const QImage image = grab().toImage();
+    m_paintsGrid = true;
+    for (QWidget* child : hidden)
+        child->show();
+    return image;
+}
+
 void TEditForm::applySettings()
 {
     if (const TDesignerSettings* settings = m_context.settings) {
@@ -235,7 +251,7 @@ void TEditForm::paintEvent(QPaintEvent*)
     background.picture = m_backImage->Picture.image();
     QImage surface = paintPageBackground(size(), background);
     const TDesignerSettings* settings = m_context.settings;
-    if (settings && settings->DisplayGrid) {
+    if (settings && settings->DisplayGrid && m_paintsGrid) {
         const QRgb dot = toQColor(settings->GridColor).rgb();
         for (const QPoint& point : gridPoints(size(), settings->GridX, settings->GridY))
             if (surface.rect().contains(point))

@@ -57,6 +57,9 @@ public:
     // The page's icon when it has one, else the designer's own.
     QImage windowIconImage() const;
 
+    // The page as the player shows it: without grid, outlines or grabs.
+    QImage plainImage();
+
     // Takes the grid, snapping and grab colours of the settings and repaints.
     void applySettings();
 
@@ -113,6 +116,7 @@ private:
     TImage* m_pageIconImage;
     TResizer* m_resizer;
     bool m_bandActive = false;
+    bool m_paintsGrid = true;
     bool m_pressedOnFrame = false;
     QPoint m_bandStart;
     TEdges m_band;

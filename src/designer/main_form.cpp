@@ -19,6 +19,7 @@
 #include "option_commands.h"
 #include "project_options_form.h"
 #include "page_commands.h"
+#include "page_template_commands.h"
 #include "cd_icon_command.h"
 #include "property_grid/property_grid.h"
 #include "property_grid/stored_file_pick.h"
@@ -212,6 +213,16 @@ void TMainForm::connectDesignSurface()
     connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageCommands::deletePage);
     connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
             &TPageCommands::previewPage);
+    m_pageTemplates = new TPageTemplateCommands(
+        {*m_designPages, [this]() -> TDesignerDocument& { return document(); },
+         [this] { pageChanged(); }, [this] { m_objectList->choose(0); }, m_folders.designerFolder,
+         this});
+    m_pageCommands->setTemplatePageAdder(
+        [this](TPageKind kind) { m_pageTemplates->addPageFromTemplate(kind); });
+    connect(m_actions.loadFromTemplate, &QAction::triggered, m_pageTemplates,
+            &TPageTemplateCommands::loadFromTemplate);
+    connect(m_actions.pageTemplateGroup, &QAction::triggered, m_pageTemplates,
+            &TPageTemplateCommands::manageTemplates);
     connectEditingCommands();
     m_objectTemplateCommands = new TObjectTemplateCommands(
         *m_templateStrip,

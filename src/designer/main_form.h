@@ -9,6 +9,7 @@
 #include <QUndoGroup>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QScrollArea;
@@ -21,6 +22,7 @@ class TEditForm;
 class TEditingCommands;
 class TObjectList;
 class TPageCommands;
+class TPageTemplateCommands;
 class TDesignerDocument;
 class TInfoNewForm;
 class TObjectPalette;
@@ -31,6 +33,7 @@ class TStartAction;
 class TPropertyPane;
 class TSplashForm;
 class TTemplateStrip;
+struct TNewProjectPage;
 
 // How the designer was started.
 struct TDesignerStart {
@@ -65,6 +68,7 @@ public:
     // tells which page or objects the author works on.
     TDesignPages& designPages() const { return *m_designPages; }
     TPageCommands& pageCommands() const { return *m_pageCommands; }
+    TPageTemplateCommands& pageTemplates() const { return *m_pageTemplates; }
     QMenu& objectContextMenu() const { return *m_objectMenu; }
     TEditingCommands& editingCommands() const { return *m_editingCommands; }
     TObjectList& objectList() const { return *m_objectList; }
@@ -100,6 +104,9 @@ public:
     void startBlankProject(const QString& baseFolder);
 
     void newProject();
+    // The "New Project" wizard; `baseFolder` is the open project's, which
+    // stays when the wizard is left there and holds its project.
+    void runNewProjectWizard(const QString& baseFolder, const QString& proposedFolder);
     void openProject();
     // False when the project could not be written.
     bool save();
@@ -117,6 +124,7 @@ private:
     void paintWorkspace();
     void finishStart();
     void openStartProject();
+    void makeNewProject(const QString& baseFolder, const std::vector<TNewProjectPage>& pages);
     void showCdIcon();
     void showWhatsNew(bool always);
     const TDesignerSettings& settingsToWrite();
@@ -146,6 +154,7 @@ private:
     TStartAction* m_actionEditor = nullptr;
     std::unique_ptr<TDesignPages> m_designPages;
     TPageCommands* m_pageCommands = nullptr;
+    TPageTemplateCommands* m_pageTemplates = nullptr;
     QMenu* m_objectMenu = nullptr;
     TObjectList* m_objectList = nullptr;
     TEditingCommands* m_editingCommands = nullptr;

@@ -9,6 +9,9 @@
 #include "designer_icon.h"
 #include "edit_form.h"
 #include "hint_settings_command.h"
+#include "new_project_form.h"
+#include "page_commands.h"
+#include "page_template_commands.h"
 #include "disc_check_report.h"
 #include "editing_commands.h"
 #include "object_list.h"
@@ -29,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -145,7 +149,11 @@ void TMainForm::showBaseFolder()
 void TMainForm::openStartProject()
 {
     const QString baseFolder = m_settings.DefaultPath;
-    if (!holdsProject(baseFolder) || !readProject(baseFolder)) {
+    if (!holdsProject(baseFolder)) {
+        runNewProjectWizard(baseFolder, {});
+        return;
+    }
+    if (!readProject(baseFolder)) {
         startBlankProject(baseFolder);
         return;
     }
@@ -166,14 +174,53 @@ void TMainForm::showCdIcon()
         picture.clearIcon();
 }
 
-// Until the new-project wizard exists, a new project is the main page alone,
-// blank, in the base folder.
 void TMainForm::newProject()
 {
-    if (!askToSave())
+    if (!askToSave()) {
+        refresh();
         return;
-    startBlankProject(document().baseFolder());
+    }
+    runNewProjectWizard(document().baseFolder(), {});
+}
+
+// Every way out of the wizard leaves a project: the new one on "&OK", else
+// the open one when its base folder holds it, else a blank main page.
+void TMainForm::runNewProjectWizard(const QString& baseFolder, const QString& proposedFolder)
+{
+    TNewProjectForm wizard(
+        {[this](TPageKind kind) { return m_pageTemplates->chooseTemplate(kind); },
+         [this](const TPageTemplateEntry& entry) { return m_pageTemplates->checkTemplate(entry); }},
+        this);
+    wizard.folderEdit().setText(QDir::toNativeSeparators(proposedFolder));
+    if (execDialog(wizard))
+        makeNewProject(wizard.baseFolder(), wizard.pagesToMake());
+    else if (!holdsProject(baseFolder))
+        startBlankProject(baseFolder);
     refresh();
+}
+
+void TMainForm::makeNewProject(const QString& baseFolder,
+                               const std::vector<TNewProjectPage>& newPages)
+{
+    {
+        const QSignalBlocker quiet(m_pageTabs);
+        closeProject();
+    }
+    auto made = std::make_unique<TDesignerDocument>(baseFolder, *m_designPages);
+    {
+        const QSignalBlocker quiet(m_pageTabs);
+        TPageList& pages = made->pages();
+        for (const TNewProjectPage& page : newPages) {
+            // A template that went bad since it was checked gives its row a blank page.
+            if (!page.fromTemplate ||
+                !m_pageTemplates->readTemplatePage(*page.fromTemplate, baseFolder, page.pageName,
+                                                   page.tabName, pages))
+                TPageCommands::addBlankPage(pages, *m_designPages, page.pageName, page.tabName);
+        }
+        pages.subPageNames.clear();
+    }
+    setDocument(std::move(made));
+    m_commandToolBar->cdIconPicture().showIcon(designerIconImage());
 }
 
 void TMainForm::openProject()
@@ -189,7 +236,7 @@ void TMainForm::openProject()
         return;
     }
     if (!holdsProject(choice.folder))
-        startBlankProject(choice.folder);
+        runNewProjectWizard(choice.folder, choice.folder);
     else if (readProject(choice.folder))
         showCdIcon();
     showBaseFolder();

@@ -45,8 +45,6 @@ TSelectPageForm::TSelectPageForm(const TPageList& pages, QWidget* parent)
     auto* createLayout = new QVBoxLayout(createGroup);
     m_blank = new QRadioButton(QStringLiteral("Blank Page"));
     m_fromTemplate = new QRadioButton(QStringLiteral("Select From Template.."));
-    // Page templates are not part of this designer yet.
-    m_fromTemplate->setEnabled(false);
     m_blank->setChecked(true);
     createLayout->addWidget(m_blank);
     createLayout->addWidget(m_fromTemplate);

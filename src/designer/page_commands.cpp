@@ -86,14 +86,19 @@ void TPageCommands::addPage()
 {
     TPageList& pages = m_document().pages();
     TSelectPageForm dialog(pages, m_dialogParent);
-    if (!execDialog(dialog) || dialog.fromTemplate()) {
+    if (!execDialog(dialog)) {
         m_pageChanged();
         return;
     }
     const TPageKind kind = dialog.chosenKind();
+    if (dialog.fromTemplate()) {
+        if (m_addTemplatePage)
+            m_addTemplatePage(kind);
+        return;
+    }
     const QString tabName =
         kind == TPageKind::Sub ? nextSubPageTabName(pages) : tabNameOfKind(kind);
-    A_CForm& page = addBlankPage(defaultPageName(tabName), tabName);
+    A_CForm& page = addBlankPage(pages, m_host, defaultPageName(tabName), tabName);
     if (kind == TPageKind::Sub)
         pages.subPageNames.append(page.PageName);
     m_document().undoStack().push(
@@ -101,17 +106,18 @@ void TPageCommands::addPage()
     m_pageChanged();
 }
 
-A_CForm& TPageCommands::addBlankPage(const QString& pageName, const QString& tabName)
+A_CForm& TPageCommands::addBlankPage(TPageList& pages, TDesignPages& host, const QString& pageName,
+                                     const QString& tabName)
 {
-    A_CForm& page = m_document().pages().append(newDesignerPage(pageName, tabName));
-    QWidget& form = m_host.createDesignForm(page);
+    A_CForm& page = pages.append(newDesignerPage(pageName, tabName));
+    QWidget& form = host.createDesignForm(page);
     page.Window = &form;
     TPageFrame frame;
     frame.Caption = pageName;
     frame.Width = TEditForm::createdSize.width();
     frame.Height = TEditForm::createdSize.height();
     frame.BackColor = page.BackColor;
-    m_host.applyFrame(page, frame);
+    host.applyFrame(page, frame);
     form.setWindowIcon(designerIcon());
     return page;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/page_kind.h"
+
 #include <QObject>
 #include <QUndoCommand>
 
@@ -50,6 +52,12 @@ public:
     TPageCommands(TDesignPages& host, std::function<TDesignerDocument&()> document,
                   std::function<void()> pageChanged, QWidget* dialogParent);
 
+    // "Select From Template.." in the New Page dialog hands the kind on to this.
+    void setTemplatePageAdder(std::function<void(TPageKind)> adder)
+    {
+        m_addTemplatePage = std::move(adder);
+    }
+
     void addPage();
     void deletePage();
     void previewPage();
@@ -58,11 +66,14 @@ public:
     // or "SubPage" alone when every number is taken.
     static QString nextSubPageTabName(const TPageList& pages);
 
-private:
-    A_CForm& addBlankPage(const QString& pageName, const QString& tabName);
+    // A blank page appended to the list, with its design window and tab.
+    static A_CForm& addBlankPage(TPageList& pages, TDesignPages& host, const QString& pageName,
+                                 const QString& tabName);
 
+private:
     TDesignPages& m_host;
     std::function<TDesignerDocument&()> m_document;
     std::function<void()> m_pageChanged;
     QWidget* m_dialogParent;
+    std::function<void(TPageKind)> m_addTemplatePage;
 };

@@ -83,8 +83,10 @@ private:
 
 } // namespace
 
-void showPagePreview(TEditForm& form, TPageList& pages, const QString& baseFolder, QWidget* owner)
+QObject* showPagePreview(TEditForm& form, TPageList& pages, const QString& baseFolder,
+                         QWidget* owner)
 {
     auto* preview = new TPagePreview(form, pages, baseFolder, owner);
     preview->show();
+    return preview;
 }

@@ -5,7 +5,7 @@
 
 class QLabel;
 class QTreeWidget;
-class QTreeWidgetItem;
+class TFolderTree;
 
 // What the folder is picked for; the label and the tree's root follow.
 enum class TSelectFolderMode {
@@ -22,7 +22,7 @@ class TCopyFileForm : public QDialog {
 public:
     TCopyFileForm(const QString& startFolder, TSelectFolderMode mode, QWidget* parent = nullptr);
 
-    QTreeWidget& tree() const { return *m_tree; }
+    QTreeWidget& tree() const;
     QString labelText() const;
     // The path of the selected node; the root's when none is selected.
     QString chosenFolder() const;
@@ -31,11 +31,8 @@ public:
     void selectFolder(const QString& folder);
 
 private:
-    void addRoot(const QString& path, const QString& text);
-    void fillChildren(QTreeWidgetItem& node);
-
     QLabel* m_label;
-    QTreeWidget* m_tree;
+    TFolderTree* m_tree;
 };
 
 struct TFolderChoice {

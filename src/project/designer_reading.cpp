@@ -7,6 +7,7 @@
 #include "objects/object_kinds.h"
 #include "page_block_keys.h"
 #include "page_name_lists.h"
+#include "project_error.h"
 #include "project_files.h"
 #include "project_lines.h"
 #include "project_reader.h"
@@ -64,14 +65,16 @@ struct TemplateParts {
     QStringList objectLines;
 };
 
-TemplateParts templateParts(const QByteArray& packed)
+TemplateParts templateParts(const QByteArray& packed, const QString& where)
 {
-    const QStringList lines = unpackLines(packed);
-    const qsizetype start = lines.indexOf(pageStartMarker());
-    const qsizetype end = start < 0 ? -1 : lines.indexOf(pageEndMarker(), start);
+    const std::optional<QStringList> lines = unpackWholeLines(packed);
+    if (!lines)
+        throw TProjectError(QStringLiteral("%1: the page template is damaged").arg(where));
+    const qsizetype start = lines->indexOf(pageStartMarker());
+    const qsizetype end = start < 0 ? -1 : lines->indexOf(pageEndMarker(), start);
     if (end < 0)
-        return {{}, lines};
-    return {lines.mid(start, end - start + 1), lines.mid(end + 1)};
+        throw TProjectError(QStringLiteral("%1: the page template holds no page").arg(where));
+    return {lines->mid(start, end - start + 1), lines->mid(end + 1)};
 }
 
 TKeyValues keysWithout(const TKeyValues& keys, const QStringList& left)
@@ -116,35 +119,39 @@ QStringList readProjectIntoDesigner(const QString& projectFile, const QString& b
     return withoutObjectFile;
 }
 
-void readPageTemplateInto(const QByteArray& packedTemplate, const QString& templateGroupFolder,
-                          const QString& baseFolder, A_CForm& page, QWidget& designForm,
-                          TDesignerPageHost& host)
+TPageTemplateContent::TPageTemplateContent() = default;
+TPageTemplateContent::TPageTemplateContent(TPageTemplateContent&&) noexcept = default;
+TPageTemplateContent& TPageTemplateContent::operator=(TPageTemplateContent&&) noexcept = default;
+TPageTemplateContent::~TPageTemplateContent() = default;
+
+TPageTemplateContent readPageTemplateFor(const QByteArray& packedTemplate,
+                                         const QString& templateGroupFolder,
+                                         const QString& baseFolder, const A_CForm& page,
+                                         const TPageFrame& frame, const QString& where)
 {
-    const TemplateParts parts = templateParts(packedTemplate);
-    A_CForm updated = page;
-    updated.FormShape = QStringLiteral("Normal");
-    updated.NumPoints = 3;
-    updated.BorderStyle = QStringLiteral("Single");
-    updated.Version = QStringLiteral("0");
-    TPageFrame frame{designForm.windowTitle(), designForm.width(),    designForm.height(),
-                     page.BackColor,           page.TransparentColor, page.TransparentColorValue};
-    applyPageKeys(keysWithout(keyValuesOf(parts.block), {"PageName", "TabName"}), updated, frame,
-                  QStringLiteral("page template"));
-    TStagedObjects staged;
+    const TemplateParts parts = templateParts(packedTemplate, where);
+    TPageTemplateContent content;
+    content.record = page;
+    content.record.FormShape = QStringLiteral("Normal");
+    content.record.NumPoints = 3;
+    content.record.BorderStyle = QStringLiteral("Single");
+    content.record.Version = QStringLiteral("0");
+    content.frame = frame;
+    applyPageKeys(keysWithout(keyValuesOf(parts.block), {"PageName", "TabName"}), content.record,
+                  content.frame, where);
+    content.objects = std::make_unique<TStagedObjects>();
     readStagedObjects(parts.objectLines,
-                      designerSettings(baseFolder, updated.Version, templateGroupFolder),
-                      QStringLiteral("page template, objects"), staged);
-    page = updated;
-    host.applyFrame(page, frame);
-    placeObjects(staged, page, designForm, host);
+                      designerSettings(baseFolder, content.record.Version, templateGroupFolder),
+                      where + QStringLiteral(", objects"), *content.objects);
+    return content;
 }
 
 A_CForm& readPageTemplateAsNewPage(const QByteArray& packedTemplate,
                                    const QString& templateGroupFolder, const QString& baseFolder,
                                    const QString& pageName, const QString& tabName,
-                                   TPageList& pages, TDesignerPageHost& host)
+                                   TPageList& pages, TDesignerPageHost& host, const QString& where)
 {
-    const TemplateParts parts = templateParts(packedTemplate);
+    const TemplateParts parts = templateParts(packedTemplate, where);
     TKeyValues keys =
         keysWithout(keyValuesOf(parts.block), {"PageName", "TabName", "TransparentColor",
                                                "TransparentColorValue", "QuillmereVer"});
@@ -154,12 +161,12 @@ A_CForm& readPageTemplateAsNewPage(const QByteArray& packedTemplate,
     A_CForm record = newReaderPage();
     record.Version.clear();
     TPageFrame frame;
-    applyPageKeys(keys, record, frame, QStringLiteral("page template"));
+    applyPageKeys(keys, record, frame, where);
     record.PageName = pageName;
     record.TabName = tabName;
     TStagedObjects staged;
     readStagedObjects(parts.objectLines, designerSettings(baseFolder, {}, templateGroupFolder),
-                      QStringLiteral("page template, objects"), staged);
+                      where + QStringLiteral(", objects"), staged);
     QWidget* designForm = nullptr;
     A_CForm& page = addDesignerPage(pages, std::move(record), frame, host, designForm);
     placeObjects(staged, page, *designForm, host);

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "page_frame.h"
+#include "storage/page_record.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QWidget;
 class TCustomHintLabel;
 class TDesignerPageHost;
 class TPageList;
-struct A_CForm;
+class TStagedObjects;
 
 // Reads a project into the designer's page list: one record, design form
 // and tab per page, its objects on the form and in the page's name lists,
@@ -20,15 +25,30 @@ QStringList readProjectIntoDesigner(const QString& projectFile, const QString& b
                              TPageList& pages, TCustomHintLabel& hintSettings,
                              TDesignerPageHost& host);
 
-// "Load From Template...": the template's first page block and its objects
-// onto the current page, which keeps its own names.
-void readPageTemplateInto(const QByteArray& packedTemplate, const QString& templateGroupFolder,
-                          const QString& baseFolder, A_CForm& page, QWidget& designForm,
-                          TDesignerPageHost& host);
+// A page template read and checked, not yet on any page: the record and
+// window values it gives the page it is loaded into, and its objects.
+struct TPageTemplateContent {
+    A_CForm record;
+    TPageFrame frame;
+    std::unique_ptr<TStagedObjects> objects;
+
+    TPageTemplateContent();
+    TPageTemplateContent(TPageTemplateContent&&) noexcept;
+    TPageTemplateContent& operator=(TPageTemplateContent&&) noexcept;
+    ~TPageTemplateContent();
+};
+
+// "Load From Template...": what the template makes of the page, which keeps
+// its own names. A template that is damaged, lacks its page block or holds
+// a malformed key or object throws TProjectError naming `where`.
+TPageTemplateContent readPageTemplateFor(const QByteArray& packedTemplate,
+                                         const QString& templateGroupFolder,
+                                         const QString& baseFolder, const A_CForm& page,
+                                         const TPageFrame& frame, const QString& where);
 
 // A new page from a template, under the names the caller gives; appended
-// to the page list.
+// to the page list. Throws as above, before anything is added.
 A_CForm& readPageTemplateAsNewPage(const QByteArray& packedTemplate,
                                    const QString& templateGroupFolder, const QString& baseFolder,
                                    const QString& pageName, const QString& tabName,
-                                   TPageList& pages, TDesignerPageHost& host);
+                                   TPageList& pages, TDesignerPageHost& host, const QString& where);

@@ -17,6 +17,19 @@ QStringList unpackLines(const QByteArray& packed)
     return decodeProjectLines(unpacked.data());
 }
 
+std::optional<QStringList> unpackWholeLines(const QByteArray& packed)
+{
+    QByteArray input = packed;
+    QBuffer source(&input);
+    source.open(QIODevice::ReadOnly);
+    QBuffer unpacked;
+    TDecompressReport report;
+    if (!TCompressCtrl().DecompressStream(source, unpacked, report) || !report.complete ||
+        report.damagedChunkOffset >= 0)
+        return std::nullopt;
+    return decodeProjectLines(unpacked.data());
+}
+
 std::optional<QStringList> readPackedLines(const QString& path)
 {
     QFile file(path);

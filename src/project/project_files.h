@@ -22,4 +22,7 @@ inline QString projectFileName()
 // could be unpacked. Nothing when the file does not exist.
 std::optional<QStringList> readPackedLines(const QString& path);
 QStringList unpackLines(const QByteArray& packed);
+// The same for input that must be whole: nothing when the container is cut
+// short or one of its chunks is damaged.
+std::optional<QStringList> unpackWholeLines(const QByteArray& packed);
 QByteArray packLines(const QStringList& lines);

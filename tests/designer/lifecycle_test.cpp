@@ -2,6 +2,7 @@
 
 #include "designer/designer_document.h"
 #include "designer/edit_form.h"
+#include "designer/new_project_form.h"
 #include "designer/project_opening.h"
 #include "designer/select_folder_dialog.h"
 #include "designer/template_strip.h"
@@ -149,7 +150,8 @@ TEST_F(DesignerLifecycle, OpenReadsTheChosenFolder)
     const QString example = m_folder.addShippedProject("Example1");
     m_dialogs.answers = {choose(example)};
     form->actions().open->trigger();
-    ASSERT_EQ(m_dialogs.titles, QStringList{"Select Folder"});
+    // The start folder holds no project: the start offered the wizard.
+    ASSERT_EQ(m_dialogs.titles, QStringList({"New Project", "Select Folder"}));
     EXPECT_EQ(form->document().baseFolder(), example);
     EXPECT_EQ(form->document().pages().count(), 4);
     EXPECT_EQ(form->pageTabs().count(), 4);
@@ -164,8 +166,15 @@ TEST_F(DesignerLifecycle, OpeningAFolderWithoutAProjectStartsABlankOne)
     m_folder.addShippedProject();
     const auto form = startDesigner(m_folder);
     QDir(m_folder.path()).mkpath("Empty");
-    m_dialogs.answers = {choose(m_folder.filePath("Empty"))};
+    QString proposed;
+    m_dialogs.answers = {choose(m_folder.filePath("Empty")), [&proposed](QDialog& dialog) {
+                             proposed = dynamic_cast<TNewProjectForm&>(dialog).baseFolder();
+                             return int(QDialog::Rejected);
+                         }};
     form->actions().open->trigger();
+    // The wizard is offered for the folder; left, it gives the blank project.
+    EXPECT_EQ(m_dialogs.titles, QStringList({"Select Folder", "New Project"}));
+    EXPECT_EQ(proposed, m_folder.filePath("Empty"));
     EXPECT_EQ(form->document().baseFolder(), m_folder.filePath("Empty"));
     ASSERT_EQ(form->document().pages().count(), 1);
     EXPECT_EQ(form->pageTabs().count(), 1);

@@ -110,8 +110,8 @@ TEST_F(DesignerPages, TheDialogOffersTheLastKindTheProjectHasNot)
         EXPECT_TRUE(dialog.kindButton(TPageKind::Sub)->isChecked());
         EXPECT_FALSE(dialog.kindButton(TPageKind::Security)->isEnabled());
     });
-    EXPECT_EQ(m_dialogs.titles.size(), 7);
-    EXPECT_EQ(m_dialogs.titles.front(), "New Page");
+    // The designer started in a folder without a project, with the wizard.
+    EXPECT_EQ(m_dialogs.titles, QStringList({"New Project"}) + QStringList(7, "New Page"));
     EXPECT_EQ(pages().count(), 6);
 }
 

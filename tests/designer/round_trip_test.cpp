@@ -1,6 +1,7 @@
 #include "designer_fixture.h"
 
 #include "project/project_round_trip.h" // filesUnder
+#include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 
 #include <QProcess>
@@ -47,6 +48,7 @@ TEST_P(ShippedProjects, OpenAndSaveWithoutEditsKeepsTheProject)
 {
     TDesignerFolder folder;
     TRecordingMessageService messages;
+    TRecordingDialogService dialogs; // the start folder holds no project: the wizard is left
     const QString base = folder.addShippedProject(GetParam().name);
     const QByteArray before = dump(base);
     const auto shippedFiles = filesUnder(base + "/AutoRunSrc");

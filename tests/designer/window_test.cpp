@@ -128,12 +128,19 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
 
 TEST_F(DesignerWindow, CommandsOfLaterWorkSaySoInsteadOfDoingNothing)
 {
+    m_form->actions().templateConversion->trigger();
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].text, notAvailableText("Template"));
+    EXPECT_EQ(m_messages.shown[0].caption, "Information");
+    EXPECT_FALSE(m_form->document().isModified());
+}
+
+TEST_F(DesignerWindow, PageTemplateCommandsOpenThePageTemplateDialog)
+{
     toolButton(m_form->commandToolBar(), "Load From Template...")->click();
     m_form->actions().pageTemplateGroup->trigger();
-    ASSERT_EQ(m_messages.shown.size(), 2u);
-    EXPECT_EQ(m_messages.shown[0].text, notAvailableText("Load From Template..."));
-    EXPECT_EQ(m_messages.shown[0].caption, "Information");
-    EXPECT_EQ(m_messages.shown[1].text, notAvailableText("Page Template Group..."));
+    EXPECT_EQ(m_dialogs.titles, QStringList({"Page Template", "Page Template"}));
+    EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_FALSE(m_form->document().isModified());
 }
 
