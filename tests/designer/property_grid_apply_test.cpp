@@ -269,3 +269,21 @@ TEST_F(GridEdits, APasswordCharacterIsOneCharacterOrNone)
 }
 
 } // namespace
+
+TEST_F(GridEdits, TheControlOnThePageShowsEachChangeAtOnce)
+{
+    auto& label = static_cast<TMyLabel&>(show(kindLabel));
+    ASSERT_FALSE(label.autoFillBackground());
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Transparent"), QStringLiteral("False")));
+    EXPECT_TRUE(label.autoFillBackground()) << "an opaque label fills its background";
+    ASSERT_TRUE(grid().editRow(QStringLiteral("FontBackColor"), QStringLiteral("clRed")));
+    EXPECT_EQ(label.palette().color(QPalette::Window), QColor(Qt::red));
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Caption"), QStringLiteral("Shown")));
+    EXPECT_EQ(label.text(), "Shown");
+
+    m_project.document.undoStack().undo();
+    m_project.document.undoStack().undo();
+    EXPECT_NE(label.palette().color(QPalette::Window), QColor(Qt::red));
+    m_project.document.undoStack().undo();
+    EXPECT_FALSE(label.autoFillBackground());
+}

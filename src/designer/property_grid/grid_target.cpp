@@ -98,6 +98,13 @@ void TGridTarget::restore(const TTargetState& state)
             assignProperty(m_classInfo->table(), target, state.objectProperties[i],
                            m_classInfo->className);
     }
+    showObjectChanges();
+}
+
+void TGridTarget::showObjectChanges()
+{
+    if (!m_objectSet || !isValid())
+        return;
     m_classInfo->loaded(m_object);
     m_object->update();
 }

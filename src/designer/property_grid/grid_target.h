@@ -49,6 +49,9 @@ public:
 
     TTargetState capture() const;
     void restore(const TTargetState& state);
+    // The object's control takes its changed settings (font, colours,
+    // caption, size) and is drawn again.
+    void showObjectChanges();
 
 private:
     A_CForm* m_page = nullptr;

@@ -224,8 +224,7 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
             new TGridEditCommand(m_target, definition.label, before, m_target.capture(), false));
     m_applying = false;
     setCellQuietly(row, definition.rule.render(m_target.data()));
-    if (m_target.object())
-        m_target.object()->update();
+    m_target.showObjectChanges();
     Q_EMIT edited();
 }
 
@@ -277,8 +276,7 @@ void TPropertyGrid::apply(int row, bool full)
         setCellQuietly(row, *outcome.cellText);
     if (!outcome.stored)
         return;
-    if (m_target.object())
-        m_target.object()->update();
+    m_target.showObjectChanges();
     if (definition.place == TRowPlace::ActionHead)
         reshapeActionRows(row);
     else if (definition.label == u"Browser Style")
