@@ -65,14 +65,28 @@ void TPropertyGrid::setDocument(TDesignerDocument* document)
 
 void TPropertyGrid::showPage(A_CForm& page)
 {
+    leaveOpenEditor();
     m_target = TGridTarget::ofPage(page);
     fill();
 }
 
 void TPropertyGrid::showObject(QWidget& object, A_CForm& page)
 {
+    leaveOpenEditor();
     m_target = TGridTarget::ofObject(object, page);
     fill();
+}
+
+// An in-place editor belongs to the sheet it was opened on: it is left, and
+// what it holds applied in full to its own target, before another sheet
+// takes the rows.
+void TPropertyGrid::leaveOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    const int row = currentRow();
+    setCurrentIndex(QModelIndex()); // commits the editor's text and closes it
+    finishEdit(row);
 }
 
 void TPropertyGrid::refill()
@@ -82,6 +96,7 @@ void TPropertyGrid::refill()
 
 void TPropertyGrid::clearSheet()
 {
+    leaveOpenEditor();
     m_target = {};
     fill();
 }
