@@ -21,14 +21,18 @@ export QT_QPA_PLATFORM=xcb
 designer_folder=$(mktemp -d /tmp/quill-designer.XXXXXX)
 designer_pid=
 player_pid=
+session_bus_pid=
 finish() {
-  for pid in "$designer_pid" "$player_pid"; do
+  for pid in "$designer_pid" "$player_pid" "$session_bus_pid"; do
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
   done
   rm -rf "$designer_folder"
   stop_services
 }
 trap finish EXIT
+
+# shellcheck source=../support/accessibility.sh
+source "$repo_dir/tests/support/accessibility.sh"
 
 step=0
 pass() { echo "ok $((++step)): $*"; }
