@@ -122,6 +122,7 @@ grid_shows() { # page | object
 }
 # Types $2 over the value of grid row $1 and leaves the cell with Return.
 type_into_row() {
+  xdotool windowfocus --sync "$main_window" 2>/dev/null || true
   xdotool mousemove "$grid_value_x" "$(grid_row_y "$1")" click 1
   xdotool key ctrl+a
   xdotool type --delay 20 "$2"
@@ -152,13 +153,21 @@ start_test_run() {
 window_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 shows_window() { [ -n "$(window_titled "$1")" ]; }
 
-# Clicks at $1 $2 until the window titled $3 opens: a click that comes
-# before the button it aims at is shown does nothing.
+# Gives the window titled $1 the keyboard: keys typed into a window that is
+# shown but not yet focused would go to the one below it.
+focus_window() { xdotool windowfocus --sync "$(window_titled "$1")" 2>/dev/null || true; }
+
+# Clicks at $1 $2 until the window titled $3 opens, and gives it the
+# keyboard: a click that comes before the button it aims at is shown does
+# nothing.
 click_until_window() {
   local attempt
   for attempt in 1 2 3; do
     xdotool mousemove "$1" "$2" click 1
-    if wait_for shows_window "$3"; then return 0; fi
+    if wait_for shows_window "$3"; then
+      focus_window "$3"
+      return 0
+    fi
     echo "no window \"$3\" after click $attempt at $1,$2" >&2
   done
   return 1
