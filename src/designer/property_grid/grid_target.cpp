@@ -1,5 +1,7 @@
 #include "grid_target.h"
 
+#include "controls/anti_aliased_label.h"
+#include "controls/my_atext.h"
 #include "controls/picture_control.h"
 #include "designer/edit_form.h"
 #include "objects/class_registry.h"
@@ -101,10 +103,22 @@ void TGridTarget::restore(const TTargetState& state)
     showObjectChanges();
 }
 
+void TGridTarget::fitObjectToContent()
+{
+    if (!m_objectSet || !isValid())
+        return;
+    if (auto* label = qobject_cast<TAntiAliasedLabel*>(m_object))
+        label->fitToCaption();
+    else if (auto* text = qobject_cast<TMyAText*>(m_object))
+        text->fitToText();
+}
+
 void TGridTarget::showObjectChanges()
 {
     if (!m_objectSet || !isValid())
         return;
     m_classInfo->loaded(m_object);
     m_object->update();
+    if (TEditForm* editForm = form())
+        editForm->followObject(*m_object);
 }

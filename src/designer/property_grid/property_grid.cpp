@@ -14,6 +14,12 @@
 
 namespace {
 
+// Rows after which an object that sizes itself takes its content's size.
+bool changesContentSize(const QString& label)
+{
+    return label == u"Caption" || label == u"Font" || label == u"AutoSize" || label == u"Text";
+}
+
 // Where a renamed object's old name is looked for: the list its kind joins,
 // and for Buttons, Edits and CheckBoxes the text viewers' too.
 QStringList* renamedNameListOf(A_CForm& page, TObjectKind kind)
@@ -234,6 +240,8 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
     m_applying = true;
     const TTargetState before = m_target.capture();
     definition.rule.store(m_target.data(), value);
+    if (changesContentSize(definition.label))
+        m_target.fitObjectToContent();
     if (m_document)
         m_document->undoStack().push(
             new TGridEditCommand(m_target, definition.label, before, m_target.capture(), false));
@@ -302,6 +310,8 @@ void TPropertyGrid::apply(int row, bool full)
 void TPropertyGrid::afterApplied(int row, const QString& oldValue)
 {
     const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    if (changesContentSize(definition.label))
+        m_target.fitObjectToContent();
     if (m_target.isObject() && definition.label == u"Name") {
         renameInPageLists(oldValue, m_rows[static_cast<size_t>(row)].value);
     } else if (!m_target.isObject() && definition.place == TRowPlace::ActionHead) {
