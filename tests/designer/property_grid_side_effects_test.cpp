@@ -1,6 +1,8 @@
 #include "property_grid_fixture.h"
 
 #include "controls/my_alabel.h"
+#include "controls/my_pflash.h"
+#include "controls/my_phtml.h"
 #include "designer/edit_form.h"
 #include "designer/grab_controller.h"
 #include "designer/grab_frame.h"
@@ -89,4 +91,23 @@ TEST_F(GridSideEffects, TheFrameFollowsASizeTypedIntoTheGrid)
     EXPECT_EQ(label.width(), 211);
     EXPECT_TRUE(frameOf(label).hint.contains(QStringLiteral("Size: 211x")))
         << frameOf(label).hint.toStdString();
+}
+
+TEST_F(GridSideEffects, PlaceholdersNameTheirMovieOrPageElseTheObject)
+{
+    auto& flash = static_cast<TMyPFlash&>(show(kindFlash));
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Name"), QStringLiteral("Intro")));
+    EXPECT_EQ(flash.Caption(), "Intro");
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Movie"), QStringLiteral("\\movies\\intro.SWF")));
+    EXPECT_EQ(flash.Caption(), "\\movies\\intro.SWF");
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Movie"), QStringLiteral("\\movies\\intro.avi")));
+    EXPECT_EQ(flash.Caption(), "Intro") << "what is no movie is not named";
+
+    auto& browser = static_cast<TMyPHtmlG&>(show(kindBrowser));
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Name"), QStringLiteral("Site")));
+    EXPECT_EQ(browser.Caption(), "Site");
+    ASSERT_TRUE(grid().editRow(QStringLiteral("WebSite"), QStringLiteral("www.example.org")));
+    EXPECT_EQ(browser.Caption(), "www.example.org");
+    ASSERT_TRUE(grid().editRow(QStringLiteral("WebSite"), QString()));
+    EXPECT_EQ(browser.Caption(), "Site");
 }
