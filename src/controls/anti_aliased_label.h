@@ -20,6 +20,9 @@ public:
     // Loaded() has been called: a caption read from a file comes with the
     // size the control had when it was saved, and that size stays.
     void setCaption(const QString& caption);
+    // With AutoSize on, the control takes the size of its caption as it is
+    // drawn now (after a change of font or of AutoSize itself).
+    void fitToCaption();
 
     // Brings the widget in line with the settings after they were read.
     virtual void Loaded();
@@ -38,7 +41,6 @@ protected:
     const QImage& restingLook();
 
 private:
-    void fitToCaption();
 
     QString m_caption;
     bool m_fitsCaption = false;

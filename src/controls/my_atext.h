@@ -19,6 +19,9 @@ public:
     // Shows other lines; with AutoSize on, the control takes their height
     // (and their width without WordWrap).
     void setLines(const QStringList& lines);
+    // With AutoSize on, the control takes the size of its lines as they are
+    // drawn now (after a change of font or of AutoSize itself).
+    void fitToText();
 
     // Brings the widget in line with the settings after they were read. The
     // size read stays: it is the size the control had when it was saved.
@@ -32,7 +35,6 @@ protected:
 
 private:
     TEffectTextStyle textStyle() const;
-    void fitToText();
 
     TEffectTextRenderer m_renderer;
 };

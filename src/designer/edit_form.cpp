@@ -208,6 +208,14 @@ void TEditForm::attachObject(QWidget& object, TObjectArrival arrival)
     bringGlassToFront();
 }
 
+void TEditForm::followObject(QWidget& object)
+{
+    if (TMover* frame = m_resizer->frameOf(&object)) {
+        frame->hintTitle = commentNameOf(object);
+        m_resizer->setObjectBounds(object, object.geometry());
+    }
+}
+
 void TEditForm::detachObject(QWidget& object)
 {
     if (m_hovered && m_hovered->object == &object)

@@ -68,6 +68,9 @@ public:
     void attachObject(QWidget& object, TObjectArrival arrival);
     // Takes it off the page again; the caller owns it then.
     void detachObject(QWidget& object);
+    // The object's frame takes its present bounds and name (after its
+    // settings were changed).
+    void followObject(QWidget& object);
 
     // A new object of the palette kind at a point, selected alone; null for
     // a kind that has no objects.

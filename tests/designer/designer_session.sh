@@ -21,14 +21,18 @@ export QT_QPA_PLATFORM=xcb
 designer_folder=$(mktemp -d /tmp/quill-designer.XXXXXX)
 designer_pid=
 player_pid=
+session_bus_pid=
 finish() {
-  for pid in "$designer_pid" "$player_pid"; do
+  for pid in "$designer_pid" "$player_pid" "$session_bus_pid"; do
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
   done
   rm -rf "$designer_folder"
   stop_services
 }
 trap finish EXIT
+
+# shellcheck source=../support/accessibility.sh
+source "$repo_dir/tests/support/accessibility.sh"
 
 step=0
 pass() { echo "ok $((++step)): $*"; }
@@ -50,6 +54,24 @@ wait_for() {
 }
 
 running() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1" | cut -c1)" != Z ]; }
+
+pixels() { python3 "$repo_dir/tests/designer/screen_pixels.py" "$@"; }
+
+# On the 1280 x 1024 display of these runs: the design area between the
+# property pane, the tool bars, its scroll bars and the template strip; the
+# page is what is not workspace colour in it.
+design_area=(275 128 1255 825)
+
+# Takes a screenshot into $1 and finds the page's top left corner in it.
+find_page() {
+  import -window root "$1"
+  local workspace
+  workspace=$(pixels pixel "$1" "${design_area[0]}" "${design_area[1]}")
+  read -r page_x page_y _ _ <<<"$(pixels other "$1" "${design_area[@]}" $workspace)"
+  [ -n "$page_y" ] || fail "no page in the design area"
+}
+# A point in page coordinates on the screen, once find_page found the page.
+at() { echo "$((page_x + $1)) $((page_y + $2))"; }
 
 # The designer's visible windows titled "Quillmere": the main window, and the
 # splash window while it shows.
@@ -83,6 +105,72 @@ start_designer() {
   wait_for main_window_alone || fail "no designer main window after the splash window"
   # The first paint follows the map.
   sleep 1
+}
+
+# The property grid at the left of the display: the y of a row (numbered
+# from 0), the x of its value cell and of the "..." button that a dialog
+# cell's editor shows. The first row's icon tells the sheets apart: green
+# for the page's, blue for an object's.
+grid_row_y() { echo $((148 + 20 * $1)); }
+grid_value_x=200
+grid_button_x=250
+grid_shows() { # page | object
+  import -window root "$output_dir/grid-check.png"
+  local icon="21 101 192"
+  [ "$1" = page ] && icon="46 125 50"
+  [ "$(pixels pixel "$output_dir/grid-check.png" 9 "$(grid_row_y 0)")" = "$icon" ]
+}
+# Types $2 over the value of grid row $1 and leaves the cell with Return.
+type_into_row() {
+  xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+  xdotool mousemove "$grid_value_x" "$(grid_row_y "$1")" click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+}
+# Opens the picker of grid row $1, which is the window titled $2.
+open_row_picker() {
+  xdotool mousemove "$grid_value_x" "$(grid_row_y "$1")" click 1
+  click_until_window "$grid_button_x" "$(grid_row_y "$1")" "$2" || fail "the \"...\" button of grid row $1 opened no \"$2\""
+}
+
+# Save and Run (Ctrl+T): waits for the player's window and notes it, its
+# process and the top left corner of its client area.
+find_player() {
+  player_window=$(xdotool search --onlyvisible --name '^My CD \[Running\]$' 2>/dev/null | head -n 1)
+  [ -n "$player_window" ]
+}
+start_test_run() {
+  xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+  xdotool key ctrl+t
+  wait_for find_player || fail "Save and Run showed no player window \"My CD [Running]\""
+  player_pid=$(xdotool getwindowpid "$player_window")
+  client_x=$(xwininfo -id "$player_window" | awk '/Absolute upper-left X/ {print $4}')
+  client_y=$(xwininfo -id "$player_window" | awk '/Absolute upper-left Y/ {print $4}')
+}
+
+# The visible window titled exactly $1 (a regular expression), or nothing.
+window_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+shows_window() { [ -n "$(window_titled "$1")" ]; }
+
+# Gives the window titled $1 the keyboard: keys typed into a window that is
+# shown but not yet focused would go to the one below it.
+focus_window() { xdotool windowfocus --sync "$(window_titled "$1")" 2>/dev/null || true; }
+
+# Clicks at $1 $2 until the window titled $3 opens, and gives it the
+# keyboard: a click that comes before the button it aims at is shown does
+# nothing.
+click_until_window() {
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool mousemove "$1" "$2" click 1
+    if wait_for shows_window "$3"; then
+      focus_window "$3"
+      return 0
+    fi
+    echo "no window \"$3\" after click $attempt at $1,$2" >&2
+  done
+  return 1
 }
 
 # Ends the designer with File > Exit (Ctrl+E); it must ask nothing.

@@ -6,6 +6,7 @@
 #include "controls/my_label.h"
 #include "support/recording_message_service.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -269,3 +270,59 @@ TEST_F(GridEdits, APasswordCharacterIsOneCharacterOrNone)
 }
 
 } // namespace
+
+TEST_F(GridEdits, TheControlOnThePageShowsEachChangeAtOnce)
+{
+    auto& label = static_cast<TMyLabel&>(show(kindLabel));
+    ASSERT_FALSE(label.autoFillBackground());
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Transparent"), QStringLiteral("False")));
+    EXPECT_TRUE(label.autoFillBackground()) << "an opaque label fills its background";
+    ASSERT_TRUE(grid().editRow(QStringLiteral("FontBackColor"), QStringLiteral("clRed")));
+    EXPECT_EQ(label.palette().color(QPalette::Window), QColor(Qt::red));
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Caption"), QStringLiteral("Shown")));
+    EXPECT_EQ(label.text(), "Shown");
+
+    m_project.document.undoStack().undo();
+    m_project.document.undoStack().undo();
+    EXPECT_NE(label.palette().color(QPalette::Window), QColor(Qt::red));
+    m_project.document.undoStack().undo();
+    EXPECT_FALSE(label.autoFillBackground());
+}
+
+TEST_F(GridEdits, APickListTakesAChoiceMadeWithTheKeyboard)
+{
+    auto& label = static_cast<TMyLabel&>(show(kindLabel));
+    grid().resize(300, 900);
+    grid().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid()));
+    const int row = grid().rowOf(QStringLiteral("Transparent"));
+    grid().setCurrentCell(row, 1);
+    grid().editItem(grid().item(row, 1));
+    auto* box = grid().viewport()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_F);
+    EXPECT_FALSE(label.Transparent) << "taken as the list shows it";
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(label.Transparent);
+    EXPECT_EQ(value("Transparent"), "False");
+}
+
+TEST_F(GridEdits, AnOpenEditorIsLeftAndAppliedWhenAnotherSheetShows)
+{
+    auto& label = static_cast<TMyLabel&>(show(kindLabel));
+    grid().resize(300, 900);
+    grid().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid()));
+    QLineEdit* width = openEditor("Width");
+    ASSERT_NE(width, nullptr);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("150"));
+    QWidget& other = m_project.addObject(kindSlideShow);
+    grid().showObject(other, *m_project.mainPage);
+    EXPECT_EQ(label.width(), 150) << "the size typed is applied to the Label it was typed for";
+    const QList<QLineEdit*> editors = grid().viewport()->findChildren<QLineEdit*>();
+    EXPECT_TRUE(std::none_of(editors.begin(), editors.end(),
+                             [](const QLineEdit* editor) { return editor->isVisible(); }))
+        << "no editor stays over the SlideShow's rows";
+    EXPECT_EQ(value("Width"), QString::number(other.width()));
+}

@@ -234,9 +234,12 @@ TEST_F(GridPickers, AFontGoesToTheControlAndItsNormalState)
     EXPECT_EQ(label.FontOut.Size(), shown.pointSize());
     EXPECT_EQ(label.FontOut.Color, before.Color); // the dialog shows no colour
     EXPECT_EQ(value("Font"), shown.family());
+    EXPECT_EQ(label.font().family(), shown.family()) << "the label on the page shows the font";
+    EXPECT_EQ(label.font().pixelSize(), -label.Font.Height);
     EXPECT_EQ(m_project.document.undoStack().count(), 1);
     m_project.document.undoStack().undo();
     EXPECT_EQ(label.FontOut, before);
+    EXPECT_EQ(label.font().family(), before.toQFont().family());
 }
 
 } // namespace

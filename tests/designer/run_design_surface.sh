@@ -11,23 +11,14 @@ set -euo pipefail
 # shellcheck source=designer_session.sh
 source "$(dirname "$0")/designer_session.sh"
 
-pixels() { python3 "$(dirname "$0")/screen_pixels.py" "$@"; }
-
 # The "Add Label" button of the object palette, second in its row, on the
 # 1280 x 1024 display of these runs.
 palette_label_button=(72 75)
-# The design area between the property pane, the tool bars, its scroll bars
-# and the template strip: the page is what is not workspace colour in it.
-design_area=(275 128 1255 825)
 
 start_designer
-import -window root "$output_dir/4-surface-start.png"
-workspace=$(pixels pixel "$output_dir/4-surface-start.png" "${design_area[0]}" "${design_area[1]}")
-read -r page_x page_y _ _ <<<"$(pixels other "$output_dir/4-surface-start.png" "${design_area[@]}" $workspace)"
-[ -n "$page_y" ] || fail "no page in the design area"
+find_page "$output_dir/4-surface-start.png"
 pass "the main page shows at $page_x,$page_y (4-surface-start.png)"
 
-at() { echo "$((page_x + $1)) $((page_y + $2))"; }
 press_drag_release() { # from x y, to x y, in page coordinates
   xdotool mousemove $(at "$1" "$2") mousedown 1
   xdotool mousemove $(at "$(( ($1 + $3) / 2 ))" "$(( ($2 + $4) / 2 ))")
@@ -62,16 +53,7 @@ label_region() { # page left, page top
 read -r designer_left designer_top _ <<<"$(pixels dark "$output_dir/5-surface.png" $(label_region "$page_x" "$page_y"))"
 [ -n "$designer_top" ] || fail "no Label text on the design surface"
 
-xdotool key ctrl+t
-player_window=
-find_player() {
-  player_window=$(xdotool search --onlyvisible --name '^My CD \[Running\]$' 2>/dev/null | head -n 1)
-  [ -n "$player_window" ]
-}
-wait_for find_player || fail "Save and Run showed no player window"
-player_pid=$(xdotool getwindowpid "$player_window")
-client_x=$(xwininfo -id "$player_window" | awk '/Absolute upper-left X/ {print $4}')
-client_y=$(xwininfo -id "$player_window" | awk '/Absolute upper-left Y/ {print $4}')
+start_test_run
 same_place() {
   import -window root "$output_dir/6-player.png"
   local left top

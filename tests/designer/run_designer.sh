@@ -33,14 +33,7 @@ cmp -s "$output_dir/shipped.dump" "$output_dir/saved.dump" ||
   fail "the saved project reads differently from the shipped one"
 pass "Ctrl+S saved the shipped CDROM project with autorun.inf, autorun.ico and the player"
 
-xdotool key ctrl+t
-player_window=
-find_player() {
-  player_window=$(xdotool search --onlyvisible --name '^My CD \[Running\]$' 2>/dev/null | head -n 1)
-  [ -n "$player_window" ]
-}
-wait_for find_player || fail "Save and Run showed no player window \"My CD [Running]\""
-player_pid=$(xdotool getwindowpid "$player_window")
+start_test_run
 [ "$(readlink -f "/proc/$player_pid/exe")" = "$(readlink -f "$base/autorun")" ] ||
   [ "$(readlink -f "/proc/$player_pid/cwd")" = "$(readlink -f "$base")" ] ||
   fail "the test run is not the player copy in the base folder"

@@ -10,24 +10,12 @@ set -euo pipefail
 # shellcheck source=designer_session.sh
 source "$(dirname "$0")/designer_session.sh"
 
-pixels() { python3 "$(dirname "$0")/screen_pixels.py" "$@"; }
-
-# On the 1280 x 1024 display of these runs: the design area, the object list
-# at the top of the property pane and the object palette's buttons of every
-# kind, in palette order.
-design_area=(275 128 1255 825)
+# On the 1280 x 1024 display of these runs: the object list at the top of
+# the property pane and the object palette's buttons of every kind, in
+# palette order.
 object_list=(130 105)
 palette_y=75
 palette_x=(72 103 134 165 196 227 258 289 321 351 382 413 444 475 507 537 568 600 630)
-
-find_page() {
-  import -window root "$1"
-  local workspace
-  workspace=$(pixels pixel "$1" "${design_area[0]}" "${design_area[1]}")
-  read -r page_x page_y _ _ <<<"$(pixels other "$1" "${design_area[@]}" $workspace)"
-  [ -n "$page_y" ] || fail "no page in the design area"
-}
-at() { echo "$((page_x + $1)) $((page_y + $2))"; }
 
 buttons_saved() { # count
   "$build_dir/bin/quillmere-cli" dump "$base" >"$output_dir/editing.dump" 2>/dev/null &&

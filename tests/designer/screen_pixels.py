@@ -5,6 +5,9 @@
       the bounding box of the pixels in the region that are not R G B
   screen_pixels.py dark PNG X0 Y0 X1 Y1
       the bounding box of the dark pixels (text) in the region
+  screen_pixels.py near PNG X0 Y0 X1 Y1 R G B
+      the bounding box of the pixels in the region within 64 of R G B in
+      every channel (text of that colour, without its smoothed edges)
   screen_pixels.py pixel PNG X Y
       the colour at the point, "R G B"
 
@@ -50,6 +53,10 @@ def main():
     if mode == "other":
         colour = tuple(int(v) for v in sys.argv[7:10])
         box = bounding_box(path, region, lambda r, g, b: (r, g, b) != colour)
+    elif mode == "near":
+        colour = tuple(int(v) for v in sys.argv[7:10])
+        box = bounding_box(path, region, lambda r, g, b: max(
+            abs(r - colour[0]), abs(g - colour[1]), abs(b - colour[2])) <= 64)
     elif mode == "dark":
         box = bounding_box(path, region, lambda r, g, b: max(r, g, b) < 96)
     else:

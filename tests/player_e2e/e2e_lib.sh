@@ -260,68 +260,8 @@ press_key() {
   xdotool key "$2"
 }
 
-# A session bus of this run's own, so that a player started afterwards shows
-# its widgets to the accessibility bus, where window_texts reads them (the
-# bus launcher and the registry start on the first request).
-start_accessibility_bus() {
-  local lines
-  mapfile -t lines < <(dbus-daemon --session --fork --nosyslog --print-address=1 --print-pid=1)
-  [ -n "${lines[1]:-}" ] || fail "cannot start a session bus for the accessibility tree"
-  export DBUS_SESSION_BUS_ADDRESS=${lines[0]}
-  session_bus_pid=${lines[1]}
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-}
+# shellcheck source=../support/accessibility.sh
+source "$repo_dir/tests/support/accessibility.sh"
 
-# Prints what the player's top-level windows of accessible role $1 ("alert
-# message", "filler", ...) show: their title and the name of each widget in
-# them, each line "title<TAB>role<TAB>name".
-window_texts() {
-  /usr/bin/python3 - "$player_pid" "$1" <<'EOF'
-import re, subprocess, sys
-
-pid, wanted_role = sys.argv[1], sys.argv[2]
-
-def call(address, dest, path, method, *args):
-    command = ["gdbus", "call", "--dest", dest, "--object-path", path, "--method", method, *args]
-    command[2:2] = ["--address", address] if address else ["--session"]
-    return subprocess.run(command, capture_output=True, text=True, timeout=10).stdout.strip()
-
-def single(text):
-    found = re.match(r"\(<?'(.*)'>?,\)$", text, re.S)
-    return found.group(1) if found else ""
-
-bus = single(call(None, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"))
-if not bus:
-    sys.exit("no accessibility bus")
-
-def program_name():
-    names = re.findall(r"'(:[0-9.]+)'", call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                             "org.freedesktop.DBus.ListNames"))
-    for name in names:
-        owner = call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                     "org.freedesktop.DBus.GetConnectionUnixProcessID", name)
-        if owner == "(uint32 %s,)" % pid:
-            return name
-    sys.exit("the player is not on the accessibility bus")
-
-def children(node):
-    return re.findall(r"'(:[0-9.]+)', (?:objectpath )?'([^']+)'",
-                      call(bus, *node, "org.a11y.atspi.Accessible.GetChildren"))
-
-def role(node):
-    return single(call(bus, *node, "org.a11y.atspi.Accessible.GetRoleName"))
-
-def name(node):
-    return single(call(bus, *node, "org.freedesktop.DBus.Properties.Get",
-                       "org.a11y.atspi.Accessible", "Name"))
-
-def show(title, node):
-    for child in children(node):
-        print("%s\t%s\t%s" % (title, role(child), name(child)))
-        show(title, child)
-
-for window in children((program_name(), "/org/a11y/atspi/accessible/root")):
-    if role(window) == wanted_role:
-        show(name(window), window)
-EOF
-}
+# What the player's top-level windows of accessible role $1 show.
+window_texts() { window_texts_of "$player_pid" "$1"; }

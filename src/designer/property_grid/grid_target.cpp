@@ -1,11 +1,31 @@
 #include "grid_target.h"
 
+#include "controls/anti_aliased_label.h"
+#include "controls/my_atext.h"
+#include "controls/my_pflash.h"
+#include "controls/my_phtml.h"
 #include "controls/picture_control.h"
 #include "designer/edit_form.h"
 #include "objects/class_registry.h"
 #include "objects/property_table.h"
 
 #include <QImage>
+
+namespace {
+
+// A Flash or Browser placeholder names what it stands for: its movie or its
+// page, else the object's own name.
+void showPlaceholderCaption(QWidget& object)
+{
+    if (auto* flash = qobject_cast<TMyPFlash*>(&object)) {
+        const bool movie = flash->Movie.contains(QLatin1String(".swf"), Qt::CaseInsensitive);
+        flash->setCaption(movie ? flash->Movie : flash->CommentName);
+    } else if (auto* browser = qobject_cast<TMyPHtmlG*>(&object)) {
+        browser->setCaption(browser->Files.isEmpty() ? browser->CommentName : browser->Files);
+    }
+}
+
+} // namespace
 
 TGridTarget TGridTarget::ofPage(A_CForm& page)
 {
@@ -98,6 +118,26 @@ void TGridTarget::restore(const TTargetState& state)
             assignProperty(m_classInfo->table(), target, state.objectProperties[i],
                            m_classInfo->className);
     }
+    showObjectChanges();
+}
+
+void TGridTarget::fitObjectToContent()
+{
+    if (!m_objectSet || !isValid())
+        return;
+    if (auto* label = qobject_cast<TAntiAliasedLabel*>(m_object))
+        label->fitToCaption();
+    else if (auto* text = qobject_cast<TMyAText*>(m_object))
+        text->fitToText();
+}
+
+void TGridTarget::showObjectChanges()
+{
+    if (!m_objectSet || !isValid())
+        return;
+    showPlaceholderCaption(*m_object);
     m_classInfo->loaded(m_object);
     m_object->update();
+    if (TEditForm* editForm = form())
+        editForm->followObject(*m_object);
 }

@@ -49,6 +49,13 @@ public:
 
     TTargetState capture() const;
     void restore(const TTargetState& state);
+    // An object that sizes itself (with AutoSize on) takes the size of its
+    // caption or text as drawn now.
+    void fitObjectToContent();
+    // The object's control takes its changed settings (font, colours,
+    // caption, size) and is drawn again; its grab frame follows its bounds
+    // and name.
+    void showObjectChanges();
 
 private:
     A_CForm* m_page = nullptr;

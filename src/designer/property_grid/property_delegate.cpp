@@ -5,11 +5,14 @@
 #include "property_grid.h"
 #include "sheet_row.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -39,8 +42,15 @@ bool opensGroup(const QString& label)
 
 constexpr int iconSize = 16;
 constexpr int iconLeft = 2;
-constexpr int labelLeft = iconSize + 10;
+constexpr int labelLeft = iconLeft + iconSize + 4;
 constexpr int swatchWidth = 20;
+// The label keeps a margin from the value column's edge.
+constexpr int labelRightMargin = 2;
+
+QRect labelRect(const QRect& cell)
+{
+    return cell.adjusted(labelLeft, 0, -labelRightMargin, 0);
+}
 
 TCellKind kindOf(const QModelIndex& index)
 {
@@ -163,12 +173,27 @@ void TPropertyDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 void TPropertyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const
 {
-    if (index.column() == 0) {
+    // Cells set the painter's font and pen; the next cell starts afresh.
+    painter->save();
+    if (index.column() == 0)
         paintKey(*painter, option, index);
-        return;
-    }
-    if (!paintValue(*painter, option, index))
+    else if (!paintValue(*painter, option, index))
         QStyledItemDelegate::paint(painter, option, index);
+    painter->restore();
+}
+
+bool TPropertyDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    // A label cut short by the key column shows in full as a tool tip.
+    if (event->type() == QEvent::ToolTip && index.column() == 0) {
+        const QString label = index.data().toString();
+        if (option.fontMetrics.horizontalAdvance(label) > labelRect(option.rect).width()) {
+            QToolTip::showText(event->globalPos(), label, view);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void TPropertyDelegate::paintKey(QPainter& painter, const QStyleOptionViewItem& option,
@@ -189,7 +214,9 @@ void TPropertyDelegate::paintKey(QPainter& painter, const QStyleOptionViewItem& 
         painter.drawRoundedRect(icon, 3, 3);
     }
     painter.setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
-    painter.drawText(cell.adjusted(labelLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
+    const QRect text = labelRect(cell);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     option.fontMetrics.elidedText(label, Qt::ElideRight, text.width()));
 }
 
 bool TPropertyDelegate::paintValue(QPainter& painter, const QStyleOptionViewItem& option,
@@ -200,9 +227,14 @@ bool TPropertyDelegate::paintValue(QPainter& painter, const QStyleOptionViewItem
     const QString text = index.data().toString();
     const int textFlags = Qt::AlignLeft | Qt::AlignVCenter;
     if (m_grid.isDisabledCell(index.row())) {
+        // Engraved, as disabled text is drawn: white, and the button shadow
+        // over it one pixel up and left, so that it reads on any face colour.
         painter.fillRect(cell, toQColor(clBtnFace));
+        const QString disabled = QStringLiteral("Disabled");
         painter.setPen(Qt::white);
-        painter.drawText(cell.adjusted(2, 0, 0, 0), textFlags, QStringLiteral("Disabled"));
+        painter.drawText(cell.adjusted(3, 1, 1, 1), textFlags, disabled);
+        painter.setPen(toQColor(clBtnShadow));
+        painter.drawText(cell.adjusted(2, 0, 0, 0), textFlags, disabled);
         return true;
     }
     if (label == u"Cursor" && text.trimmed().isEmpty()) {

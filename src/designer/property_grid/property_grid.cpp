@@ -14,6 +14,12 @@
 
 namespace {
 
+// Rows after which an object that sizes itself takes its content's size.
+bool changesContentSize(const QString& label)
+{
+    return label == u"Caption" || label == u"Font" || label == u"AutoSize" || label == u"Text";
+}
+
 // Where a renamed object's old name is looked for: the list its kind joins,
 // and for Buttons, Edits and CheckBoxes the text viewers' too.
 QStringList* renamedNameListOf(A_CForm& page, TObjectKind kind)
@@ -65,14 +71,28 @@ void TPropertyGrid::setDocument(TDesignerDocument* document)
 
 void TPropertyGrid::showPage(A_CForm& page)
 {
+    leaveOpenEditor();
     m_target = TGridTarget::ofPage(page);
     fill();
 }
 
 void TPropertyGrid::showObject(QWidget& object, A_CForm& page)
 {
+    leaveOpenEditor();
     m_target = TGridTarget::ofObject(object, page);
     fill();
+}
+
+// An in-place editor belongs to the sheet it was opened on: it is left, and
+// what it holds applied in full to its own target, before another sheet
+// takes the rows.
+void TPropertyGrid::leaveOpenEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    const int row = currentRow();
+    setCurrentIndex(QModelIndex()); // commits the editor's text and closes it
+    finishEdit(row);
 }
 
 void TPropertyGrid::refill()
@@ -82,6 +102,7 @@ void TPropertyGrid::refill()
 
 void TPropertyGrid::clearSheet()
 {
+    leaveOpenEditor();
     m_target = {};
     fill();
 }
@@ -219,13 +240,14 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
     m_applying = true;
     const TTargetState before = m_target.capture();
     definition.rule.store(m_target.data(), value);
+    if (changesContentSize(definition.label))
+        m_target.fitObjectToContent();
     if (m_document)
         m_document->undoStack().push(
             new TGridEditCommand(m_target, definition.label, before, m_target.capture(), false));
     m_applying = false;
     setCellQuietly(row, definition.rule.render(m_target.data()));
-    if (m_target.object())
-        m_target.object()->update();
+    m_target.showObjectChanges();
     Q_EMIT edited();
 }
 
@@ -277,8 +299,7 @@ void TPropertyGrid::apply(int row, bool full)
         setCellQuietly(row, *outcome.cellText);
     if (!outcome.stored)
         return;
-    if (m_target.object())
-        m_target.object()->update();
+    m_target.showObjectChanges();
     if (definition.place == TRowPlace::ActionHead)
         reshapeActionRows(row);
     else if (definition.label == u"Browser Style")
@@ -289,6 +310,8 @@ void TPropertyGrid::apply(int row, bool full)
 void TPropertyGrid::afterApplied(int row, const QString& oldValue)
 {
     const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    if (changesContentSize(definition.label))
+        m_target.fitObjectToContent();
     if (m_target.isObject() && definition.label == u"Name") {
         renameInPageLists(oldValue, m_rows[static_cast<size_t>(row)].value);
     } else if (!m_target.isObject() && definition.place == TRowPlace::ActionHead) {

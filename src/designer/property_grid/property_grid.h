@@ -62,6 +62,7 @@ Q_SIGNALS:
     void editButtonPressed(int row);
 
 private:
+    void leaveOpenEditor();
     void fill();
     void showRow(int row);
     void cellChanged(QTableWidgetItem* item);
