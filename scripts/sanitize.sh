@@ -11,7 +11,11 @@ bash scripts/setup.sh sanitizers
 # Leaks that belong to the system libraries are listed, with the reason, in
 # scripts/lsan.supp. The build runs the command-line tool, so these hold
 # while building too.
-export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
+# intercept_tls_get_addr=0: the runtime of clang 14 mistakes a dynamic TLS
+# block that happens to sit at a certain page offset for an old glibc's
+# header, and its leak check then dies reading a made-up range ("Tracer
+# caught signal 11") after the test itself passed.
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
