@@ -6,7 +6,6 @@
 #include <QLibrary>
 #include <QLoggingCategory>
 
-#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -16,14 +15,6 @@ Q_LOGGING_CATEGORY(mediaLog, "quillmere.media", QtWarningMsg)
 
 } // namespace
 
-// Where the probe's thread hands its answer over; the backend takes its
-// receiver away when it goes.
-struct TMediaProbeReply {
-    std::mutex mutex;
-    QObject* receiver = nullptr;
-    TMediaPluginBackend* backend = nullptr;
-};
-
 QString mediaPluginPath(const QString& folder)
 {
     return pluginPath(folder, QStringLiteral("media"));
@@ -32,18 +23,12 @@ QString mediaPluginPath(const QString& folder)
 TMediaPluginBackend::TMediaPluginBackend(QString pluginPath)
     : TAwaitedMediaBackend([this] { loadAndProbe(); })
     , m_pluginPath(std::move(pluginPath))
-    , m_reply(std::make_shared<TMediaProbeReply>())
 {
-    m_reply->receiver = &m_answers;
-    m_reply->backend = this;
 }
 
 TMediaPluginBackend::~TMediaPluginBackend()
 {
-    {
-        const std::scoped_lock lock(m_reply->mutex);
-        m_reply->receiver = nullptr;
-    }
+    // An answer posted but not yet delivered goes with m_answers.
     if (m_probe.joinable())
         m_probe.join();
 }
@@ -59,18 +44,12 @@ void TMediaPluginBackend::loadAndProbe()
         return;
     }
     m_loaded = entry();
-    m_probe = std::thread([probe, reply = m_reply] {
+    m_probe = std::thread([this, probe] {
         QString whyNot;
         const bool plays = probe(whyNot);
-        const std::scoped_lock lock(reply->mutex);
-        if (reply->receiver) {
-            QMetaObject::invokeMethod(
-                reply->receiver,
-                [backend = reply->backend, plays, whyNot] {
-                    backend->takeProbeAnswer(plays, whyNot);
-                },
-                Qt::QueuedConnection);
-        }
+        QMetaObject::invokeMethod(
+            &m_answers, [this, plays, whyNot] { takeProbeAnswer(plays, whyNot); },
+            Qt::QueuedConnection);
     });
 }
 

@@ -4,10 +4,7 @@
 
 #include <QObject>
 
-#include <memory>
 #include <thread>
-
-struct TMediaProbeReply;
 
 // The media backend of the media plugin, loaded when something first asks
 // for media, so that a run that plays nothing never loads the media
@@ -35,9 +32,8 @@ private:
     QString m_pluginPath;
     TMediaBackend* m_loaded = nullptr;
     bool m_plays = false;
-    // The probe's answer comes here from its thread.
+    // The probe's answer is posted here from its thread.
     QObject m_answers;
-    std::shared_ptr<TMediaProbeReply> m_reply;
     // Joined on destruction: a probe still inside GStreamer or Qt while the
     // process unloads them crashes the exit.
     std::thread m_probe;
