@@ -25,14 +25,6 @@
 
 namespace {
 
-template <class Control> Control& control(QDialog& dialog, const char* name)
-{
-    auto* found = dialog.findChild<Control*>(QLatin1String(name));
-    if (!found)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *found;
-}
-
 std::unique_ptr<QWidget> createObject(const char* className)
 {
     return std::unique_ptr<QWidget>(

@@ -2,6 +2,7 @@
 
 #include "designer/main_form.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 inline void copyFolder(const QString& from, const QString& to)
 {
@@ -21,6 +24,16 @@ inline void copyFolder(const QString& from, const QString& to)
         QDir().mkpath(QFileInfo(target).path());
         ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
     }
+}
+
+// A dialog's control by its object name; a test that names a missing one
+// stops there rather than crashing.
+template <class Control> Control& control(QDialog& dialog, const char* name)
+{
+    auto* found = dialog.findChild<Control*>(QLatin1String(name));
+    if (!found)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *found;
 }
 
 inline QByteArray fileBytes(const QString& path)

@@ -20,14 +20,6 @@
 
 namespace {
 
-template <class Control> Control& control(QDialog& dialog, const char* name)
-{
-    auto* found = dialog.findChild<Control*>(QLatin1String(name));
-    if (!found)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *found;
-}
-
 // As a person picks an entry of a drop-down.
 void pick(QComboBox& box, const QString& text)
 {
