@@ -7,25 +7,12 @@
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
 
-#include <QDirIterator>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Every file of the project's own folder, by its path in the folder.
-std::map<QString, QByteArray> projectFiles(const QString& base)
-{
-    std::map<QString, QByteArray> files;
-    const QString folder = base + QStringLiteral("/AutoRunSrc");
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files[QDir(folder).relativeFilePath(path)] = fileBytes(path);
-    }
-    return files;
-}
-
 QList<QWidget*> objectsOf(const A_CForm& page)
 {
     QList<QWidget*> objects;
@@ -44,7 +31,7 @@ TEST(GridUndo, UndoingEveryEditSavesTheProjectAsItWas)
     const QString base = folder.addShippedProject();
     std::unique_ptr<TMainForm> form = startDesigner(folder);
     ASSERT_TRUE(form->save());
-    const std::map<QString, QByteArray> saved = projectFiles(base);
+    const QMap<QString, QByteArray> saved = savedProject(base);
     ASSERT_FALSE(saved.empty());
 
     A_CForm& page = *form->document().pages().currentPage;
@@ -78,14 +65,14 @@ TEST(GridUndo, UndoingEveryEditSavesTheProjectAsItWas)
     ASSERT_GT(edits, 0);
     EXPECT_TRUE(form->document().isModified());
     ASSERT_TRUE(form->save());
-    EXPECT_NE(projectFiles(base), saved);
+    EXPECT_NE(savedProject(base), saved);
 
     QUndoStack& stack = form->document().undoStack();
     while (stack.canUndo())
         stack.undo();
     EXPECT_TRUE(form->document().isModified()); // away from the last save
     ASSERT_TRUE(form->save());
-    EXPECT_EQ(projectFiles(base), saved);
+    EXPECT_EQ(savedProject(base), saved);
 }
 
 TEST(GridUndo, TypingIntoOneRowIsOneStep)
