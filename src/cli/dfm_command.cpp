@@ -43,7 +43,7 @@ void listComponent(QWidget& component, QTextStream& out)
 {
     const TClassInfo* info = TClassRegistry::instance().of(component);
     out << "class: " << info->className << "\nname: " << component.objectName() << '\n';
-    for (const TDfmProperty& property : storedProperties(info->table(), info->target(&component)))
+    for (const TDfmProperty& property : writtenProperties(*info, component))
         out << "  " << property.path << ": " << displayedValue(property.value) << '\n';
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/custom_hint_label.h"
 #include "objects/class_registry.h"
+#include "objects/component_text.h"
 #include "platform/stored_path.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
@@ -22,7 +23,7 @@ void dumpProperties(QWidget& component, const QString& indent, QTextStream& out)
         out << indent << "(" << component.metaObject()->className() << ", not stored)\n";
         return;
     }
-    for (const TDfmProperty& property : storedProperties(info->table(), info->target(&component)))
+    for (const TDfmProperty& property : writtenProperties(*info, component))
         out << indent << property.path << ": " << displayedValue(property.value) << '\n';
 }
 

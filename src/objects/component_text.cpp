@@ -4,7 +4,27 @@
 #include "dfm_text_reader.h"
 #include "dfm_text_writer.h"
 
+#include <mutex>
+#include <unordered_map>
+
 namespace {
+
+// Made once per class: the values do not change while the program runs.
+const TFreshValues& freshValuesOf(const TClassInfo& info)
+{
+    static std::mutex lock;
+    static std::unordered_map<const TClassInfo*, TFreshValues> known;
+    const std::lock_guard guard(lock);
+    auto found = known.find(&info);
+    if (found == known.end()) {
+        const std::unique_ptr<QWidget> fresh(info.create());
+        TFreshValues values;
+        for (TDfmProperty& property : propertySnapshot(info.table(), info.target(fresh.get())))
+            values.insert(property.path, std::move(property.value));
+        found = known.emplace(&info, std::move(values)).first;
+    }
+    return found->second;
+}
 
 TDfmObject componentObject(QWidget& component)
 {
@@ -15,11 +35,16 @@ TDfmObject componentObject(QWidget& component)
     TDfmObject object;
     object.name = component.objectName();
     object.className = info->className;
-    object.properties = storedProperties(info->table(), info->target(&component));
+    object.properties = writtenProperties(*info, component);
     return object;
 }
 
 } // namespace
+
+std::vector<TDfmProperty> writtenProperties(const TClassInfo& info, QWidget& component)
+{
+    return storedProperties(info.table(), info.target(&component), &freshValuesOf(info));
+}
 
 QByteArray writeComponentText(QWidget& component)
 {

@@ -4,6 +4,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
+
+struct TClassInfo;
+struct TDfmProperty;
+
+// The properties that writing the component puts down, in write order.
+std::vector<TDfmProperty> writtenProperties(const TClassInfo& info, QWidget& component);
 
 // Writes a component of a registered class as component text: its name and
 // class on the first line, then the properties its storing rules select.

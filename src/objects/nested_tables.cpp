@@ -16,9 +16,9 @@ const TPropTable& fontTable()
             "Pitch", [](const TFont& f) { return int(f.Pitch); },
             [](TFont& f, const int& v) { f.Pitch = TFontPitch(v); },
             enumCodec({"fpDefault", "fpVariable", "fpFixed"}), storedUnless(int(fpDefault)));
-        c.accessor<int>(
+        c.takenOnly<int>(
             "Size", [](const TFont& f) { return f.Size(); },
-            [](TFont& f, const int& v) { f.setSize(v); }, integerCodec(), storedNever<int>());
+            [](TFont& f, const int& v) { f.setSize(v); }, integerCodec());
         c.field("Style", &TFont::Style,
                 setCodec({"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}));
         return c.build("Charset, Color, Height, Name, Pitch, Size, Style");

@@ -23,12 +23,6 @@ template <class V> TStoreRule<V> storedUnless(V declaredDefault)
     return [declaredDefault](const V& value) { return !(value == declaredDefault); };
 }
 
-// Accepted from files, never written (a font's Size travels as its Height).
-template <class V> TStoreRule<V> storedNever()
-{
-    return [](const V&) { return false; };
-}
-
 inline TStoreRule<QString> storedWhenNotEmpty()
 {
     return [](const QString& value) { return !value.isEmpty(); };
@@ -55,6 +49,17 @@ public:
             [get](const void* p) { return get(*cast(p)); },
             [set](void* p, const V& value) { set(*cast(p), value); });
         m_entries.push_back(std::move(prop));
+        return *this;
+    }
+
+    // Accepted from files, never written: another property carries the
+    // value (a font's Size travels as its Height).
+    template <class V>
+    TPropCatalogue& takenOnly(const QString& name, std::function<V(const T&)> get,
+                              std::function<void(T&, const V&)> set, TCodec<V> codec)
+    {
+        accessor<V>(name, std::move(get), std::move(set), std::move(codec));
+        m_entries.back().neverWritten = true;
         return *this;
     }
 

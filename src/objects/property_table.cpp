@@ -2,15 +2,32 @@
 
 namespace {
 
-void collect(const TPropTable& table, const void* target, const QString& prefix, bool storedOnly,
-             std::vector<TDfmProperty>& out)
+struct TCollectRule {
+    bool storedOnly = false;
+    const TFreshValues* fresh = nullptr;
+};
+
+bool differsFromFresh(const TProp& prop, const void* target, const QString& path,
+                      const TFreshValues* fresh)
+{
+    if (!fresh || prop.nested)
+        return false;
+    const auto found = fresh->constFind(path);
+    return found != fresh->cend() && !(*found == prop.current(target));
+}
+
+void collect(const TPropTable& table, const void* target, const QString& prefix,
+             TCollectRule rule, std::vector<TDfmProperty>& out)
 {
     for (const TProp& prop : table.props()) {
-        if (storedOnly && prop.isStored && !prop.isStored(target))
+        if (rule.storedOnly &&
+            (prop.neverWritten ||
+             (prop.isStored && !prop.isStored(target) &&
+              !differsFromFresh(prop, target, prefix + prop.name, rule.fresh))))
             continue;
         if (prop.nested) {
             const void* child = prop.child(const_cast<void*>(target));
-            collect(*prop.nested, child, prefix + prop.name + u'.', storedOnly, out);
+            collect(*prop.nested, child, prefix + prop.name + u'.', rule, out);
             continue;
         }
         out.push_back({prefix + prop.name, prop.current(target), 0});
@@ -46,17 +63,18 @@ std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString
     return found;
 }
 
-std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* target)
+std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* target,
+                                           const TFreshValues* fresh)
 {
     std::vector<TDfmProperty> out;
-    collect(table, target, {}, true, out);
+    collect(table, target, {}, {true, fresh}, out);
     return out;
 }
 
 std::vector<TDfmProperty> propertySnapshot(const TPropTable& table, const void* target)
 {
     std::vector<TDfmProperty> out;
-    collect(table, target, {}, false, out);
+    collect(table, target, {}, {}, out);
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include "dfm_document.h"
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +25,8 @@ struct TProp {
     QString name;
     std::function<TDfmValue(const void*)> current;
     std::function<bool(const void*)> isStored;
+    // Read from files but never written: another property carries it.
+    bool neverWritten = false;
     std::function<void(void*, const TDfmValue&)> assign;
     const TPropTable* nested = nullptr;
     std::function<void*(void*)> child;
@@ -65,9 +69,18 @@ struct TPropPath {
 // Nullopt when the table has no property at the path.
 std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString& path);
 
+// The value of every leaf of an object as a reader would start from it,
+// by dotted path.
+using TFreshValues = QHash<QString, TDfmValue>;
+
 // The properties that the storing rules select, in write order, with dotted
-// paths for nested objects.
-std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* target);
+// paths for nested objects. Given the values a freshly made object of the
+// class holds, a leaf that the rules leave out is written all the same when
+// its value differs from the fresh one: a reader starts from a fresh object,
+// so leaving it out would lose the value (a class whose constructor departs
+// from a declared default).
+std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* target,
+                                           const TFreshValues* fresh = nullptr);
 
 // Every leaf property with its current value, stored or not: two objects
 // with equal snapshots are equal for every purpose of the files.
