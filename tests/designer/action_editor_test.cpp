@@ -1,6 +1,6 @@
 // The action editor: what each action enables, what OK stores on a page or an
 // object (one undoable change), and what Cancel leaves.
-#include "designer_fixture.h"
+#include "shipped_project_fixture.h"
 #include "surface_fixture.h"
 
 #include "designer/design_pages.h"
@@ -12,8 +12,6 @@
 #include "designer/object_properties_command.h"
 #include "objects/class_registry.h"
 #include "storage/page_record.h"
-#include "support/recording_dialog_service.h"
-#include "support/recording_message_service.h"
 #include "valuenames/kept_texts.h"
 
 #include <QCheckBox>
@@ -78,14 +76,8 @@ void fillFor(QDialog& dialog, const QString& action)
         control<QCheckBox>(dialog, "Close").setChecked(true);
 }
 
-class ActionEditor : public ::testing::Test {
+class ActionEditor : public TShippedProjectTest {
 protected:
-    void SetUp() override
-    {
-        m_base = m_folder.addShippedProject();
-        m_form = startDesigner(m_folder);
-    }
-
     TDesignerDocument& document() const { return m_form->document(); }
     A_CForm& page() const { return *document().pages().currentPage; }
 
@@ -97,11 +89,6 @@ protected:
         });
     }
 
-    TDesignerFolder m_folder;
-    TRecordingMessageService m_messages;
-    TRecordingDialogService m_dialogs;
-    QString m_base;
-    std::unique_ptr<TMainForm> m_form;
 };
 
 TEST_F(ActionEditor, EveryActionLandsInTheObjectAsStored)

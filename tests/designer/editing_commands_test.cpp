@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "shipped_project_fixture.h"
 #include "surface_fixture.h"
 
 #include "designer/command_tool_bar.h"
@@ -14,9 +14,6 @@
 #include "designer/property_pane.h"
 #include "objects/object_kinds.h"
 #include "storage/page_record.h"
-#include "support/recording_dialog_service.h"
-#include "support/recording_message_service.h"
-#include "support/recording_shell_service.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -39,14 +36,8 @@ QStringList childNames(const QWidget& form)
     return names;
 }
 
-class EditingCommands : public ::testing::Test {
+class EditingCommands : public TShippedProjectTest {
 protected:
-    void SetUp() override
-    {
-        m_base = m_folder.addShippedProject();
-        m_form = startDesigner(m_folder);
-    }
-
     TEditForm& current() const { return *m_form->designPages().currentForm(); }
     TResizer& resizer() const { return current().resizer(); }
     TDesignGlass& glass() const { return *current().findChild<TDesignGlass*>(); }
@@ -87,12 +78,6 @@ protected:
         return savedProject(m_base);
     }
 
-    TDesignerFolder m_folder;
-    TRecordingMessageService m_messages;
-    TRecordingDialogService m_dialogs;
-    TRecordingShellService m_shell;
-    QString m_base;
-    std::unique_ptr<TMainForm> m_form;
 };
 
 TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)

@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "shipped_project_fixture.h"
 #include "surface_fixture.h"
 
 #include "controls/my_ascroll_text.h"
@@ -18,9 +18,6 @@
 #include "objects/object_kinds.h"
 #include "platform/colour.h"
 #include "project/project_files.h"
-#include "support/recording_dialog_service.h"
-#include "support/recording_message_service.h"
-#include "support/recording_shell_service.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -59,14 +56,13 @@ std::string settingLines(QWidget& object)
     return lines.join('\n').toStdString();
 }
 
-class ObjectTemplates : public ::testing::Test {
+class ObjectTemplates : public TShippedProjectTest {
 protected:
     void SetUp() override
     {
-        m_base = m_folder.addShippedProject();
         for (const char* group : {"Texts", "Buttons", "Media"})
             QDir(library()).mkpath(group);
-        m_form = startDesigner(m_folder);
+        TShippedProjectTest::SetUp();
     }
 
     QString library() const { return m_folder.filePath("Option/Objects"); }
@@ -120,12 +116,6 @@ protected:
         return texts;
     }
 
-    TDesignerFolder m_folder;
-    TRecordingMessageService m_messages;
-    TRecordingDialogService m_dialogs;
-    TRecordingShellService m_shell;
-    QString m_base;
-    std::unique_ptr<TMainForm> m_form;
 };
 
 TEST(ObjectTemplateNames, ItemNamesNumberTheKindAndGroupNamesStayInTheLibrary)

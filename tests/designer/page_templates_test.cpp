@@ -1,12 +1,11 @@
 #include "page_template_fixture.h"
+#include "shipped_project_fixture.h"
 
 #include "designer/design_pages.h"
 #include "designer/edit_form.h"
 #include "designer/grab_controller.h"
 #include "designer/new_page_dialog.h"
 #include "designer/page_template_commands.h"
-#include "support/recording_message_service.h"
-#include "support/recording_shell_service.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -20,14 +19,14 @@ QString mainGroup()
     return QStringLiteral("Main Page");
 }
 
-class PageTemplates : public ::testing::Test {
+class PageTemplates : public TShippedProjectTest {
 protected:
     void SetUp() override
     {
         addShippedPageTemplates(m_folder);
-        m_base = m_folder.addShippedProject(QStringLiteral("Example1"));
-        writeFile(m_folder.settingsFile(), "[Start]\r\nDefaultPath=" + m_base.toUtf8() + "\r\n");
-        m_form = startDesigner(m_folder);
+        const QString project = m_folder.filePath(QStringLiteral("Example1"));
+        writeFile(m_folder.settingsFile(), "[Start]\r\nDefaultPath=" + project.toUtf8() + "\r\n");
+        startOn(QStringLiteral("Example1"));
         ASSERT_TRUE(m_messages.shown.empty());
     }
 
@@ -100,12 +99,6 @@ protected:
         return texts;
     }
 
-    TDesignerFolder m_folder;
-    TRecordingMessageService m_messages;
-    TRecordingDialogService m_dialogs;
-    TRecordingShellService m_shell;
-    QString m_base;
-    std::unique_ptr<TMainForm> m_form;
 };
 
 TEST_F(PageTemplates, TheDialogListsTheGroupsInOrderAndEachGroupsTemplatesByName)

@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "shipped_project_fixture.h"
 
 #include "controls/picture_control.h"
 #include "designer/designer_document.h"
@@ -9,9 +9,6 @@
 #include "services/media_plugin.h"
 #include "services/plugin_library.h"
 #include "services/web_plugin_fetcher.h"
-#include "support/recording_dialog_service.h"
-#include "support/recording_message_service.h"
-#include "support/recording_shell_service.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,22 +18,10 @@
 
 namespace {
 
-class DesignerSave : public ::testing::Test {
+class DesignerSave : public TShippedProjectTest {
 protected:
-    void SetUp() override
-    {
-        m_base = m_folder.addShippedProject();
-        m_form = startDesigner(m_folder);
-    }
-
     QString inBase(const QString& name) const { return m_base + "/" + name; }
 
-    TDesignerFolder m_folder;
-    TRecordingMessageService m_messages;
-    TRecordingDialogService m_dialogs;
-    TRecordingShellService m_shell;
-    QString m_base;
-    std::unique_ptr<TMainForm> m_form;
 };
 
 TEST_F(DesignerSave, WritesTheProjectTheSettingsAndTheDiscFiles)

@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "shipped_project_fixture.h"
 #include "surface_fixture.h"
 
 #include "designer/design_pages.h"
@@ -6,9 +6,6 @@
 #include "designer/new_page_dialog.h"
 #include "designer/object_palette.h"
 #include "objects/object_kinds.h"
-#include "support/recording_dialog_service.h"
-#include "support/recording_message_service.h"
-#include "support/recording_shell_service.h"
 
 #include <QMap>
 #include <QRadioButton>
@@ -16,14 +13,8 @@
 
 namespace {
 
-class DesignerSurfaceUndo : public ::testing::Test {
+class DesignerSurfaceUndo : public TShippedProjectTest {
 protected:
-    void SetUp() override
-    {
-        m_base = m_folder.addShippedProject();
-        m_form = startDesigner(m_folder);
-    }
-
     QMap<QString, QByteArray> save()
     {
         m_form->pageTabs().setCurrentIndex(0);
@@ -52,12 +43,6 @@ protected:
         return current().selectedObjects().value(0);
     }
 
-    TDesignerFolder m_folder;
-    TRecordingMessageService m_messages;
-    TRecordingDialogService m_dialogs;
-    TRecordingShellService m_shell;
-    QString m_base;
-    std::unique_ptr<TMainForm> m_form;
 };
 
 TEST_F(DesignerSurfaceUndo, UndoingEverythingSavesTheProjectAsBeforeAndRedoAsAfter)
