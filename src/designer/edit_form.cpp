@@ -12,6 +12,7 @@
 #include "player/page_background.h"
 #include "player/page_outline.h"
 #include "services/sound_service.h"
+#include "storage/border_style.h"
 #include "storage/page_record.h"
 #include "surface_commands.h"
 
@@ -108,6 +109,7 @@ TEditForm::TEditForm(A_CForm& page, const TDesignContext& context, QWidget* pare
     m_frame.BackColor = page.BackColor;
     resize(createdSize);
     m_glass->setGeometry(rect());
+    applyBorderStyle();
     m_resizer->boundsChanged = [this](const std::vector<TBoundsChange>& changes) {
         record(new TBoundsCommand(*this, changes));
     };
@@ -155,7 +157,7 @@ void TEditForm::takeBackImage(const TImage& image)
 void TEditForm::setPageIcon(const TPicture& icon)
 {
     m_pageIconImage->Picture = icon;
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
+    setWindowIcon(icon.isEmpty() ? designerIcon() : QIcon(QPixmap::fromImage(icon.image())));
 }
 
 QImage TEditForm::windowIconImage() const
@@ -290,11 +292,33 @@ void TEditForm::childEvent(QChildEvent* event)
         bringGlassToFront();
 }
 
+void TEditForm::applyPageLook()
+{
+    applyShape();
+    applyBorderStyle();
+}
+
 void TEditForm::applyShape()
 {
     if (const std::optional<QRegion> outline =
             pageOutline(size(), m_page.FormShape, m_page.NumPoints))
         setMask(*outline);
+}
+
+// The frame and title-bar buttons go into the window's hints while it keeps
+// its type: a design window inside the design area stays a child there (and
+// has no scrolling of its own to switch off).
+void TEditForm::applyBorderStyle()
+{
+    const Qt::WindowFlags hints =
+        borderStyleNamed(m_page.BorderStyle).windowFlags() & ~Qt::WindowType_Mask;
+    const Qt::WindowFlags flags = windowType() | hints;
+    if (flags == windowFlags())
+        return;
+    const bool shown = !isHidden();
+    setWindowFlags(flags);
+    if (shown)
+        show();
 }
 
 void TEditForm::bringGlassToFront()

@@ -47,6 +47,9 @@ public:
 
     void applyFrame(const TPageFrame& frame);
     TPageFrame frame() const;
+    // Builds the window's outline and frame again from what its page record
+    // names (FormShape with NumPoints, BorderStyle), after the record changed.
+    void applyPageLook();
 
     TImage& pageIconImage() const { return *m_pageIconImage; }
     TImage& backImage() const { return *m_backImage; }
@@ -104,6 +107,7 @@ private:
     void hoverAt(QPoint point);
     void bringGlassToFront();
     void applyShape();
+    void applyBorderStyle();
     // A template file read onto the page at the place, not yet on the page's
     // lists; null when it cannot be read (and the author was told why).
     std::unique_ptr<QWidget> readTemplate(const QString& file, QPoint place);

@@ -78,6 +78,7 @@ void TPageContentCommand::show(const TPageLook& look)
     record.MediaObjectNames = page.MediaObjectNames;
     page = record;
     m_form->applyFrame(look.frame);
+    m_form->applyPageLook();
     TImage back;
     back.Picture = look.backPicture;
     back.AutoSize = look.backAutoSize;

@@ -1,5 +1,6 @@
 #include "object_blocks.h"
 
+#include "backup_text.h"
 #include "component_text.h"
 #include "controls/anti_aliased_label.h"
 #include "controls/my_ascroll_text.h"
@@ -167,13 +168,8 @@ void repair(QWidget& object)
     visitCaptioned(object, [](auto& captioned) {
         if (captionOf(captioned).trimmed().isEmpty())
             setCaptionOf(captioned, QString());
-        if constexpr (requires { captioned.CaptionBack; })
-            captioned.CaptionBack = captionOf(captioned);
-        if constexpr (requires { captioned.TextBack; })
-            captioned.TextBack = captionOf(captioned);
     });
-    visitAs<TMyMemo>(object, [](TMyMemo& memo) { memo.TextBack = memo.Lines.join(u'\n'); });
-    visitAs<TMyAScrollText>(object, [](TMyAScrollText& text) { text.TextBack = text.plainText(); });
+    keepBackupTextOf(object);
 }
 
 // Pages before version 7 wrote "None" for no comment viewer and kept no

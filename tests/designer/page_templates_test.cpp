@@ -229,6 +229,7 @@ TEST_F(PageTemplates, LoadingIntoASubPageKeepsItsNamesAndTakesTheTemplatesSettin
     EXPECT_EQ(form.size(), QSize(640, 420));
     EXPECT_EQ(page.BackColor, clNavy);
     EXPECT_EQ(page.BorderStyle, "SingleMinimizeIcon");
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << "the frame follows";
     QStringList names;
     for (const auto& frame : form.resizer().frames())
         names += frame->object->objectName();

@@ -1,11 +1,24 @@
+#include "designer_fixture.h"
 #include "property_grid_fixture.h"
 
 #include "controls/my_alabel.h"
+#include "controls/my_avi.h"
 #include "controls/my_pflash.h"
 #include "controls/my_phtml.h"
+#include "designer/command_tool_bar.h"
+#include "designer/designer_icon.h"
 #include "designer/edit_form.h"
 #include "designer/grab_controller.h"
 #include "designer/grab_frame.h"
+#include "designer/object_properties.h"
+#include "designer/property_pane.h"
+#include "player/page_outline.h"
+#include "support/recording_dialog_service.h"
+#include "support/recording_message_service.h"
+#include "support/recording_shell_service.h"
+
+#include <QSignalSpy>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -100,8 +113,13 @@ TEST_F(GridSideEffects, PlaceholdersNameTheirMovieOrPageElseTheObject)
     EXPECT_EQ(flash.Caption(), "Intro");
     ASSERT_TRUE(grid().editRow(QStringLiteral("Movie"), QStringLiteral("\\movies\\intro.SWF")));
     EXPECT_EQ(flash.Caption(), "\\movies\\intro.SWF");
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Loop"), QStringLiteral("False"))); // a step between
     ASSERT_TRUE(grid().editRow(QStringLiteral("Movie"), QStringLiteral("\\movies\\intro.avi")));
     EXPECT_EQ(flash.Caption(), "Intro") << "what is no movie is not named";
+    EXPECT_EQ(flash.Movie, "") << "nor kept";
+    m_project.document.undoStack().undo();
+    EXPECT_EQ(flash.Movie, "\\movies\\intro.SWF");
+    EXPECT_EQ(flash.Caption(), "\\movies\\intro.SWF");
 
     auto& browser = static_cast<TMyPHtmlG&>(show(kindBrowser));
     ASSERT_TRUE(grid().editRow(QStringLiteral("Name"), QStringLiteral("Site")));
@@ -110,4 +128,204 @@ TEST_F(GridSideEffects, PlaceholdersNameTheirMovieOrPageElseTheObject)
     EXPECT_EQ(browser.Caption(), "www.example.org");
     ASSERT_TRUE(grid().editRow(QStringLiteral("WebSite"), QString()));
     EXPECT_EQ(browser.Caption(), "Site");
+}
+
+TEST_F(GridSideEffects, ThePagesOutlineFollowsItsShapeAndPointCountAndTheirUndo)
+{
+    A_CForm& page = *m_project.mainPage;
+    const TEditForm& form = *editFormOf(page);
+    const auto outline = [&](const char* shape, int points) {
+        return pageOutline(form.size(), QLatin1String(shape), points).value_or(QRegion());
+    };
+    grid().showPage(page);
+    const QRegion normal = form.mask();
+    ASSERT_EQ(normal, outline("Normal", page.NumPoints));
+
+    ASSERT_TRUE(grid().editRow(QStringLiteral("FormShape"), QStringLiteral("InShape")));
+    EXPECT_EQ(form.mask(), outline("InShape", 3));
+    ASSERT_TRUE(grid().editRow(QStringLiteral("NumPoints"), QStringLiteral("9")));
+    EXPECT_EQ(form.mask(), outline("InShape", 9));
+    EXPECT_NE(form.mask(), outline("InShape", 3));
+
+    QUndoStack& stack = m_project.document.undoStack();
+    stack.undo();
+    EXPECT_EQ(form.mask(), outline("InShape", 3));
+    stack.undo();
+    EXPECT_EQ(form.mask(), normal);
+    stack.redo();
+    stack.redo();
+    EXPECT_EQ(form.mask(), outline("InShape", 9));
+}
+
+TEST_F(GridSideEffects, ThePagesFrameAndTitleBarButtonsFollowItsBorderStyleAndItsUndo)
+{
+    const TEditForm& form = *editFormOf(*m_project.mainPage);
+    const auto has = [&](Qt::WindowType hint) { return form.windowFlags().testFlag(hint); };
+    grid().showPage(*m_project.mainPage);
+    // A new page is sizeable, with the system menu.
+    EXPECT_TRUE(has(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(has(Qt::FramelessWindowHint));
+
+    ASSERT_TRUE(grid().editRow(QStringLiteral("BorderStyle"), QStringLiteral("None")));
+    EXPECT_TRUE(has(Qt::FramelessWindowHint));
+    ASSERT_TRUE(
+        grid().editRow(QStringLiteral("BorderStyle"), QStringLiteral("SingleMinimizeIcon")));
+    EXPECT_FALSE(has(Qt::FramelessWindowHint));
+    EXPECT_TRUE(has(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(has(Qt::WindowSystemMenuHint));
+    ASSERT_TRUE(grid().editRow(QStringLiteral("BorderStyle"), QStringLiteral("SizeableNoneIcon")));
+    EXPECT_FALSE(has(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(has(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(has(Qt::WindowTitleHint));
+    EXPECT_TRUE(form.isWindow()) << "the window keeps its type";
+
+    // The three choices were one step.
+    QUndoStack& stack = m_project.document.undoStack();
+    stack.undo();
+    EXPECT_FALSE(has(Qt::FramelessWindowHint));
+    EXPECT_TRUE(has(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(has(Qt::WindowMinimizeButtonHint));
+    stack.redo();
+    EXPECT_FALSE(has(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(has(Qt::WindowTitleHint));
+}
+
+TEST_F(GridSideEffects, ADesignWindowInTheDesignAreaStaysThereWhenItsFrameChanges)
+{
+    QWidget area;
+    TEditForm& form = *editFormOf(*m_project.mainPage);
+    form.setParent(&area);
+    form.show();
+    grid().showPage(*m_project.mainPage);
+    ASSERT_TRUE(grid().editRow(QStringLiteral("BorderStyle"), QStringLiteral("None")));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(form.parentWidget(), &area);
+    EXPECT_FALSE(form.isWindow());
+    EXPECT_FALSE(form.isHidden());
+}
+
+TEST_F(GridSideEffects, AnAviLoadsTheClipItsFileNamesAndAnythingElseClearsFileAndClip)
+{
+    auto& clip = static_cast<TMyAviG&>(show(kindAvi));
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Avi File"), QStringLiteral("\\clips\\Intro.AVI")));
+    EXPECT_EQ(clip.Files, "\\clips\\Intro.AVI");
+    EXPECT_EQ(clip.FileName, "/base/clips/Intro.AVI") << "the clip is read from the base folder";
+
+    ASSERT_TRUE(
+        grid().editRow(QStringLiteral("Center"), QStringLiteral("False"))); // a step between
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Avi File"), QStringLiteral("\\clips\\intro.mpg")));
+    EXPECT_EQ(clip.Files, "");
+    EXPECT_EQ(clip.FileName, "");
+
+    QUndoStack& stack = m_project.document.undoStack();
+    stack.undo();
+    EXPECT_EQ(clip.Files, "\\clips\\Intro.AVI");
+    EXPECT_EQ(clip.FileName, "/base/clips/Intro.AVI");
+    stack.undo();
+    stack.undo();
+    EXPECT_EQ(clip.Files, "");
+    EXPECT_EQ(clip.FileName, "");
+}
+
+TEST_F(GridSideEffects, TheFramesEnterSoundFollowsTheObjectsAndItsUndo)
+{
+    // A media player placed by a click has a silent frame to begin with.
+    QWidget& player = show(kindMediaPlayer);
+    ASSERT_FALSE(frameOf(player).sound.SoundEnabel);
+
+    ASSERT_TRUE(grid().editRow(QStringLiteral("MouseEnterSoundType"), QStringLiteral("Sound3")));
+    EXPECT_EQ(frameOf(player).sound.SoundType, "Sound3");
+    EXPECT_TRUE(frameOf(player).sound.SoundEnabel);
+    ASSERT_TRUE(grid().editRow(QStringLiteral("Hint"), QStringLiteral("Play"))); // a step between
+    ASSERT_TRUE(grid().editRow(QStringLiteral("MouseEnterSoundType"), QStringLiteral("None")));
+    EXPECT_EQ(frameOf(player).sound.SoundType, "None");
+    EXPECT_FALSE(frameOf(player).sound.SoundEnabel);
+
+    QUndoStack& stack = m_project.document.undoStack();
+    stack.undo();
+    EXPECT_EQ(frameOf(player).sound.SoundType, "Sound3");
+    EXPECT_TRUE(frameOf(player).sound.SoundEnabel);
+    stack.undo();
+    stack.undo();
+    EXPECT_FALSE(frameOf(player).sound.SoundEnabel) << "as the click left it";
+}
+
+TEST_F(GridSideEffects, TheMainPagesIconIsTheDiscsIconAndNoIconIsTheDesignersOwn)
+{
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const TEditForm& form = *editFormOf(*m_project.mainPage);
+    QSignalSpy discIcon(&grid(), &TPropertyGrid::mainPageIconChanged);
+    grid().showPage(*m_project.mainPage);
+    const int row = grid().rowOf(QStringLiteral("PageIcon"));
+
+    grid().storePicked(row, QVariant::fromValue(TPicture::fromImage(red)));
+    ASSERT_EQ(discIcon.size(), 1);
+    EXPECT_EQ(discIcon[0][0].value<QImage>().pixelColor(16, 16), QColor(Qt::red));
+
+    grid().storePicked(row, QVariant::fromValue(TPicture()));
+    EXPECT_EQ(grid().valueAt(row), "[Default]");
+    ASSERT_EQ(discIcon.size(), 2);
+    EXPECT_EQ(discIcon[1][0].value<QImage>(), designerIconImage());
+    EXPECT_FALSE(form.windowIcon().isNull()) << "the window shows the designer's icon";
+    grid().refill();
+    EXPECT_EQ(grid().valueAt(row), "[Defaut]") << "the sheet has its own word for no icon";
+
+    A_CForm& subPage = m_project.addPage(QStringLiteral("SubPage1"), QStringLiteral("SubPage1"));
+    grid().showPage(subPage);
+    grid().storePicked(grid().rowOf(QStringLiteral("PageIcon")),
+                       QVariant::fromValue(TPicture::fromImage(red)));
+    EXPECT_EQ(discIcon.size(), 2) << "another page's icon is not the disc's";
+}
+
+TEST(GridSideEffectsInTheDesigner, TheToolBarShowsTheMainPagesIconPickedInTheGrid)
+{
+    TDesignerFolder folder;
+    TRecordingMessageService messages;
+    TRecordingDialogService dialogs;
+    TRecordingShellService shell;
+    folder.addShippedProject();
+    std::unique_ptr<TMainForm> form = startDesigner(folder);
+    A_CForm* mainPage = form->document().pages().findByTabName(QStringLiteral("MainPage"));
+    ASSERT_NE(mainPage, nullptr);
+    TPropertyPane& pane = form->propertyPane();
+    pane.showPage(*mainPage);
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    pane.grid().storePicked(pane.grid().rowOf(QStringLiteral("PageIcon")),
+                            QVariant::fromValue(TPicture::fromImage(red)));
+    const QImage shown = form->commandToolBar().cdIconPicture().pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+}
+
+TEST_F(GridSideEffects, CaptionsAndTextsKeepTheirBackupCopyThroughEditsAndUndo)
+{
+    struct Case {
+        TObjectKind kind;
+        const char* backupProperty;
+    };
+    const QStringList lines{QStringLiteral("First line"), QStringLiteral("second")};
+    for (const Case& c : {Case{kindLabel, "CaptionBack"}, Case{kindALabel, "CaptionBack"},
+                          Case{kindALinkLabel, "CaptionBack"}, Case{kindText, "TextBack"},
+                          Case{kindMemo, "TextBack"}, Case{kindScrollText, "TextBack"}}) {
+        SCOPED_TRACE(c.backupProperty + std::string(" of kind ") + std::to_string(c.kind));
+        QWidget& object = show(c.kind);
+        const auto backup = [&] {
+            return objectPropertyText(object, QLatin1String(c.backupProperty));
+        };
+        const QString before = backup();
+        ASSERT_FALSE(before.isEmpty());
+        QString edited;
+        if (c.backupProperty == std::string("CaptionBack")) {
+            ASSERT_TRUE(grid().editRow(QStringLiteral("Caption"), QStringLiteral("Changed")));
+            edited = QStringLiteral("Changed");
+        } else {
+            grid().storePicked(grid().rowOf(QStringLiteral("Text")), lines);
+            edited = lines.join(u'\n');
+        }
+        EXPECT_EQ(backup(), edited);
+        m_project.document.undoStack().undo();
+        EXPECT_EQ(backup(), before);
+    }
 }

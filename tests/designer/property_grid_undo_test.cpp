@@ -43,6 +43,9 @@ TEST(GridUndo, UndoingEveryEditSavesTheProjectAsItWas)
     grid.editRow("FadeIn", "False");
     grid.editRow("Start Action", "Show Message");
     grid.editRow("Message", "Hello");
+    grid.editRow("FormShape", "OutShape");
+    grid.editRow("NumPoints", "7");
+    grid.editRow("BorderStyle", "ToolWindow");
     EXPECT_EQ(form->pageTabs().tabText(form->pageTabs().currentIndex()), "Renamed page");
 
     const QList<QWidget*> objects = objectsOf(page);

@@ -2,12 +2,17 @@
 
 #include "controls/anti_aliased_label.h"
 #include "controls/my_atext.h"
+#include "controls/my_avi.h"
 #include "controls/my_pflash.h"
 #include "controls/my_phtml.h"
 #include "controls/picture_control.h"
 #include "designer/edit_form.h"
+#include "designer/grab_controller.h"
+#include "designer/object_properties.h"
+#include "objects/backup_text.h"
 #include "objects/class_registry.h"
 #include "objects/property_table.h"
+#include "platform/stored_path.h"
 
 #include <QImage>
 
@@ -23,6 +28,12 @@ void showPlaceholderCaption(QWidget& object)
     } else if (auto* browser = qobject_cast<TMyPHtmlG*>(&object)) {
         browser->setCaption(browser->Files.isEmpty() ? browser->CommentName : browser->Files);
     }
+}
+
+TMover* frameOf(const TGridTarget& target)
+{
+    const TEditForm* editForm = target.form();
+    return editForm && target.object() ? editForm->resizer().frameOf(target.object()) : nullptr;
 }
 
 } // namespace
@@ -89,6 +100,8 @@ TTargetState TGridTarget::capture() const
     if (m_objectSet)
         state.objectProperties =
             propertySnapshot(m_classInfo->table(), m_classInfo->target(m_object));
+    if (const TMover* frame = frameOf(*this))
+        state.frameSound = frame->sound;
     return state;
 }
 
@@ -104,6 +117,7 @@ void TGridTarget::restore(const TTargetState& state)
     if (TEditForm* editForm = form()) {
         if (!(editForm->frame() == state.frame))
             editForm->applyFrame(state.frame);
+        editForm->applyPageLook();
         if (!(editForm->pageIconImage().Picture == state.pageIcon))
             editForm->setPageIcon(state.pageIcon);
         editForm->backImage().Picture = state.backImage;
@@ -111,6 +125,8 @@ void TGridTarget::restore(const TTargetState& state)
     }
     if (!m_objectSet)
         return;
+    if (TMover* frame = frameOf(*this))
+        frame->sound = state.frameSound;
     void* target = m_classInfo->target(m_object);
     const std::vector<TDfmProperty> now = propertySnapshot(m_classInfo->table(), target);
     for (size_t i = 0; i < state.objectProperties.size() && i < now.size(); ++i) {
@@ -129,6 +145,30 @@ void TGridTarget::fitObjectToContent()
         label->fitToCaption();
     else if (auto* text = qobject_cast<TMyAText*>(m_object))
         text->fitToText();
+}
+
+void TGridTarget::keepBackupText()
+{
+    if (m_objectSet && isValid())
+        keepBackupTextOf(*m_object);
+}
+
+void TGridTarget::loadObjectClip(const QString& baseFolder)
+{
+    auto* clip = m_objectSet && isValid() ? qobject_cast<TMyAviG*>(m_object) : nullptr;
+    if (!clip)
+        return;
+    clip->FileName = clip->Files.isEmpty() ? QString() : resolveStoredPath(baseFolder, clip->Files);
+    clip->Loaded();
+}
+
+void TGridTarget::followEnterSound()
+{
+    TMover* frame = frameOf(*this);
+    if (!frame)
+        return;
+    frame->sound.SoundType = objectPropertyText(*m_object, QStringLiteral("SoundType"));
+    frame->sound.SoundEnabel = frame->sound.SoundType != u"None";
 }
 
 void TGridTarget::showObjectChanges()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/grab_frame.h"
 #include "objects/dfm_document.h"
 #include "objects/object_kinds.h"
 #include "page_sheet.h"
@@ -17,10 +18,12 @@ struct TClassInfo;
 class TEditForm;
 
 // Everything an edit in the grid may change of its target, so that an
-// undo step can put it back: the object's properties, and the page's
-// record, frame and pictures (an object's rename changes its page's lists).
+// undo step can put it back: the object's properties and the enter sound
+// its grab frame plays, and the page's record, frame and pictures (an
+// object's rename changes its page's lists).
 struct TTargetState {
     std::vector<TDfmProperty> objectProperties;
+    TFrameSound frameSound;
     A_CForm page;
     TPageFrame frame;
     TPicture pageIcon;
@@ -52,6 +55,15 @@ public:
     // An object that sizes itself (with AutoSize on) takes the size of its
     // caption or text as drawn now.
     void fitObjectToContent();
+    // Labels keep a copy of their caption, and the text objects of their
+    // text, for the text a hover puts back.
+    void keepBackupText();
+    // An Avi object's animation is the clip its stored file names in the
+    // base folder; without a file it has none.
+    void loadObjectClip(const QString& baseFolder);
+    // While the author designs, the object's grab frame plays the enter
+    // sound the object names, unless that is "None".
+    void followEnterSound();
     // The object's control takes its changed settings (font, colours,
     // caption, size) and is drawn again; its grab frame follows its bounds
     // and name.

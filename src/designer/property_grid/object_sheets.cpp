@@ -279,7 +279,9 @@ TSheetDefinition aviSheet(B b)
 {
     b.name();
     b.row({QStringLiteral("Avi File"), K::DialogOrTyped, L::None,
-           textRule(tableField<QString>(b.table(), QStringLiteral("Files"))), TRowPlace::Plain});
+           fileOfTypeRule(tableField<QString>(b.table(), QStringLiteral("Files")),
+                          QStringLiteral(".avi")),
+           TRowPlace::Plain});
     b.truth("AutoSize", "AutoSize").truth("Center", "Center").truth("Transparent", "Transparent");
     return b.hintBlock().geometryBlock().build();
 }
@@ -288,7 +290,9 @@ TSheetDefinition flashSheet(B b)
 {
     b.name();
     b.row({QStringLiteral("Movie"), K::DialogOrTyped, L::None,
-           textRule(tableField<QString>(b.table(), QStringLiteral("Movie"))), TRowPlace::Plain});
+           fileOfTypeRule(tableField<QString>(b.table(), QStringLiteral("Movie")),
+                          QStringLiteral(".swf")),
+           TRowPlace::Plain});
     b.truth("Loop", "Loop", K::ChoiceOrTyped);
     return b.geometryBlock().build();
 }

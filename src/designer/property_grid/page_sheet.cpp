@@ -21,6 +21,17 @@ template <class V> TFieldRef<V> recordField(V A_CForm::*member)
             [member](void* t, const V& v) { targetOf(t).page->*member = v; }};
 }
 
+// A record value the design window's outline or frame is built from: the
+// window is built again when it changes.
+template <class V> TFieldRef<V> lookField(V A_CForm::*member)
+{
+    const TFieldRef<V> record = recordField(member);
+    return {record.get, [set = record.set](void* t, const V& v) {
+                set(t, v);
+                targetOf(t).form->applyPageLook();
+            }};
+}
+
 // A value of the design window's frame; the record keeps a copy of the
 // frame values that it stores too.
 template <class V> TFieldRef<V> frameField(V TPageFrame::*member, V A_CForm::*record = nullptr)
@@ -81,15 +92,21 @@ TSheetDefinition buildPageSheet()
     const TFieldRef<TPicture> icon{
         [](const void* t) { return targetOf(t).form->pageIconImage().Picture; },
         [](void* t, const TPicture& picture) { targetOf(t).form->setPageIcon(picture); }};
-    add(rows, "PageIcon", K::Dialog,
-        {[get = icon.get](const void* t) { return pageIconText(get(t)); },
-         {},
-         [get = icon.get](const void* t) { return QVariant::fromValue(get(t)); },
-         [set = icon.set](void* t, const QVariant& v) { set(t, v.value<TPicture>()); }});
-    add(rows, "FormShape", K::Choice, textRule(recordField(&A_CForm::FormShape)), L::FormShape);
+    TRowRule iconRule{
+        [get = icon.get](const void* t) { return pageIconText(get(t)); },
+        {},
+        [get = icon.get](const void* t) { return QVariant::fromValue(get(t)); },
+        [set = icon.set](void* t, const QVariant& v) { set(t, v.value<TPicture>()); }};
+    // Picking no icon is told as the designer's icon, which the page then shows.
+    iconRule.shownAfterPick = [get = icon.get](const void* t) {
+        const TPicture picture = get(t);
+        return picture.isEmpty() ? QStringLiteral("[Default]") : pictureText(picture);
+    };
+    add(rows, "PageIcon", K::Dialog, std::move(iconRule));
+    add(rows, "FormShape", K::Choice, textRule(lookField(&A_CForm::FormShape)), L::FormShape);
     add(rows, "NumPoints", K::Text,
-        integerRule(recordField(&A_CForm::NumPoints), onLeaving({3, 50, true, true})));
-    add(rows, "BorderStyle", K::Choice, textRule(recordField(&A_CForm::BorderStyle)),
+        integerRule(lookField(&A_CForm::NumPoints), onLeaving({3, 50, true, true})));
+    add(rows, "BorderStyle", K::Choice, textRule(lookField(&A_CForm::BorderStyle)),
         L::PageBorderStyle);
     add(rows, "Staytime(s)", K::Text, integerRule(recordField(&A_CForm::Staytime), {0, {}, true}),
         L::None, TRowPlace::SplashOnly);

@@ -3,12 +3,14 @@
 #include "action_rows.h"
 #include "cell_states.h"
 #include "designer/designer_document.h"
+#include "designer/edit_form.h"
 #include "grid_edit_command.h"
 #include "object_sheets.h"
 #include "page_name_check.h"
 #include "property_delegate.h"
 #include "project/page_name_lists.h"
 #include "services/message_service.h"
+#include "storage/page_kind.h"
 
 #include <QHeaderView>
 
@@ -239,16 +241,27 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
         return;
     m_applying = true;
     const TTargetState before = m_target.capture();
+    const QString oldValue = definition.rule.render(m_target.data());
     definition.rule.store(m_target.data(), value);
-    if (changesContentSize(definition.label))
-        m_target.fitObjectToContent();
+    afterApplied(row, oldValue);
     if (m_document)
         m_document->undoStack().push(
             new TGridEditCommand(m_target, definition.label, before, m_target.capture(), false));
     m_applying = false;
-    setCellQuietly(row, definition.rule.render(m_target.data()));
+    const TRowRule::Render& shown =
+        definition.rule.shownAfterPick ? definition.rule.shownAfterPick : definition.rule.render;
+    setCellQuietly(row, shown(m_target.data()));
     m_target.showObjectChanges();
+    if (definition.label == u"PageIcon")
+        showMainPageIcon();
     Q_EMIT edited();
+}
+
+void TPropertyGrid::showMainPageIcon()
+{
+    const TEditForm* form = m_target.form();
+    if (form && !m_target.isObject() && pageKindOf(m_target.page()->TabName) == TPageKind::Main)
+        Q_EMIT mainPageIconChanged(form->windowIconImage());
 }
 
 void TPropertyGrid::cellChanged(QTableWidgetItem* changed)
@@ -310,17 +323,24 @@ void TPropertyGrid::apply(int row, bool full)
 void TPropertyGrid::afterApplied(int row, const QString& oldValue)
 {
     const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
-    if (changesContentSize(definition.label))
+    const QString& label = definition.label;
+    if (changesContentSize(label))
         m_target.fitObjectToContent();
-    if (m_target.isObject() && definition.label == u"Name") {
+    if (label == u"Caption" || label == u"Text")
+        m_target.keepBackupText();
+    if (m_target.isObject() && label == u"Name") {
         renameInPageLists(oldValue, m_rows[static_cast<size_t>(row)].value);
     } else if (!m_target.isObject() && definition.place == TRowPlace::ActionHead) {
         A_CForm& page = *m_target.page();
         page.Files.clear();
         page.Parameter.clear();
         page.Closeb = QStringLiteral("False");
-    } else if (definition.label == u"Browser Style") {
+    } else if (label == u"Browser Style") {
         clearBrowserContentForStyle(row);
+    } else if (label == u"Avi File") {
+        m_target.loadObjectClip(baseFolder());
+    } else if (label == u"MouseEnterSoundType") {
+        m_target.followEnterSound();
     }
 }
 

@@ -60,6 +60,8 @@ Q_SIGNALS:
     void edited();
     // A dialog cell's "..." button was pressed.
     void editButtonPressed(int row);
+    // The main page's icon was picked: the disc's icon is now this one.
+    void mainPageIconChanged(const QImage& icon);
 
 private:
     void leaveOpenEditor();
@@ -67,7 +69,9 @@ private:
     void showRow(int row);
     void cellChanged(QTableWidgetItem* item);
     void apply(int row, bool full);
+    // What a change of the row brings with it beyond its own value.
     void afterApplied(int row, const QString& oldValue);
+    void showMainPageIcon();
     void reshapeActionRows(int head);
     void clearBrowserContentForStyle(int styleRow);
     void setCellQuietly(int row, const QString& text);

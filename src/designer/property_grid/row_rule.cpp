@@ -57,6 +57,15 @@ TRowRule textRule(TFieldRef<QString> field)
             }};
 }
 
+TRowRule fileOfTypeRule(TFieldRef<QString> field, const QString& extension)
+{
+    TRowRule rule = textRule(std::move(field));
+    rule.apply = [store = rule.apply, extension](void* t, const QString& text, bool full) {
+        return store(t, text.contains(extension, Qt::CaseInsensitive) ? text : QString(), full);
+    };
+    return rule;
+}
+
 TRowRule integerRule(TFieldRef<int> field, TIntegerLimits limits)
 {
     auto render = [get = field.get](const void* t) { return QString::number(get(t)); };

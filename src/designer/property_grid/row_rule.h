@@ -61,6 +61,9 @@ struct TRowRule {
     Apply apply;
     Current current;
     Store store;
+    // What the cell shows right after a picker wrote the value, where that
+    // differs from `render`.
+    Render shownAfterPick;
 };
 
 // How an integer row takes a number.
@@ -89,6 +92,9 @@ std::optional<int> strictInteger(const QString& text);
 
 // Stored only when it differs from the present text.
 TRowRule textRule(TFieldRef<QString> field);
+// A file of one type: a text that names one (holds `extension` in any
+// letter case) is stored, any other clears the stored file.
+TRowRule fileOfTypeRule(TFieldRef<QString> field, const QString& extension);
 TRowRule integerRule(TFieldRef<int> field, TIntegerLimits limits = {});
 TRowRule truthRule(TFieldRef<bool> field);
 // A colour goes to every field given; the first is shown.
