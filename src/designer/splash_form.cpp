@@ -105,7 +105,10 @@ void TSplashForm::closeEvent(QCloseEvent* event)
     }
     m_fadeOut.stop();
     event->accept();
-    Q_EMIT finished();
+    // The window hides only once this event is accepted. What follows the
+    // splash may open a modal dialog at once (the new project wizard), which
+    // would otherwise show over a splash window that is still mapped.
+    QMetaObject::invokeMethod(this, &TSplashForm::finished, Qt::QueuedConnection);
 }
 
 void TSplashForm::fadeInStep()

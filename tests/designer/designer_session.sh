@@ -62,16 +62,29 @@ pixels() { python3 "$repo_dir/tests/designer/screen_pixels.py" "$@"; }
 # page is what is not workspace colour in it.
 design_area=(275 128 1255 825)
 
-# Takes a screenshot into $1 and finds the page's top left corner in it.
-find_page() {
+# Takes a screenshot into $1 and finds the page's top left corner in it;
+# false when the design area shows no page.
+locate_page() {
   import -window root "$1"
   local workspace
   workspace=$(pixels pixel "$1" "${design_area[0]}" "${design_area[1]}")
   read -r page_x page_y _ _ <<<"$(pixels other "$1" "${design_area[@]}" $workspace)"
-  [ -n "$page_y" ] || fail "no page in the design area"
+  [ -n "$page_y" ]
 }
+find_page() { locate_page "$1" || fail "no page in the design area"; }
 # A point in page coordinates on the screen, once find_page found the page.
 at() { echo "$((page_x + $1)) $((page_y + $2))"; }
+
+# The box of the text in colour $4 ("R G B") inside the rectangle $5 $6 $7 $8
+# of a page or window whose top left corner is at $2 $3 in the screenshot $1,
+# in that page's coordinates; "none" when there is no such text.
+text_box() {
+  local box x0 y0 x1 y1
+  box=$(pixels near "$1" $(($2 + $5)) $(($3 + $6)) $(($2 + $7)) $(($3 + $8)) $4)
+  [ "$box" = none ] && echo none && return
+  read -r x0 y0 x1 y1 <<<"$box"
+  echo "$((x0 - $2)) $((y0 - $3)) $((x1 - $2)) $((y1 - $3))"
+}
 
 # The designer's visible windows titled "Quillmere": the main window, and the
 # splash window while it shows.
@@ -134,16 +147,23 @@ open_row_picker() {
   click_until_window "$grid_button_x" "$(grid_row_y "$1")" "$2" || fail "the \"...\" button of grid row $1 opened no \"$2\""
 }
 
-# Save and Run (Ctrl+T): waits for the player's window and notes it, its
-# process and the top left corner of its client area.
+# The title of the player's main page in a test run (a regular expression):
+# the shipped project's.
+player_title='My CD \[Running\]'
 find_player() {
-  player_window=$(xdotool search --onlyvisible --name '^My CD \[Running\]$' 2>/dev/null | head -n 1)
+  player_window=$(xdotool search --onlyvisible --name "^$player_title\$" 2>/dev/null | head -n 1)
   [ -n "$player_window" ]
 }
+# Save and Run (Ctrl+T), then note_player.
 start_test_run() {
   xdotool windowfocus --sync "$main_window" 2>/dev/null || true
   xdotool key ctrl+t
-  wait_for find_player || fail "Save and Run showed no player window \"My CD [Running]\""
+  note_player
+}
+# Waits for the player's main page and notes its window, its process and
+# the top left corner of its client area.
+note_player() {
+  wait_for find_player || fail "Save and Run showed no player window titled /$player_title/"
   player_pid=$(xdotool getwindowpid "$player_window")
   client_x=$(xwininfo -id "$player_window" | awk '/Absolute upper-left X/ {print $4}')
   client_y=$(xwininfo -id "$player_window" | awk '/Absolute upper-left Y/ {print $4}')
@@ -157,13 +177,22 @@ shows_window() { [ -n "$(window_titled "$1")" ]; }
 # shown but not yet focused would go to the one below it.
 focus_window() { xdotool windowfocus --sync "$(window_titled "$1")" 2>/dev/null || true; }
 
-# Clicks at $1 $2 until the window titled $3 opens, and gives it the
-# keyboard: a click that comes before the button it aims at is shown does
-# nothing.
+# Clicks at $2 $3 in the window titled $1.
+click_in() {
+  xdotool mousemove --window "$(window_titled "$1")" "$2" "$3" click 1
+}
+
+# Clicks at $1 $2 (in the window titled $4 when given, else on the screen)
+# until the window titled $3 opens, and gives it the keyboard: a click that
+# comes before the button it aims at is shown does nothing.
 click_until_window() {
   local attempt
   for attempt in 1 2 3; do
-    xdotool mousemove "$1" "$2" click 1
+    if [ $# -ge 4 ]; then
+      click_in "$4" "$1" "$2"
+    else
+      xdotool mousemove "$1" "$2" click 1
+    fi
     if wait_for shows_window "$3"; then
       focus_window "$3"
       return 0

@@ -32,9 +32,6 @@ options_ok=(399 312)
 message="Hello from the action editor"
 fuchsia="255 0 255"
 
-click_in() { # window title, x, y
-  xdotool mousemove --window "$(window_titled "$1")" "$2" "$3" click 1
-}
 # The box of the Fuchsia pixels in a new screenshot $1 of the region
 # $2..$5; true when it is at least 30 x 12, the size of a balloon with a word
 # in it. (A small screenshot is quick to take and look at: the balloon shows

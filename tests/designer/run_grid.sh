@@ -29,14 +29,7 @@ grid_shot() { # file
 
 # The box of the Label's text in colour $4 in the screenshot $1 with the
 # page at $2 $3, relative to the page; "none" when there is no such text.
-label_text_box() {
-  local box
-  box=$(pixels near "$1" $(($2 + label_inside[0])) $(($3 + label_inside[1])) \
-    $(($2 + label_inside[2])) $(($3 + label_inside[3])) $4)
-  [ "$box" = none ] && echo none && return
-  read -r x0 y0 x1 y1 <<<"$box"
-  echo "$((x0 - $2)) $((y0 - $3)) $((x1 - $2)) $((y1 - $3))"
-}
+label_text_box() { text_box "$1" "$2" "$3" "$4" "${label_inside[@]}"; }
 
 label_saved() {
   "$build_dir/bin/quillmere-cli" dump "$base" >"$output_dir/grid.dump" 2>/dev/null || return 1

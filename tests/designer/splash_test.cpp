@@ -22,8 +22,13 @@ TEST(SplashForm, FadesInStaysFadesOutAndCloses)
     EXPECT_EQ(splash.opacity(), 1);
     QSignalSpy changes(&splash, &TSplashForm::opacityChanged);
     QSignalSpy finished(&splash, &TSplashForm::finished);
+    // What follows the splash starts from `finished`, with the window gone.
+    bool visibleAtFinish = true;
+    QObject::connect(&splash, &TSplashForm::finished, &splash,
+                     [&] { visibleAtFinish = splash.isVisible(); });
     splash.show();
     EXPECT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(visibleAtFinish);
     EXPECT_FALSE(splash.isVisible());
 
     QList<int> fadeIn{27, 53, 79, 105, 131, 157, 183, 209, 235, 255};
