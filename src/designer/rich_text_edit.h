@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTextEdit>
+
+class QMimeData;
+
+// The first local file among dragged data; empty when there is none.
+QString droppedFile(const QMimeData* data);
+
+// The rich text editor's edit: text dragged in is inserted as usual, a file
+// dropped on it is handed to the editor to open instead.
+class TRichTextEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TRichTextEdit(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void fileDropped(const QString& path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+};
