@@ -16,11 +16,12 @@ QImage picture()
                 QColor::fromHsv(column * 359 / 25, 255 - row * 6, 255 - std::max(0, row - 9) * 22);
             painter.fillRect(4 + column * cell, 4 + row * cell, cell - 1, cell - 1, colour);
         }
-    // Twenty greys from black to white fill the strip's width.
-    constexpr int greys = 20;
+    // Greys in steps of 16 up to white, so that gray and silver are among
+    // them.
+    constexpr int greys = 17;
     constexpr int greyWidth = (greyStripRight - greyStripLeft + 1) / greys;
     for (int step = 0; step < greys; ++step) {
-        const int level = step * 255 / (greys - 1);
+        const int level = std::min(255, step * 16);
         painter.fillRect(greyStripLeft + step * greyWidth, whiteSwatch.top(), greyWidth - 1,
                          whiteSwatch.height(), QColor(level, level, level));
     }

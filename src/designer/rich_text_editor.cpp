@@ -106,6 +106,7 @@ TRichTextBoxForm::TRichTextBoxForm(const QStringList& storedLines, QWidget* pare
     middle->addLayout(page, 1);
     middle->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(bar);
     layout->addLayout(middle, 1);
     layout->addWidget(status);

@@ -127,6 +127,8 @@ void TRichTextToolBar::addFontChoices()
     m_font = new QFontComboBox;
     m_font->setEditable(false);
     m_font->setToolTip(QStringLiteral("Font"));
+    // Narrow enough for the whole bar to fit the editor's width.
+    m_font->setFixedWidth(102);
     addWidget(m_font);
     connect(m_font, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
         QTextCharFormat format;
@@ -136,6 +138,7 @@ void TRichTextToolBar::addFontChoices()
     m_size = new QSpinBox;
     m_size->setRange(1, 1638);
     m_size->setToolTip(QStringLiteral("Font Size"));
+    m_size->setFixedWidth(48);
     addWidget(m_size);
     connect(m_size, &QSpinBox::valueChanged, this, [this](int points) {
         QTextCharFormat format;
@@ -144,6 +147,7 @@ void TRichTextToolBar::addFontChoices()
     });
     m_colour = new TColourBox;
     m_colour->setToolTip(QStringLiteral("Font Color"));
+    m_colour->setFixedWidth(118);
     addWidget(m_colour);
     connect(m_colour, &TColourBox::colourChosen, this, &TRichTextToolBar::setColour);
 }
@@ -191,7 +195,6 @@ void TRichTextToolBar::addParagraphChoices()
         connect(align, &QAction::triggered, this,
                 [this, alignment = alignment] { m_edit.setAlignment(alignment); });
     }
-    addSeparator();
     m_bullets = toggle(*this, QStringLiteral("Bullets"), linesIcon(Qt::AlignLeft, true));
     connect(m_bullets, &QAction::triggered, this, &TRichTextToolBar::setBullets);
 }

@@ -57,8 +57,9 @@ TEST(ColourEditor, MarksWhereTheColourLiesInThePalette)
         // The first pixel of a cell is its top left corner.
         {"a hue", at(10, 10), "", QRect(-1, 3, 14, 14), std::nullopt},
         {"a dark hue", at(200, 140), "", QRect(191, 139, 14, 14), std::nullopt},
-        {"a grey", at(60, 170), "", QRect(48, 157, 18, 18), std::nullopt},
-        {"white", clWhite, "00FFFFFF", QRect(160, 157, 18, 18), QRect(180, 181, 12, 6)},
+        {"a grey", at(60, 170), "", QRect(51, 157, 18, 18), std::nullopt},
+        {"silver", clSilver, "00C0C0C0", QRect(123, 157, 18, 18), std::nullopt},
+        {"white", clWhite, "00FFFFFF", QRect(155, 157, 18, 18), QRect(180, 181, 12, 6)},
         {"black", clBlack, "00000000", QRect(27, 157, 18, 18), QRect(194, 181, 12, 6)},
     };
     for (const Case& c : cases) {
