@@ -88,9 +88,13 @@ TColorForm::TColorForm(TColor current, QWidget* parent)
     setFixedSize(434, 318);
     m_paletteLabel->setPixmap(QPixmap::fromImage(m_palette));
     m_paletteLabel->setGeometry(QRect(QPoint(12, 12), colourPalette::size));
+    m_paletteLabel->setObjectName(QStringLiteral("palette"));
     m_paletteLabel->installEventFilter(this);
-    m_ring->hide();
-    m_swatchMark->hide();
+    // A click on a marker is a click on the palette under it.
+    for (QLabel* marker : {m_ring, m_swatchMark}) {
+        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        marker->hide();
+    }
 
     auto* colourCaption = new QLabel(QStringLiteral("Color:"), this);
     colourCaption->setGeometry(236, 12, 60, 18);

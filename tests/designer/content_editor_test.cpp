@@ -1,3 +1,4 @@
+#include "designer_fixture.h"
 #include "property_grid_fixture.h"
 
 #include "controls/my_image.h"
@@ -16,8 +17,9 @@
 #include "support/recording_dialog_service.h"
 
 #include <QColorDialog>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -88,12 +90,15 @@ TEST(ColourEditor, ChoosesByPaletteClickColourBoxAndColourDialog)
     TColorForm form(clWhite);
     EXPECT_EQ(form.windowTitle(), "Color Editor");
     EXPECT_EQ(form.colourBox().currentText(), "White");
-    form.clickPalette({1, 1}); // the palette's background
+    auto& palette = control<QLabel>(form, "palette");
+    QTest::mouseClick(&palette, Qt::LeftButton, {}, {1, 1}); // the palette's background
     EXPECT_EQ(form.colour(), clWhite);
     const QPoint cell(10, 10);
     const TColor clicked = fromQColor(form.palette().pixelColor(cell));
     ASSERT_NE(clicked, colourPalette::background);
-    form.clickPalette(cell);
+    QTest::mouseClick(&palette, Qt::RightButton, {}, cell);
+    EXPECT_EQ(form.colour(), clWhite);
+    QTest::mouseClick(&palette, Qt::LeftButton, {}, cell);
     EXPECT_EQ(form.colour(), clicked);
     EXPECT_FALSE(form.ringMarker().isHidden());
 
