@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextList>
 #include <QUrl>
 
@@ -372,15 +373,46 @@ TEST(RichTextEditor, TheQuestionNamesTheFileLastOpened)
     EXPECT_EQ(form.edit().toPlainText(), "second");
 }
 
-TEST(RichTextEditor, DroppedTextIsInsertedAsText)
+TEST(RichTextEditor, DroppedTextKeepsOnlyWhatTheStoredTextCanHold)
 {
-    TRichTextBoxForm form(QStringList{"ab"});
-    form.resize(668, 468);
-    QMimeData text;
-    text.setText("XY");
-    ASSERT_TRUE(drop(*form.edit().viewport(), text));
-    EXPECT_EQ(form.edit().toPlainText(), "XYab");
-    EXPECT_EQ(form.modifiedText(), "Modified");
+    struct Case {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        QString shown;
+        bool boldAtStart;
+    };
+    const std::vector<Case> cases{
+        {"plain text", [](QMimeData& data) { data.setText("XY"); }, "XYab", false},
+        {"rich text",
+         [](QMimeData& data) { data.setData("text/rtf", "{\\rtf1\\ansi {\\b Rich}}"); },
+         "Richab", true},
+        {"a web page's table and picture",
+         [](QMimeData& data) {
+             data.setHtml("<b>Web</b><table border=1><tr><td>cell</td></tr></table>"
+                          "<img src=\"x.png\" width=40 height=40>");
+         },
+         "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRichTextBoxForm form(QStringList{"ab"});
+        form.resize(668, 468);
+        QMimeData data;
+        c.fill(data);
+        ASSERT_TRUE(drop(*form.edit().viewport(), data));
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(form.edit().toPlainText(), c.shown);
+        }
+        EXPECT_EQ(form.modifiedText(), "Modified");
+        EXPECT_TRUE(form.edit().document()->rootFrame()->childFrames().isEmpty());
+        EXPECT_FALSE(form.edit().toPlainText().contains(QChar::ObjectReplacementCharacter));
+        QTextCursor start(form.edit().document());
+        start.setPosition(1);
+        EXPECT_EQ(start.charFormat().fontWeight() == QFont::Bold, c.boldAtStart);
+        // What the edit shows is what OK stores.
+        TRichTextBoxForm stored(form.storedLines());
+        EXPECT_EQ(stored.edit().toPlainText(), form.edit().toPlainText());
+    }
 }
 
 TEST(RichTextEditor, KeyboardCommandsReachTheirCommands)
