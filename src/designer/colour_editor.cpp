@@ -55,8 +55,8 @@ QPixmap swatchMarkPicture(QSize size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     const qreal middle = size.width() / 2.0;
-    painter.drawPolygon(QPolygonF({QPointF(middle, 0), QPointF(size.width(), size.height()),
-                                   QPointF(0, size.height())}));
+    painter.drawPolygon(QPolygonF(
+        {QPointF(middle, 0), QPointF(size.width(), size.height()), QPointF(0, size.height())}));
     return pixmap;
 }
 

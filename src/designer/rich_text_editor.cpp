@@ -161,10 +161,10 @@ void TRichTextBoxForm::newDocument()
 
 void TRichTextBoxForm::open()
 {
-    const QString path = pickFile(this, QFileDialog::AcceptOpen,
-                                  {QStringLiteral("All Text Files (*.RTF *.TXT)"),
-                                   QStringLiteral("Rich Text Files (*.RTF)"),
-                                   QStringLiteral("Text Files (*.TXT)")});
+    const QString path =
+        pickFile(this, QFileDialog::AcceptOpen,
+                 {QStringLiteral("All Text Files (*.RTF *.TXT)"),
+                  QStringLiteral("Rich Text Files (*.RTF)"), QStringLiteral("Text Files (*.TXT)")});
     if (!path.isEmpty())
         load(path);
 }
@@ -201,8 +201,8 @@ bool TRichTextBoxForm::saveAs()
                               TMessageButtons::YesNoCancel) != TMessageAnswer::Yes)
         return false;
     QFile file(path);
-    const QByteArray bytes = isTextFile(path) ? m_edit->toPlainText().toUtf8()
-                                              : writeRichText(*m_edit->document());
+    const QByteArray bytes =
+        isTextFile(path) ? m_edit->toPlainText().toUtf8() : writeRichText(*m_edit->document());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
         showInformation(
             QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
@@ -239,7 +239,8 @@ void TRichTextBoxForm::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, path] { openDropped(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { openDropped(path); }, Qt::QueuedConnection);
 }
 
 std::optional<QStringList> editRichText(const QStringList& storedLines, QWidget* parent)

@@ -77,9 +77,9 @@ TRichTextToolBar::TRichTextToolBar(QTextEdit& edit, QWidget* parent)
     , m_edit(edit)
 {
     setIconSize({16, 16});
-    connect(command(*this, QStringLiteral("New"), standardIcon(QStyle::SP_FileIcon),
-                    QKeySequence::New),
-            &QAction::triggered, this, &TRichTextToolBar::newChosen);
+    connect(
+        command(*this, QStringLiteral("New"), standardIcon(QStyle::SP_FileIcon), QKeySequence::New),
+        &QAction::triggered, this, &TRichTextToolBar::newChosen);
     connect(command(*this, QStringLiteral("Open"), standardIcon(QStyle::SP_DialogOpenButton),
                     QKeySequence::Open),
             &QAction::triggered, this, &TRichTextToolBar::openChosen);
@@ -162,8 +162,7 @@ void TRichTextToolBar::addFontStyles()
     m_italic = toggle(*this, QStringLiteral("Italic"), letterIcon(QStringLiteral("I"), look));
     look.setItalic(false);
     look.setUnderline(true);
-    m_underline =
-        toggle(*this, QStringLiteral("Underline"), letterIcon(QStringLiteral("U"), look));
+    m_underline = toggle(*this, QStringLiteral("Underline"), letterIcon(QStringLiteral("U"), look));
     connect(m_bold, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat format;
         format.setFontWeight(on ? QFont::Bold : QFont::Normal);

@@ -178,10 +178,10 @@ void TRtfWriter::writeParagraphFormat(const QTextBlock& block)
         m_out += "\\ql";
     const TRtfIndents indents = paragraphIndents(block);
     const std::pair<const char*, int> words[] = {{"\\fi", indents.first},
-                                                  {"\\li", indents.left},
-                                                  {"\\ri", indents.right},
-                                                  {"\\sb", twipsOf(format.topMargin())},
-                                                  {"\\sa", twipsOf(format.bottomMargin())}};
+                                                 {"\\li", indents.left},
+                                                 {"\\ri", indents.right},
+                                                 {"\\sb", twipsOf(format.topMargin())},
+                                                 {"\\sa", twipsOf(format.bottomMargin())}};
     for (const auto& [word, value] : words)
         m_out += word + QByteArray::number(value);
 }

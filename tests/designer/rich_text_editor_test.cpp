@@ -324,11 +324,10 @@ TEST(RichTextEditor, ADroppedFileOpensAfterAskingAboutUnsavedChanges)
             const QString before = form.edit().toPlainText();
             QMimeData file;
             file.setUrls({QUrl::fromLocalFile(dropped)});
-            ASSERT_TRUE(drop(onTheEdit ? *form.edit().viewport() : static_cast<QWidget&>(form),
-                             file));
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                return !messages.shown.empty() || form.edit().toPlainText() != before;
-            }));
+            ASSERT_TRUE(
+                drop(onTheEdit ? *form.edit().viewport() : static_cast<QWidget&>(form), file));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !messages.shown.empty() || form.edit().toPlainText() != before; }));
             ASSERT_EQ(messages.shown.size(), c.answer ? 1u : 0u);
             if (c.answer) {
                 EXPECT_EQ(messages.shown[0].text, "Save changes to Untitled?");
@@ -355,9 +354,9 @@ TEST(RichTextEditor, TheQuestionNamesTheFileLastOpened)
     TRecordingMessageService messages;
     dialogs.answers = {[&](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
-        EXPECT_EQ(files.nameFilters(), QStringList({"All Text Files (*.RTF *.TXT)",
-                                                    "Rich Text Files (*.RTF)",
-                                                    "Text Files (*.TXT)"}));
+        EXPECT_EQ(files.nameFilters(),
+                  QStringList({"All Text Files (*.RTF *.TXT)", "Rich Text Files (*.RTF)",
+                               "Text Files (*.TXT)"}));
         files.selectFile(first);
         return int(QDialog::Accepted);
     }};
@@ -384,8 +383,8 @@ TEST(RichTextEditor, DroppedTextKeepsOnlyWhatTheStoredTextCanHold)
     const std::vector<Case> cases{
         {"plain text", [](QMimeData& data) { data.setText("XY"); }, "XYab", false},
         {"rich text",
-         [](QMimeData& data) { data.setData("text/rtf", "{\\rtf1\\ansi {\\b Rich}}"); },
-         "Richab", true},
+         [](QMimeData& data) { data.setData("text/rtf", "{\\rtf1\\ansi {\\b Rich}}"); }, "Richab",
+         true},
         {"a web page's table and picture",
          [](QMimeData& data) {
              data.setHtml("<b>Web</b><table border=1><tr><td>cell</td></tr></table>"
