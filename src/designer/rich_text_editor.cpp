@@ -68,7 +68,7 @@ TRichTextBoxForm::TRichTextBoxForm(const QStringList& storedLines, QWidget* pare
 
     auto* bar = new TRichTextToolBar(*m_edit);
     connect(bar, &TRichTextToolBar::newChosen, this, &TRichTextBoxForm::newDocument);
-    connect(bar, &TRichTextToolBar::openChosen, this, &TRichTextBoxForm::open);
+    connect(bar, &TRichTextToolBar::openChosen, this, &TRichTextBoxForm::openFile);
     connect(bar, &TRichTextToolBar::saveAsChosen, this, &TRichTextBoxForm::saveAs);
     // Opened once the drop is over, so that the drag's source is not kept
     // waiting on the question about unsaved changes.
@@ -90,7 +90,7 @@ TRichTextBoxForm::TRichTextBoxForm(const QStringList& storedLines, QWidget* pare
     connect(button("&OK"), &QPushButton::clicked, this, &QDialog::accept);
     connect(button("&Cancel"), &QPushButton::clicked, this, &QDialog::reject);
     connect(button("C&lear"), &QPushButton::clicked, this, &TRichTextBoxForm::newDocument);
-    connect(button("Op&en..."), &QPushButton::clicked, this, &TRichTextBoxForm::open);
+    connect(button("Op&en..."), &QPushButton::clicked, this, &TRichTextBoxForm::openFile);
     connect(button("&Saver As..."), &QPushButton::clicked, this, &TRichTextBoxForm::saveAs);
     buttons->addStretch();
 
@@ -159,7 +159,7 @@ void TRichTextBoxForm::newDocument()
     showModified();
 }
 
-void TRichTextBoxForm::open()
+void TRichTextBoxForm::openFile()
 {
     const QString path =
         pickFile(this, QFileDialog::AcceptOpen,

@@ -27,7 +27,7 @@ public:
     QString modifiedText() const;
 
     void newDocument();
-    void open();
+    void openFile();
     // True when the document was written to a file.
     bool saveAs();
     // A file dropped on the editor: opened after asking whether to save
