@@ -87,7 +87,7 @@ TColorForm::TColorForm(TColor current, QWidget* parent)
     setWindowTitle(QStringLiteral("Color Editor"));
     setFixedSize(434, 318);
     m_paletteLabel->setPixmap(QPixmap::fromImage(m_palette));
-    m_paletteLabel->setGeometry(QRect(QPoint(12, 12), colourPalette::size));
+    m_paletteLabel->setGeometry(QRect(QPoint(8, 8), colourPalette::size));
     m_paletteLabel->setObjectName(QStringLiteral("palette"));
     m_paletteLabel->installEventFilter(this);
     // A click on a marker is a click on the palette under it.
