@@ -1,9 +1,10 @@
 #include "colour_editor.h"
 
+#include "colour_box.h"
 #include "colour_choice.h"
+#include "colour_palette.h"
 #include "services/dialog_service.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,38 +13,12 @@
 
 namespace {
 
-constexpr QSize paletteSize{209, 187};
-constexpr int greyStripTop = 154;
-
-// A palette of hues across and lightness down, a strip of greys below, and
-// a white and a black swatch at the bottom right, on the background colour.
-QImage makePalette()
-{
-    QImage image(paletteSize, QImage::Format_RGB32);
-    image.fill(toQColor(TColorForm::paletteBackground));
-    QPainter painter(&image);
-    constexpr int cell = 8;
-    for (int row = 0; row < 18; ++row)
-        for (int column = 0; column < 25; ++column) {
-            const QColor colour =
-                QColor::fromHsv(column * 359 / 25, 255 - row * 6, 255 - std::max(0, row - 9) * 22);
-            painter.fillRect(4 + column * cell, 4 + row * cell, cell - 1, cell - 1, colour);
-        }
-    for (int step = 0; step < 16; ++step) {
-        const int level = step * 255 / 15;
-        painter.fillRect(35 + step * 8, greyStripTop + 4, 7, 22, QColor(level, level, level));
-    }
-    painter.fillRect(180, greyStripTop + 4, 12, 22, Qt::white);
-    painter.fillRect(194, greyStripTop + 4, 12, 22, Qt::black);
-    return image;
-}
-
 QFrame* swatch()
 {
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::Box);
     frame->setAutoFillBackground(true);
-    frame->setFixedSize(60, 40);
+    frame->setFixedSize(80, 48);
     return frame;
 }
 
@@ -54,14 +29,56 @@ void paintSwatch(QFrame& frame, TColor colour)
     frame.setPalette(palette);
 }
 
+// A square ring, black outside and white inside, that shows on light and
+// dark colours alike.
+QPixmap ringPicture(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    painter.drawRect(3, 3, size.width() - 7, size.height() - 7);
+    painter.setPen(Qt::white);
+    painter.drawRect(1, 1, size.width() - 3, size.height() - 3);
+    painter.drawRect(2, 2, size.width() - 5, size.height() - 5);
+    return pixmap;
+}
+
+// A small triangle pointing up at the swatch above it.
+QPixmap swatchMarkPicture(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const qreal middle = size.width() / 2.0;
+    painter.drawPolygon(QPolygonF(
+        {QPointF(middle, 0), QPointF(size.width(), size.height()), QPointF(0, size.height())}));
+    return pixmap;
+}
+
+void placeMarker(QLabel& marker, const std::optional<QRect>& place, QPixmap (*picture)(QSize))
+{
+    marker.setVisible(place.has_value());
+    if (!place)
+        return;
+    if (marker.size() != place->size() || marker.pixmap().isNull())
+        marker.setPixmap(picture(place->size()));
+    marker.setGeometry(*place);
+}
+
 } // namespace
 
 TColorForm::TColorForm(TColor current, QWidget* parent)
     : QDialog(parent)
-    , m_palette(makePalette())
+    , m_palette(colourPalette::picture())
     , m_paletteLabel(new QLabel(this))
-    , m_marker(new QLabel(m_paletteLabel))
-    , m_colourBox(new QComboBox(this))
+    , m_ring(new QLabel(m_paletteLabel))
+    , m_swatchMark(new QLabel(m_paletteLabel))
+    , m_colourBox(new TColourBox(this))
     , m_newSwatch(swatch())
     , m_currentSwatch(swatch())
     , m_hex(new QLabel(this))
@@ -70,33 +87,30 @@ TColorForm::TColorForm(TColor current, QWidget* parent)
     setWindowTitle(QStringLiteral("Color Editor"));
     setFixedSize(434, 318);
     m_paletteLabel->setPixmap(QPixmap::fromImage(m_palette));
-    m_paletteLabel->setGeometry(8, 8, paletteSize.width(), paletteSize.height());
+    m_paletteLabel->setGeometry(QRect(QPoint(8, 8), colourPalette::size));
+    m_paletteLabel->setObjectName(QStringLiteral("palette"));
     m_paletteLabel->installEventFilter(this);
-    m_marker->setFixedSize(14, 14);
-    m_marker->setStyleSheet(QStringLiteral("border: 2px solid white; outline: 1px solid black;"));
-    m_marker->hide();
+    // A click on a marker is a click on the palette under it.
+    for (QLabel* marker : {m_ring, m_swatchMark}) {
+        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        marker->hide();
+    }
 
     auto* colourCaption = new QLabel(QStringLiteral("Color:"), this);
-    colourCaption->setGeometry(228, 8, 60, 20);
-    m_colourBox->setGeometry(228, 28, 198, 24);
-    for (const QString& name : colourIdents())
-        m_colourBox->addItem(name);
-    connect(m_colourBox, &QComboBox::activated, this, [this](int index) {
-        TColor colour = clBlack;
-        if (identToColour(m_colourBox->itemText(index), colour))
-            showColour(colour);
-    });
+    colourCaption->setGeometry(236, 12, 60, 18);
+    m_colourBox->setGeometry(236, 32, 186, 24);
+    connect(m_colourBox, &TColourBox::colourChosen, this, &TColorForm::showColour);
     auto* custom = new QPushButton(QStringLiteral("&Custom..."), this);
-    custom->setGeometry(228, 60, 90, 26);
+    custom->setGeometry(236, 64, 90, 26);
     connect(custom, &QPushButton::clicked, this, &TColorForm::pickCustom);
 
+    (new QLabel(QStringLiteral("New"), this))->setGeometry(236, 108, 80, 18);
+    (new QLabel(QStringLiteral("Current"), this))->setGeometry(326, 108, 80, 18);
     m_newSwatch->setParent(this);
-    m_newSwatch->move(228, 120);
+    m_newSwatch->move(236, 128);
     m_currentSwatch->setParent(this);
-    m_currentSwatch->move(296, 120);
-    (new QLabel(QStringLiteral("New"), this))->setGeometry(228, 100, 60, 18);
-    (new QLabel(QStringLiteral("Current"), this))->setGeometry(296, 100, 60, 18);
-    m_hex->setGeometry(228, 166, 140, 18);
+    m_currentSwatch->move(326, 128);
+    m_hex->setGeometry(236, 182, 170, 18);
     paintSwatch(*m_currentSwatch, current);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -115,20 +129,10 @@ void TColorForm::showColour(TColor colour)
     paintSwatch(*m_newSwatch, colour);
     m_hex->setText(
         QStringLiteral("%1").arg(static_cast<quint32>(colour), 8, 16, QChar(u'0')).toUpper());
-    QString name;
-    m_colourBox->setCurrentIndex(colourToIdent(colour, name) ? m_colourBox->findText(name) : -1);
-    // The first pixel of the colour, row by row from the top.
-    const QRgb wanted = toQColor(colour).rgb();
-    for (int y = 0; y < m_palette.height(); ++y)
-        for (int x = 0; x < m_palette.width(); ++x)
-            if (colour >= 0 && m_palette.pixel(x, y) == wanted) {
-                const bool large = x >= 35 && x <= 174 && y >= greyStripTop;
-                m_marker->setFixedSize(large ? QSize(18, 18) : QSize(14, 14));
-                m_marker->move(large ? x - 8 : x - 5, y - 1);
-                m_marker->setVisible(large || y <= 152 || colour == clWhite || colour == clBlack);
-                return;
-            }
-    m_marker->hide();
+    m_colourBox->setColour(colour);
+    const TPaletteMarks marks = paletteMarks(m_palette, colour);
+    placeMarker(*m_ring, marks.ring, ringPicture);
+    placeMarker(*m_swatchMark, marks.swatch, swatchMarkPicture);
 }
 
 void TColorForm::clickPalette(QPoint point)
@@ -136,7 +140,7 @@ void TColorForm::clickPalette(QPoint point)
     if (!m_palette.rect().contains(point))
         return;
     const TColor colour = fromQColor(m_palette.pixelColor(point));
-    if (colour == paletteBackground)
+    if (colour == colourPalette::background)
         return;
     showColour(colour);
 }

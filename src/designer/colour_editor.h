@@ -6,17 +6,15 @@
 
 #include <optional>
 
-class QComboBox;
 class QFrame;
 class QLabel;
+class TColourBox;
 
 // "Color Editor": a palette picture to click, the named colours, the
 // platform's colour dialog, and the new colour beside the current one.
 class TColorForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr TColor paletteBackground = 0x00C8D0D4;
-
     explicit TColorForm(TColor current, QWidget* parent = nullptr);
 
     TColor colour() const { return m_colour; }
@@ -27,10 +25,11 @@ public:
 
     const QImage& palette() const { return m_palette; }
     QLabel& hexLabel() const { return *m_hex; }
-    // The marker that shows where the colour lies in the palette; hidden
-    // when it lies nowhere.
-    QLabel& marker() const { return *m_marker; }
-    QComboBox& colourBox() const { return *m_colourBox; }
+    // The ring around where the colour lies in the palette, and the mark
+    // under the white or black swatch; hidden when they do not apply.
+    QLabel& ringMarker() const { return *m_ring; }
+    QLabel& swatchMarker() const { return *m_swatchMark; }
+    TColourBox& colourBox() const { return *m_colourBox; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,8 +39,9 @@ private:
 
     QImage m_palette;
     QLabel* m_paletteLabel;
-    QLabel* m_marker;
-    QComboBox* m_colourBox;
+    QLabel* m_ring;
+    QLabel* m_swatchMark;
+    TColourBox* m_colourBox;
     QFrame* m_newSwatch;
     QFrame* m_currentSwatch;
     QLabel* m_hex;

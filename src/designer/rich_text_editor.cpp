@@ -1,130 +1,85 @@
 #include "rich_text_editor.h"
 
+#include "rich_text_edit.h"
+#include "rich_text_ruler.h"
+#include "rich_text_tool_bar.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 
-#include <QAction>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBlock>
-#include <QTextEdit>
-#include <QTextList>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
 
-// Formatting goes to the selection, or to what is typed next.
-void mergeFormat(QTextEdit& edit, const QTextCharFormat& format)
+const QString untitled = QStringLiteral("Untitled");
+
+QString pickFile(QWidget* parent, QFileDialog::AcceptMode mode, const QStringList& filters)
 {
-    QTextCursor cursor = edit.textCursor();
-    cursor.mergeCharFormat(format);
-    edit.mergeCurrentCharFormat(format);
+    QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? QStringLiteral("Open")
+                                                               : QStringLiteral("Save As"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    dialog.setNameFilters(filters);
+    if (!execDialog(dialog) || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }
 
-QAction* toggle(QToolBar& bar, const char* text)
+bool isTextFile(const QString& path)
 {
-    QAction* action = bar.addAction(QLatin1String(text));
-    action->setCheckable(true);
-    action->setToolTip(QLatin1String(text));
-    return action;
+    return path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
 }
 
 } // namespace
 
 TRichTextBoxForm::TRichTextBoxForm(const QStringList& storedLines, QWidget* parent)
     : QDialog(parent)
-    , m_edit(new QTextEdit)
+    , m_edit(new TRichTextEdit)
+    , m_ruler(new TRichTextRuler)
     , m_caret(new QLabel)
     , m_modified(new QLabel)
+    , m_fileName(untitled)
 {
     setWindowTitle(QStringLiteral("RichText Editor"));
     resize(668, 468);
+    setAcceptDrops(true);
+    // The text keeps 6 pixels from the left and right edge.
+    m_edit->document()->setDocumentMargin(6);
     const QString stored = storedLines.join(QStringLiteral("\r\n"));
     if (isRichText(stored))
         readRichText(stored, *m_edit->document());
     else
         m_edit->setPlainText(storedLines.join(u'\n'));
     m_edit->document()->setModified(false);
-    // The text keeps 6 pixels from the left and right edge.
-    m_edit->document()->setDocumentMargin(6);
 
-    auto* bar = new QToolBar;
-    auto* fonts = new QFontComboBox;
-    bar->addWidget(fonts);
-    connect(fonts, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
-        QTextCharFormat format;
-        format.setFontFamilies({font.family()});
-        mergeFormat(*m_edit, format);
-    });
-    auto* size = new QSpinBox;
-    size->setRange(1, 400);
-    size->setValue(10);
-    bar->addWidget(size);
-    connect(size, &QSpinBox::valueChanged, this, [this](int points) {
-        QTextCharFormat format;
-        format.setFontPointSize(points);
-        mergeFormat(*m_edit, format);
-    });
-    QAction* bold = toggle(*bar, "Bold");
-    connect(bold, &QAction::toggled, this, [this](bool on) {
-        QTextCharFormat format;
-        format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-        mergeFormat(*m_edit, format);
-    });
-    QAction* italic = toggle(*bar, "Italic");
-    connect(italic, &QAction::toggled, this, [this](bool on) {
-        QTextCharFormat format;
-        format.setFontItalic(on);
-        mergeFormat(*m_edit, format);
-    });
-    QAction* underline = toggle(*bar, "Underline");
-    connect(underline, &QAction::toggled, this, [this](bool on) {
-        QTextCharFormat format;
-        format.setFontUnderline(on);
-        mergeFormat(*m_edit, format);
-    });
-    for (const auto& [text, alignment] :
-         {std::pair{"Align Left", Qt::AlignLeft}, std::pair{"Center", Qt::AlignHCenter},
-          std::pair{"Align Right", Qt::AlignRight}}) {
-        QAction* align = bar->addAction(QLatin1String(text));
-        connect(align, &QAction::triggered, this,
-                [this, alignment = alignment] { m_edit->setAlignment(alignment); });
-    }
-    QAction* bullets = toggle(*bar, "Bullets");
-    connect(bullets, &QAction::toggled, this, [this](bool on) {
-        QTextCursor cursor = m_edit->textCursor();
-        if (on) {
-            cursor.createList(QTextListFormat::ListDisc);
-        } else if (QTextList* list = cursor.currentList()) {
-            list->remove(cursor.block());
-            QTextBlockFormat plain = cursor.blockFormat();
-            plain.setIndent(0);
-            cursor.setBlockFormat(plain);
-        }
-    });
-    // The tool bar follows the caret.
-    connect(m_edit, &QTextEdit::currentCharFormatChanged, this, [=](const QTextCharFormat& format) {
-        const QSignalBlocker quietBold(bold), quietItalic(italic), quietUnderline(underline),
-            quietSize(size);
-        bold->setChecked(format.fontWeight() >= QFont::Bold);
-        italic->setChecked(format.fontItalic());
-        underline->setChecked(format.fontUnderline());
-        if (format.fontPointSize() > 0)
-            size->setValue(qRound(format.fontPointSize()));
-    });
+    auto* bar = new TRichTextToolBar(*m_edit);
+    connect(bar, &TRichTextToolBar::newChosen, this, &TRichTextBoxForm::newDocument);
+    connect(bar, &TRichTextToolBar::openChosen, this, &TRichTextBoxForm::openFile);
+    connect(bar, &TRichTextToolBar::saveAsChosen, this, &TRichTextBoxForm::saveAs);
+    // Opened once the drop is over, so that the drag's source is not kept
+    // waiting on the question about unsaved changes.
+    connect(m_edit, &TRichTextEdit::fileDropped, this, &TRichTextBoxForm::openDropped,
+            Qt::QueuedConnection);
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, &TRichTextBoxForm::showCaret);
-    connect(m_edit->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
-        m_modified->setText(changed ? QStringLiteral("Modified") : QString());
-    });
+    // The caret's paragraph may change without the caret moving (bullets).
+    connect(m_edit->document(), &QTextDocument::contentsChanged, this,
+            &TRichTextBoxForm::showCaret);
+    connect(m_edit->document(), &QTextDocument::modificationChanged, this,
+            &TRichTextBoxForm::showModified);
 
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* caption) {
@@ -134,8 +89,8 @@ TRichTextBoxForm::TRichTextBoxForm(const QStringList& storedLines, QWidget* pare
     };
     connect(button("&OK"), &QPushButton::clicked, this, &QDialog::accept);
     connect(button("&Cancel"), &QPushButton::clicked, this, &QDialog::reject);
-    connect(button("C&lear"), &QPushButton::clicked, m_edit, &QTextEdit::clear);
-    connect(button("Op&en..."), &QPushButton::clicked, this, &TRichTextBoxForm::open);
+    connect(button("C&lear"), &QPushButton::clicked, this, &TRichTextBoxForm::newDocument);
+    connect(button("Op&en..."), &QPushButton::clicked, this, &TRichTextBoxForm::openFile);
     connect(button("&Saver As..."), &QPushButton::clicked, this, &TRichTextBoxForm::saveAs);
     buttons->addStretch();
 
@@ -143,14 +98,24 @@ TRichTextBoxForm::TRichTextBoxForm(const QStringList& storedLines, QWidget* pare
     status->addWidget(m_caret);
     status->addWidget(m_modified);
     status->addWidget(new QLabel, 1);
+    auto* page = new QVBoxLayout;
+    page->setSpacing(0);
+    page->addWidget(m_ruler);
+    page->addWidget(m_edit, 1);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(m_edit, 1);
+    middle->addLayout(page, 1);
     middle->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
     layout->addWidget(bar);
     layout->addLayout(middle, 1);
     layout->addWidget(status);
     showCaret();
+}
+
+QTextEdit& TRichTextBoxForm::edit() const
+{
+    return *m_edit;
 }
 
 QStringList TRichTextBoxForm::storedLines() const
@@ -164,28 +129,52 @@ QString TRichTextBoxForm::caretText() const
     return m_caret->text();
 }
 
+QString TRichTextBoxForm::modifiedText() const
+{
+    return m_modified->text();
+}
+
+// The caret's line and column, and its paragraph's indents on the ruler.
 void TRichTextBoxForm::showCaret()
 {
     const QTextCursor cursor = m_edit->textCursor();
     m_caret->setText(QStringLiteral("Line: %1   Col: %2")
                          .arg(cursor.blockNumber() + 1, 3)
                          .arg(cursor.positionInBlock() + 1, 3));
+    m_ruler->showIndents(paragraphIndents(cursor.block()));
 }
 
-void TRichTextBoxForm::open()
+// Read from the document rather than from its signal: clearing the edit
+// reports a change of the flag that it then takes back unreported.
+void TRichTextBoxForm::showModified()
 {
-    QFileDialog dialog(this, QStringLiteral("Open"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("All Text Files (*.RTF *.TXT)"),
-                           QStringLiteral("Rich Text Files (*.RTF)"),
-                           QStringLiteral("Text Files (*.TXT)")});
-    if (!execDialog(dialog) || dialog.selectedFiles().isEmpty())
-        return;
-    QFile file(dialog.selectedFiles().front());
+    m_modified->setText(m_edit->document()->isModified() ? QStringLiteral("Modified") : QString());
+}
+
+void TRichTextBoxForm::newDocument()
+{
+    m_edit->clear();
+    m_edit->document()->setModified(false);
+    m_fileName = untitled;
+    showModified();
+}
+
+void TRichTextBoxForm::openFile()
+{
+    const QString path =
+        pickFile(this, QFileDialog::AcceptOpen,
+                 {QStringLiteral("All Text Files (*.RTF *.TXT)"),
+                  QStringLiteral("Rich Text Files (*.RTF)"), QStringLiteral("Text Files (*.TXT)")});
+    if (!path.isEmpty())
+        load(path);
+}
+
+void TRichTextBoxForm::load(const QString& path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showInformation(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -193,30 +182,65 @@ void TRichTextBoxForm::open()
         readRichText(bytes, *m_edit->document());
     else
         m_edit->setPlainText(QString::fromUtf8(bytes));
+    m_edit->document()->setModified(false);
+    m_fileName = path;
+    showCaret();
+    showModified();
 }
 
-void TRichTextBoxForm::saveAs()
+bool TRichTextBoxForm::saveAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
-        {QStringLiteral("Rich Text Files (*.RTF)"), QStringLiteral("Text Files (*.TXT)")});
-    if (!execDialog(dialog) || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().front();
+    const QString path =
+        pickFile(this, QFileDialog::AcceptSave,
+                 {QStringLiteral("Rich Text Files (*.RTF)"), QStringLiteral("Text Files (*.TXT)")});
+    if (path.isEmpty())
+        return false;
     if (QFile::exists(path) &&
         messageService().show(QStringLiteral("OK to overwrite %1").arg(path),
                               QStringLiteral("Confirm"), TMessageIcon::Question,
                               TMessageButtons::YesNoCancel) != TMessageAnswer::Yes)
-        return;
+        return false;
     QFile file(path);
-    const QByteArray bytes = path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)
-                                 ? m_edit->toPlainText().toUtf8()
-                                 : writeRichText(*m_edit->document());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
+    const QByteArray bytes =
+        isTextFile(path) ? m_edit->toPlainText().toUtf8() : writeRichText(*m_edit->document());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
         showInformation(
             QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+        return false;
+    }
+    m_edit->document()->setModified(false);
+    m_fileName = path;
+    showModified();
+    return true;
+}
+
+void TRichTextBoxForm::openDropped(const QString& path)
+{
+    if (m_edit->document()->isModified()) {
+        const TMessageAnswer answer = messageService().show(
+            QStringLiteral("Save changes to %1?").arg(m_fileName), QStringLiteral("Confirm"),
+            TMessageIcon::Question, TMessageButtons::YesNoCancel);
+        // Changes that were to be kept and are not saved are not thrown away.
+        if (answer == TMessageAnswer::Cancel || (answer == TMessageAnswer::Yes && !saveAs()))
+            return;
+    }
+    load(path);
+}
+
+void TRichTextBoxForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TRichTextBoxForm::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, path] { openDropped(path); }, Qt::QueuedConnection);
 }
 
 std::optional<QStringList> editRichText(const QStringList& storedLines, QWidget* parent)

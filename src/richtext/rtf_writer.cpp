@@ -1,7 +1,7 @@
 #include "rtf_writer.h"
 
 #include "rtf_code_page.h"
-#include "rtf_document_builder.h"
+#include "rtf_indents.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -86,11 +86,6 @@ QByteArray escaped(const QString& text)
         }
     }
     return out;
-}
-
-long twips(double units)
-{
-    return std::lround(units * TRtfDocumentBuilder::twipsPerUnit);
 }
 
 class TRtfWriter {
@@ -181,16 +176,13 @@ void TRtfWriter::writeParagraphFormat(const QTextBlock& block)
         m_out += "\\qj";
     else
         m_out += "\\ql";
-    const long left = twips(format.leftMargin());
-    // In a list the marker hangs before the text when there is room for it.
-    const long first =
-        block.textList() != nullptr ? (left >= 360 ? -360 : 0) : twips(format.textIndent());
-    const std::pair<const char*, long> indents[] = {{"\\fi", first},
-                                                    {"\\li", left},
-                                                    {"\\ri", twips(format.rightMargin())},
-                                                    {"\\sb", twips(format.topMargin())},
-                                                    {"\\sa", twips(format.bottomMargin())}};
-    for (const auto& [word, value] : indents)
+    const TRtfIndents indents = paragraphIndents(block);
+    const std::pair<const char*, int> words[] = {{"\\fi", indents.first},
+                                                 {"\\li", indents.left},
+                                                 {"\\ri", indents.right},
+                                                 {"\\sb", twipsOf(format.topMargin())},
+                                                 {"\\sa", twipsOf(format.bottomMargin())}};
+    for (const auto& [word, value] : words)
         m_out += word + QByteArray::number(value);
 }
 

@@ -1,3 +1,4 @@
+#include "designer_fixture.h"
 #include "property_grid_fixture.h"
 
 #include "controls/my_image.h"
@@ -5,7 +6,9 @@
 #include "controls/my_memo.h"
 #include "controls/picture_control.h"
 #include "designer/cd_icon_command.h"
+#include "designer/colour_box.h"
 #include "designer/colour_editor.h"
+#include "designer/colour_palette.h"
 #include "designer/command_tool_bar.h"
 #include "designer/image_editor.h"
 #include "designer/property_grid/value_pickers.h"
@@ -13,8 +16,10 @@
 #include "designer/text_editor.h"
 #include "support/recording_dialog_service.h"
 
-#include <QComboBox>
+#include <QColorDialog>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -36,28 +41,83 @@ template <class Form> TRecordingDialogService::Answer onForm(std::function<void(
     };
 }
 
-TEST(ColourEditor, ShowsAColourOutsideThePaletteWithoutMarkers)
+TEST(ColourEditor, MarksWhereTheColourLiesInThePalette)
 {
-    TColorForm form(0x00123457);
-    EXPECT_EQ(form.windowTitle(), "Color Editor");
-    EXPECT_EQ(form.hexLabel().text(), "00123457");
-    EXPECT_TRUE(form.marker().isHidden());
-    EXPECT_EQ(form.colour(), 0x00123457);
+    const QImage palette = colourPalette::picture();
+    const auto at = [&palette](int x, int y) { return fromQColor(palette.pixelColor(x, y)); };
+    struct Case {
+        const char* name;
+        TColor colour;
+        QString digits;
+        std::optional<QRect> ring;
+        std::optional<QRect> swatchMark;
+    };
+    const std::vector<Case> cases{
+        {"not in the palette", 0x00123457, "00123457", std::nullopt, std::nullopt},
+        {"none", clNone, "1FFFFFFF", std::nullopt, std::nullopt},
+        {"a system colour", clBtnFace, "FF00000F", std::nullopt, std::nullopt},
+        // The first pixel of a cell is its top left corner.
+        {"a hue", at(10, 10), "", QRect(-1, 3, 14, 14), std::nullopt},
+        {"a dark hue", at(200, 140), "", QRect(191, 139, 14, 14), std::nullopt},
+        {"a grey", at(60, 170), "", QRect(51, 157, 18, 18), std::nullopt},
+        {"silver", clSilver, "00C0C0C0", QRect(123, 157, 18, 18), std::nullopt},
+        {"white", clWhite, "00FFFFFF", QRect(155, 157, 18, 18), QRect(180, 181, 12, 6)},
+        {"black", clBlack, "00000000", QRect(27, 157, 18, 18), QRect(194, 181, 12, 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TColorForm form(clRed);
+        form.showColour(c.colour);
+        EXPECT_EQ(form.colour(), c.colour);
+        if (!c.digits.isEmpty()) {
+            EXPECT_EQ(form.hexLabel().text(), c.digits);
+        }
+        EXPECT_EQ(form.ringMarker().isHidden(), !c.ring);
+        if (c.ring) {
+            EXPECT_EQ(form.ringMarker().geometry(), *c.ring);
+        }
+        EXPECT_EQ(form.swatchMarker().isHidden(), !c.swatchMark);
+        if (c.swatchMark) {
+            EXPECT_EQ(form.swatchMarker().geometry(), *c.swatchMark);
+        }
+        EXPECT_EQ(form.colourBox().colour(), c.colour);
+    }
 }
 
-TEST(ColourEditor, TakesAClickedPaletteColourButNotItsBackground)
+TEST(ColourEditor, ChoosesByPaletteClickColourBoxAndColourDialog)
 {
+    TRecordingDialogService dialogs;
     TColorForm form(clWhite);
-    form.clickPalette({1, 1}); // the palette's background
+    EXPECT_EQ(form.windowTitle(), "Color Editor");
+    EXPECT_EQ(form.colourBox().currentText(), "White");
+    auto& palette = control<QLabel>(form, "palette");
+    QTest::mouseClick(&palette, Qt::LeftButton, {}, {1, 1}); // the palette's background
     EXPECT_EQ(form.colour(), clWhite);
     const QPoint cell(10, 10);
     const TColor clicked = fromQColor(form.palette().pixelColor(cell));
-    ASSERT_NE(clicked, TColorForm::paletteBackground);
-    form.clickPalette(cell);
+    ASSERT_NE(clicked, colourPalette::background);
+    QTest::mouseClick(&palette, Qt::RightButton, {}, cell);
+    EXPECT_EQ(form.colour(), clWhite);
+    QTest::mouseClick(&palette, Qt::LeftButton, {}, cell);
     EXPECT_EQ(form.colour(), clicked);
-    EXPECT_FALSE(form.marker().isHidden());
-    form.showColour(clRed);
-    EXPECT_EQ(form.colourBox().currentText(), "clRed");
+    EXPECT_FALSE(form.ringMarker().isHidden());
+
+    TColourBox& box = form.colourBox();
+    Q_EMIT box.activated(box.findText("Money Green"));
+    EXPECT_EQ(form.colour(), clMoneyGreen);
+    EXPECT_EQ(form.hexLabel().text(), "00C0DCC0");
+
+    dialogs.answers = {[](QDialog& dialog) {
+        dynamic_cast<QColorDialog&>(dialog).setCurrentColor(QColor(0x56, 0x34, 0x12));
+        return int(QDialog::Accepted);
+    }};
+    for (QPushButton* button : form.findChildren<QPushButton*>())
+        if (button->text() == "&Custom...")
+            button->click();
+    EXPECT_EQ(dialogs.titles, QStringList({"Color"}));
+    EXPECT_EQ(form.colour(), 0x123456);
+    EXPECT_EQ(box.currentText(), "$00123456");
+    EXPECT_TRUE(form.ringMarker().isHidden());
 }
 
 TEST(ImageEditor, FitsLargeGraphicsAndCentresSmallOnes)
