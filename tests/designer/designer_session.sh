@@ -177,6 +177,18 @@ shows_window() { [ -n "$(window_titled "$1")" ]; }
 # shown but not yet focused would go to the one below it.
 focus_window() { xdotool windowfocus --sync "$(window_titled "$1")" 2>/dev/null || true; }
 
+# A drag as a person makes it: pressed at ($1, $2), moved there in four
+# steps to ($3, $4) so that the drag starts on the way, released.
+drag_from_to() {
+  local part
+  xdotool mousemove "$1" "$2" mousedown 1
+  for part in 1 2 3 4; do
+    xdotool mousemove $(($1 + ($3 - $1) * part / 4)) $(($2 + ($4 - $2) * part / 4))
+    sleep 0.1
+  done
+  xdotool mouseup 1
+}
+
 # Clicks at $2 $3 in the window titled $1.
 click_in() {
   xdotool mousemove --window "$(window_titled "$1")" "$2" "$3" click 1

@@ -12,19 +12,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-// Every file of the saved project, by its path in the base folder.
-inline QMap<QString, QByteArray> savedProjectFiles(const QString& baseFolder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(QDir(baseFolder).filePath("AutoRunSrc"), QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(baseFolder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
-
 // The shipped page templates, as the build packed them, in the designer folder.
 inline void addShippedPageTemplates(const TDesignerFolder& folder)
 {

@@ -50,7 +50,7 @@ protected:
         m_form->pageTabs().setCurrentIndex(0);
         EXPECT_TRUE(m_form->save()) << shownMessages().join(" | ").toStdString() << " / "
                                     << m_dialogs.titles.join(" | ").toStdString();
-        return savedProjectFiles(m_base);
+        return savedProject(m_base);
     }
 
     void showTab(const QString& tabName)

@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "shipped_project_fixture.h"
 
 #include "controls/my_label.h"
 #include "designer/colour_editor.h"
@@ -6,9 +6,6 @@
 #include "designer/property_pane.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
-#include "support/recording_dialog_service.h"
-#include "support/recording_message_service.h"
-#include "support/recording_shell_service.h"
 
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -17,47 +14,43 @@
 
 namespace {
 
+using GridToPlayer = TShippedProjectTest;
+
 // A Label of the shipped project, changed through the grid and its pickers
 // and saved, reads back in the player with its new caption, font and colour.
-TEST(GridToPlayer, ALabelChangedInTheGridReachesThePlayer)
+TEST_F(GridToPlayer, ALabelChangedInTheGridReachesThePlayer)
 {
-    TDesignerFolder folder;
-    TRecordingMessageService messages;
-    TRecordingDialogService dialogs;
-    TRecordingShellService shell;
-    const QString base = folder.addShippedProject();
-    std::unique_ptr<TMainForm> form = startDesigner(folder);
-    A_CForm& page = *form->document().pages().currentPage;
+    A_CForm& page = *m_form->document().pages().currentPage;
     ASSERT_EQ(page.TabName, "MainPage");
     TMyLabel* label = page.Window->findChild<TMyLabel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(label, nullptr);
 
-    TPropertyPane& pane = form->propertyPane();
+    TPropertyPane& pane = m_form->propertyPane();
     pane.showSelection({label}, page);
     EXPECT_TRUE(pane.heading().startsWith("Objects "));
     TPropertyGrid& grid = pane.grid();
     ASSERT_TRUE(grid.editRow("Caption", "Welcome aboard"));
     QString family;
-    dialogs.answers = {[&](QDialog& dialog) {
-                           auto& fonts = dynamic_cast<QFontDialog&>(dialog);
-                           const QStringList families = QFontDatabase::families();
-                           fonts.setCurrentFont(QFont(families.value(families.size() / 2), 18));
-                           family = fonts.currentFont().family();
-                           return int(QDialog::Accepted);
-                       },
-                       [](QDialog& dialog) {
-                           dynamic_cast<TColorForm&>(dialog).showColour(clYellow);
-                           return int(QDialog::Accepted);
-                       }};
+    m_dialogs.answers = {[&](QDialog& dialog) {
+                             auto& fonts = dynamic_cast<QFontDialog&>(dialog);
+                             const QStringList families = QFontDatabase::families();
+                             fonts.setCurrentFont(QFont(families.value(families.size() / 2), 18));
+                             family = fonts.currentFont().family();
+                             return int(QDialog::Accepted);
+                         },
+                         [](QDialog& dialog) {
+                             dynamic_cast<TColorForm&>(dialog).showColour(clYellow);
+                             return int(QDialog::Accepted);
+                         }};
     grid.pressEditButton(grid.rowOf("Font"));
     grid.pressEditButton(grid.rowOf("FontBackColor"));
-    ASSERT_TRUE(form->save());
+    ASSERT_TRUE(m_form->save());
 
     TPageList pages;
     TAutoRunForm window;
     TCustomHintLabel hintSettings;
-    TPlayerProject project(pages, window, hintSettings, base);
-    project.read(base + QStringLiteral("/AutoRunSrc/AutoRunSrc.bin"));
+    TPlayerProject project(pages, window, hintSettings, m_base);
+    project.read(m_base + QStringLiteral("/AutoRunSrc/AutoRunSrc.bin"));
     TMyLabel* shown = window.findChild<TMyLabel*>(label->objectName());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Caption(), "Welcome aboard");

@@ -1,18 +1,15 @@
-#include "designer_fixture.h"
 #include "property_grid_fixture.h"
+#include "shipped_project_fixture.h"
 
 #include "designer/designer_document.h"
 #include "designer/property_pane.h"
-#include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
-#include "support/recording_shell_service.h"
-
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Every file of the project's own folder, by its path in the folder.
+// The objects on the page, in the order of its children.
 QList<QWidget*> objectsOf(const A_CForm& page)
 {
     QList<QWidget*> objects;
@@ -22,20 +19,16 @@ QList<QWidget*> objectsOf(const A_CForm& page)
     return objects;
 }
 
-TEST(GridUndo, UndoingEveryEditSavesTheProjectAsItWas)
+using GridUndoInTheDesigner = TShippedProjectTest;
+
+TEST_F(GridUndoInTheDesigner, UndoingEveryEditSavesTheProjectAsItWas)
 {
-    TDesignerFolder folder;
-    TRecordingMessageService messages;
-    TRecordingDialogService dialogs;
-    TRecordingShellService shell;
-    const QString base = folder.addShippedProject();
-    std::unique_ptr<TMainForm> form = startDesigner(folder);
-    ASSERT_TRUE(form->save());
-    const QMap<QString, QByteArray> saved = savedProject(base);
+    ASSERT_TRUE(m_form->save());
+    const QMap<QString, QByteArray> saved = savedProject(m_base);
     ASSERT_FALSE(saved.empty());
 
-    A_CForm& page = *form->document().pages().currentPage;
-    TPropertyPane& pane = form->propertyPane();
+    A_CForm& page = *m_form->document().pages().currentPage;
+    TPropertyPane& pane = m_form->propertyPane();
     TPropertyGrid& grid = pane.grid();
     pane.showPage(page);
     grid.editRow("Page name", "Renamed page");
@@ -46,7 +39,7 @@ TEST(GridUndo, UndoingEveryEditSavesTheProjectAsItWas)
     grid.editRow("FormShape", "OutShape");
     grid.editRow("NumPoints", "7");
     grid.editRow("BorderStyle", "ToolWindow");
-    EXPECT_EQ(form->pageTabs().tabText(form->pageTabs().currentIndex()), "Renamed page");
+    EXPECT_EQ(m_form->pageTabs().tabText(m_form->pageTabs().currentIndex()), "Renamed page");
 
     const QList<QWidget*> objects = objectsOf(page);
     ASSERT_FALSE(objects.isEmpty());
@@ -66,16 +59,16 @@ TEST(GridUndo, UndoingEveryEditSavesTheProjectAsItWas)
             edits += grid.editRow(label, text) ? 1 : 0;
     }
     ASSERT_GT(edits, 0);
-    EXPECT_TRUE(form->document().isModified());
-    ASSERT_TRUE(form->save());
-    EXPECT_NE(savedProject(base), saved);
+    EXPECT_TRUE(m_form->document().isModified());
+    ASSERT_TRUE(m_form->save());
+    EXPECT_NE(savedProject(m_base), saved);
 
-    QUndoStack& stack = form->document().undoStack();
+    QUndoStack& stack = m_form->document().undoStack();
     while (stack.canUndo())
         stack.undo();
-    EXPECT_TRUE(form->document().isModified()); // away from the last save
-    ASSERT_TRUE(form->save());
-    EXPECT_EQ(savedProject(base), saved);
+    EXPECT_TRUE(m_form->document().isModified()); // away from the last save
+    ASSERT_TRUE(m_form->save());
+    EXPECT_EQ(savedProject(m_base), saved);
 }
 
 TEST(GridUndo, TypingIntoOneRowIsOneStep)

@@ -31,13 +31,7 @@ import -window root "$output_dir/7-strip-texts.png"
 pass "the Texts group of the strip (7-strip-texts.png)"
 
 # Dropped at (245, 243) of the page: on the grid, (240, 240).
-xdotool mousemove "${first_item[@]}" mousedown 1
-for part in 1 2 3 4; do
-  xdotool mousemove $(( first_item[0] + (page_x + 245 - first_item[0]) * part / 4 )) \
-    $(( first_item[1] + (page_y + 243 - first_item[1]) * part / 4 ))
-  sleep 0.1
-done
-xdotool mouseup 1
+drag_from_to "${first_item[@]}" $((page_x + 245)) $((page_y + 243))
 xdotool key ctrl+s
 dropped_saved() {
   "$build_dir/bin/quillmere-cli" dump "$base" >"$output_dir/strip.dump" 2>/dev/null &&

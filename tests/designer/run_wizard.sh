@@ -104,13 +104,7 @@ strip_shows_texts() {
 wait_for strip_shows_texts || fail "the strip's Texts tab shows no \"Welcome\" item (29-wizard-strip.png)"
 pass "the Texts group of the strip (29-wizard-strip.png)"
 # Dropped at (245, 243) of the page: on the grid, (240, 240).
-xdotool mousemove "${first_item[@]}" mousedown 1
-for part in 1 2 3 4; do
-  xdotool mousemove $((first_item[0] + (page_x + 245 - first_item[0]) * part / 4)) \
-    $((first_item[1] + (page_y + 243 - first_item[1]) * part / 4))
-  sleep 0.1
-done
-xdotool mouseup 1
+drag_from_to "${first_item[@]}" $((page_x + 245)) $((page_y + 243))
 xdotool key ctrl+s
 
 project_saved() {
