@@ -63,6 +63,10 @@ QWidget& TDesignPages::createDesignForm(A_CForm& page)
     form->hide();
     connect(form, &TEditForm::selectionChanged, this,
             [this, form] { Q_EMIT selectionChanged(*form); });
+    connect(form, &TEditForm::pageIconChanged, this, [this, form] {
+        if (form->page().TabName == u"MainPage")
+            Q_EMIT mainPageIconChanged(form->windowIconImage());
+    });
     auto* tab = new QWidget;
     tab->setObjectName(page.TabName);
     auto* layout = new QVBoxLayout(tab);

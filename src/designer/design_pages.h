@@ -58,6 +58,9 @@ public:
 Q_SIGNALS:
     // A design window's selection changed, or its selected objects moved.
     void selectionChanged(TEditForm& form);
+    // The main page's icon changed, however it was changed; the designer's
+    // own icon when the page has none.
+    void mainPageIconChanged(const QImage& icon);
 
 private:
     void showDesignArea(A_CForm& page);

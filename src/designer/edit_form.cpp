@@ -158,6 +158,7 @@ void TEditForm::setPageIcon(const TPicture& icon)
 {
     m_pageIconImage->Picture = icon;
     setWindowIcon(icon.isEmpty() ? designerIcon() : QIcon(QPixmap::fromImage(icon.image())));
+    Q_EMIT pageIconChanged();
 }
 
 QImage TEditForm::windowIconImage() const

@@ -91,6 +91,8 @@ public:
 Q_SIGNALS:
     // The selection changed, or the selected objects moved or changed size.
     void selectionChanged();
+    // The page icon was set: picked, read, loaded or put back by an undo.
+    void pageIconChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -153,7 +153,7 @@ void TMainForm::connectCommands()
         if (A_CForm* page = document().pages().currentPage)
             chooseCdIcon(*page, document().undoStack(), m_commandToolBar->cdIconPicture(), this);
     });
-    connect(&m_propertyPane->grid(), &TPropertyGrid::mainPageIconChanged,
+    connect(m_designPages.get(), &TDesignPages::mainPageIconChanged,
             &m_commandToolBar->cdIconPicture(), &TCdIconPicture::showIcon);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.projectOptions, &QAction::triggered, this, &TMainForm::editProjectOptions);

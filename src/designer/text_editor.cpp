@@ -43,6 +43,9 @@ TTextForm::TTextForm(const QString& text, int alignment, QWidget* parent)
     resize(587, 460);
     m_edit->setAcceptRichText(false);
     m_edit->setLineWrapMode(QTextEdit::NoWrap);
+    // Both bars stay, so the author sees at once how far the lines reach.
+    m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_edit->setPlainText(text);
     QTextCursor all(m_edit->document());
     all.select(QTextCursor::Document);

@@ -24,8 +24,6 @@ protected:
     void SetUp() override
     {
         addShippedPageTemplates(m_folder);
-        const QString project = m_folder.filePath(QStringLiteral("Example1"));
-        writeFile(m_folder.settingsFile(), "[Start]\r\nDefaultPath=" + project.toUtf8() + "\r\n");
         startOn(QStringLiteral("Example1"));
         ASSERT_TRUE(m_messages.shown.empty());
     }

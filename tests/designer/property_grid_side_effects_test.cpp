@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "shipped_project_fixture.h"
 #include "property_grid_fixture.h"
 
 #include "controls/my_alabel.h"
@@ -13,9 +13,6 @@
 #include "designer/object_properties.h"
 #include "designer/property_pane.h"
 #include "player/page_outline.h"
-#include "support/recording_dialog_service.h"
-#include "support/recording_message_service.h"
-#include "support/recording_shell_service.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -250,53 +247,64 @@ TEST_F(GridSideEffects, TheFramesEnterSoundFollowsTheObjectsAndItsUndo)
     EXPECT_FALSE(frameOf(player).sound.SoundEnabel) << "as the click left it";
 }
 
-TEST_F(GridSideEffects, TheMainPagesIconIsTheDiscsIconAndNoIconIsTheDesignersOwn)
+TEST_F(GridSideEffects, APickedPageIconIsTheWindowsIconAndNoIconIsTheDesignersOwn)
 {
     QImage red(32, 32, QImage::Format_RGB32);
     red.fill(Qt::red);
     const TEditForm& form = *editFormOf(*m_project.mainPage);
-    QSignalSpy discIcon(&grid(), &TPropertyGrid::mainPageIconChanged);
     grid().showPage(*m_project.mainPage);
     const int row = grid().rowOf(QStringLiteral("PageIcon"));
 
     grid().storePicked(row, QVariant::fromValue(TPicture::fromImage(red)));
-    ASSERT_EQ(discIcon.size(), 1);
-    EXPECT_EQ(discIcon[0][0].value<QImage>().pixelColor(16, 16), QColor(Qt::red));
+    EXPECT_EQ(form.windowIconImage().pixelColor(16, 16), QColor(Qt::red));
 
     grid().storePicked(row, QVariant::fromValue(TPicture()));
     EXPECT_EQ(grid().valueAt(row), "[Default]");
-    ASSERT_EQ(discIcon.size(), 2);
-    EXPECT_EQ(discIcon[1][0].value<QImage>(), designerIconImage());
+    EXPECT_EQ(form.windowIconImage(), designerIconImage());
     EXPECT_FALSE(form.windowIcon().isNull()) << "the window shows the designer's icon";
     grid().refill();
     EXPECT_EQ(grid().valueAt(row), "[Defaut]") << "the sheet has its own word for no icon";
-
-    A_CForm& subPage = m_project.addPage(QStringLiteral("SubPage1"), QStringLiteral("SubPage1"));
-    grid().showPage(subPage);
-    grid().storePicked(grid().rowOf(QStringLiteral("PageIcon")),
-                       QVariant::fromValue(TPicture::fromImage(red)));
-    EXPECT_EQ(discIcon.size(), 2) << "another page's icon is not the disc's";
 }
 
-TEST(GridSideEffectsInTheDesigner, TheToolBarShowsTheMainPagesIconPickedInTheGrid)
+// On a project of several pages.
+class GridSideEffectsInTheDesigner : public TShippedProjectTest {
+protected:
+    void SetUp() override { startOn(QStringLiteral("Example1")); }
+};
+
+// The tool bar's disc icon follows the main page's icon through picks and
+// their undo; another page's icon is not the disc's.
+TEST_F(GridSideEffectsInTheDesigner, TheToolBarShowsTheMainPagesIcon)
 {
-    TDesignerFolder folder;
-    TRecordingMessageService messages;
-    TRecordingDialogService dialogs;
-    TRecordingShellService shell;
-    folder.addShippedProject();
-    std::unique_ptr<TMainForm> form = startDesigner(folder);
-    A_CForm* mainPage = form->document().pages().findByTabName(QStringLiteral("MainPage"));
+    A_CForm* mainPage = m_form->document().pages().findByTabName(QStringLiteral("MainPage"));
     ASSERT_NE(mainPage, nullptr);
-    TPropertyPane& pane = form->propertyPane();
-    pane.showPage(*mainPage);
-    QImage red(32, 32, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    pane.grid().storePicked(pane.grid().rowOf(QStringLiteral("PageIcon")),
-                            QVariant::fromValue(TPicture::fromImage(red)));
-    const QImage shown = form->commandToolBar().cdIconPicture().pixmap().toImage();
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+    TPropertyPane& pane = m_form->propertyPane();
+    const auto shownColour = [this] {
+        const QImage shown = m_form->commandToolBar().cdIconPicture().pixmap().toImage();
+        return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    const auto pick = [&pane](A_CForm& page, QColor colour) {
+        QImage icon(32, 32, QImage::Format_RGB32);
+        icon.fill(colour);
+        pane.showPage(page);
+        pane.grid().storePicked(pane.grid().rowOf(QStringLiteral("PageIcon")),
+                                QVariant::fromValue(TPicture::fromImage(icon)));
+    };
+
+    pick(*mainPage, Qt::red);
+    EXPECT_EQ(shownColour(), QColor(Qt::red));
+    pick(*mainPage, Qt::blue);
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
+    m_form->document().undoStack().undo();
+    EXPECT_EQ(shownColour(), QColor(Qt::red)) << "the undone pick is gone from the tool bar too";
+    m_form->document().undoStack().redo();
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
+
+    const TPageList& pages = m_form->document().pages();
+    ASSERT_GT(pages.count(), 1);
+    A_CForm& otherPage = &pages.at(0) == mainPage ? pages.at(1) : pages.at(0);
+    pick(otherPage, Qt::green);
+    EXPECT_EQ(shownColour(), QColor(Qt::blue));
 }
 
 TEST_F(GridSideEffects, CaptionsAndTextsKeepTheirBackupCopyThroughEditsAndUndo)

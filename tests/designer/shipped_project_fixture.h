@@ -13,10 +13,14 @@ class TShippedProjectTest : public ::testing::Test {
 protected:
     void SetUp() override { startOn(QStringLiteral("CDROM")); }
 
-    // For fixtures that prepare the folder first.
+    // For fixtures that prepare the folder first. The designer opens its
+    // own shipped project unless the settings name another.
     void startOn(const QString& project)
     {
         m_base = m_folder.addShippedProject(project);
+        if (project != u"CDROM")
+            writeFile(m_folder.settingsFile(),
+                      "[Start]\r\nDefaultPath=" + m_base.toUtf8() + "\r\n");
         m_form = startDesigner(m_folder);
     }
 

@@ -252,16 +252,7 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
         definition.rule.shownAfterPick ? definition.rule.shownAfterPick : definition.rule.render;
     setCellQuietly(row, shown(m_target.data()));
     m_target.showObjectChanges();
-    if (definition.label == u"PageIcon")
-        showMainPageIcon();
     Q_EMIT edited();
-}
-
-void TPropertyGrid::showMainPageIcon()
-{
-    const TEditForm* form = m_target.form();
-    if (form && !m_target.isObject() && pageKindOf(m_target.page()->TabName) == TPageKind::Main)
-        Q_EMIT mainPageIconChanged(form->windowIconImage());
 }
 
 void TPropertyGrid::cellChanged(QTableWidgetItem* changed)

@@ -60,8 +60,6 @@ Q_SIGNALS:
     void edited();
     // A dialog cell's "..." button was pressed.
     void editButtonPressed(int row);
-    // The main page's icon was picked: the disc's icon is now this one.
-    void mainPageIconChanged(const QImage& icon);
 
 private:
     void leaveOpenEditor();
@@ -71,7 +69,6 @@ private:
     void apply(int row, bool full);
     // What a change of the row brings with it beyond its own value.
     void afterApplied(int row, const QString& oldValue);
-    void showMainPageIcon();
     void reshapeActionRows(int head);
     void clearBrowserContentForStyle(int styleRow);
     void setCellQuietly(int row, const QString& text);
