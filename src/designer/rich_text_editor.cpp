@@ -1,5 +1,6 @@
 #include "rich_text_editor.h"
 
+#include "content_file_dialog.h"
 #include "rich_text_edit.h"
 #include "rich_text_ruler.h"
 #include "rich_text_tool_bar.h"
@@ -23,21 +24,6 @@
 namespace {
 
 const QString untitled = QStringLiteral("Untitled");
-
-QString pickFile(QWidget* parent, QFileDialog::AcceptMode mode, const QStringList& filters)
-{
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? QStringLiteral("Open")
-                                                               : QStringLiteral("Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    if (mode == QFileDialog::AcceptOpen)
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDirectory(QCoreApplication::applicationDirPath());
-    dialog.setNameFilters(filters);
-    if (!execDialog(dialog) || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
 
 bool isTextFile(const QString& path)
 {
@@ -161,10 +147,11 @@ void TRichTextBoxForm::newDocument()
 
 void TRichTextBoxForm::openFile()
 {
-    const QString path =
-        pickFile(this, QFileDialog::AcceptOpen,
-                 {QStringLiteral("All Text Files (*.RTF *.TXT)"),
-                  QStringLiteral("Rich Text Files (*.RTF)"), QStringLiteral("Text Files (*.TXT)")});
+    const QString path = pickContentFile(this, QFileDialog::AcceptOpen,
+                                         {QStringLiteral("All Text Files (*.RTF *.TXT)"),
+                                          QStringLiteral("Rich Text Files (*.RTF)"),
+                                          QStringLiteral("Text Files (*.TXT)")},
+                                         QCoreApplication::applicationDirPath());
     if (!path.isEmpty())
         load(path);
 }
@@ -190,9 +177,10 @@ void TRichTextBoxForm::load(const QString& path)
 
 bool TRichTextBoxForm::saveAs()
 {
-    const QString path =
-        pickFile(this, QFileDialog::AcceptSave,
-                 {QStringLiteral("Rich Text Files (*.RTF)"), QStringLiteral("Text Files (*.TXT)")});
+    const QString path = pickContentFile(
+        this, QFileDialog::AcceptSave,
+        {QStringLiteral("Rich Text Files (*.RTF)"), QStringLiteral("Text Files (*.TXT)")},
+        QCoreApplication::applicationDirPath());
     if (path.isEmpty())
         return false;
     if (QFile::exists(path) &&

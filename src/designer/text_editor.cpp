@@ -1,5 +1,6 @@
 #include "text_editor.h"
 
+#include "content_file_dialog.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 
@@ -13,20 +14,6 @@
 namespace {
 
 const QString textFilter = QStringLiteral("Text File  (*.txt)");
-
-QString pickTextFile(QWidget* parent, QFileDialog::AcceptMode mode)
-{
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? QStringLiteral("Open")
-                                                               : QStringLiteral("Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    if (mode == QFileDialog::AcceptOpen)
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({textFilter});
-    if (!execDialog(dialog) || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
 
 Qt::Alignment alignmentOf(int alignment)
 {
@@ -84,7 +71,7 @@ QString TTextForm::text() const
 
 void TTextForm::load()
 {
-    const QString path = pickTextFile(this, QFileDialog::AcceptOpen);
+    const QString path = pickContentFile(this, QFileDialog::AcceptOpen, {textFilter});
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -98,7 +85,7 @@ void TTextForm::load()
 
 void TTextForm::saveAs()
 {
-    const QString path = pickTextFile(this, QFileDialog::AcceptSave);
+    const QString path = pickContentFile(this, QFileDialog::AcceptSave, {textFilter});
     if (path.isEmpty())
         return;
     QFile file(path);
