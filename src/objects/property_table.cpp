@@ -7,12 +7,18 @@ struct TCollectRule {
     const TFreshValues* fresh = nullptr;
 };
 
-bool differsFromFresh(const TProp& prop, const void* target, const QString& path,
-                      const TFreshValues* fresh)
+// Whether writing puts the property down: its storing rule says so, or (a
+// leaf) its value is not what a fresh object of the class holds.
+bool isWritten(const TProp& prop, const void* target, const QString& prefix,
+               const TFreshValues* fresh)
 {
+    if (prop.neverWritten)
+        return false;
+    if (!prop.isStored || prop.isStored(target))
+        return true;
     if (!fresh || prop.nested)
         return false;
-    const auto found = fresh->constFind(path);
+    const auto found = fresh->constFind(prefix + prop.name);
     return found != fresh->cend() && !(*found == prop.current(target));
 }
 
@@ -20,10 +26,7 @@ void collect(const TPropTable& table, const void* target, const QString& prefix,
              TCollectRule rule, std::vector<TDfmProperty>& out)
 {
     for (const TProp& prop : table.props()) {
-        if (rule.storedOnly &&
-            (prop.neverWritten ||
-             (prop.isStored && !prop.isStored(target) &&
-              !differsFromFresh(prop, target, prefix + prop.name, rule.fresh))))
+        if (rule.storedOnly && !isWritten(prop, target, prefix, rule.fresh))
             continue;
         if (prop.nested) {
             const void* child = prop.child(const_cast<void*>(target));
