@@ -17,9 +17,15 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
   export XDG_RUNTIME_DIR=$xdg_dir
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
+# QUILL_OWN_DISPLAY=WIDTHxHEIGHT starts a display of that size even when one
+# is there: runs that click at measured places bring their own screen, so the
+# size of the caller's display cannot move what they click.
+if [ -z "${DISPLAY:-}" ] || [ -n "${QUILL_OWN_DISPLAY:-}" ]; then
   display=:$((90 + RANDOM % 400))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  while [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; do
+    display=:$((90 + RANDOM % 400))
+  done
+  Xvfb "$display" -screen 0 "${QUILL_OWN_DISPLAY:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
   service_pids+=($!)
   export DISPLAY=$display
   for _ in $(seq 50); do xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break; sleep 0.1; done
