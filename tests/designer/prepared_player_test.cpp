@@ -3,7 +3,6 @@
 #include "designer/disc_files.h"
 #include "designer/player_files.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,43 +16,19 @@ class PreparedPlayer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prepare("autorun.sh", "#!/bin/sh\n", true);
-        prepare("AutoRunLib/autorun", "the player", true);
+        prepare("autorun.sh", "#!/bin/sh\n");
+        prepare("AutoRunLib/autorun", "the player");
         prepare("AutoRunLib/lib/libQt6Core.so.6", "core 1");
         prepare("AutoRunLib/plugins/platforms/libqxcb.so", "xcb 1");
         writeManifest();
     }
 
-    QString prepared(const QString& path) const
-    {
-        return m_designer.filePath(QStringLiteral("disc-player/") + path);
-    }
+    QString prepared(const QString& path) const { return m_designer.runtimePath(path); }
     QString inBase(const QString& path) const { return m_base.filePath(path); }
 
-    void prepare(const QString& path, const QByteArray& bytes, bool executable = false)
-    {
-        writeFile(prepared(path), bytes);
-        if (executable)
-            QFile::setPermissions(prepared(path),
-                                  QFile::permissions(prepared(path)) | QFileDevice::ExeOwner);
-        m_files.insert(path, bytes);
-    }
-
-    void unprepare(const QString& path)
-    {
-        QFile::remove(prepared(path));
-        m_files.remove(path);
-    }
-
-    void writeManifest()
-    {
-        QByteArray manifest;
-        for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
-            manifest += QByteArray::number(file.value().size()) + ' ' +
-                        QCryptographicHash::hash(file.value(), QCryptographicHash::Sha256).toHex() +
-                        ' ' + file.key().toUtf8() + '\n';
-        writeFile(prepared(QStringLiteral("manifest")), manifest);
-    }
+    void prepare(const QString& path, const QByteArray& bytes) { m_files.insert(path, bytes); }
+    void unprepare(const QString& path) { m_files.remove(path); }
+    void writeManifest() { m_designer.prepareRuntime(m_files); }
 
     QStringList save() const
     {
@@ -67,7 +42,7 @@ protected:
 
 TEST_F(PreparedPlayer, ASaveCarriesEveryFileWhereTheDiscWantsIt)
 {
-    EXPECT_EQ(playerStartName(m_designer.executablePath()), "autorun.sh");
+    EXPECT_EQ(playerStartName(), "autorun.sh");
     EXPECT_EQ(save(), QStringList());
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         EXPECT_EQ(fileBytes(inBase(file.key())), file.value()) << file.key().toStdString();
