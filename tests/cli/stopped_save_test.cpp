@@ -94,7 +94,12 @@ TEST_P(StoppedSave, TheImageHoldsTheProjectThePlayerReadsAndNothingElseOfTheSave
     expectUnchanged();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPoint, StoppedSave, ::testing::ValuesIn(stoppedSaves));
+INSTANTIATE_TEST_SUITE_P(EveryPoint, StoppedSave, ::testing::ValuesIn(stoppedSaves),
+                         [](const ::testing::TestParamInfo<TStoppedSave>& save) {
+                             return QString::fromLatin1(save.param.what)
+                                 .replace(u' ', u'_')
+                                 .toStdString();
+                         });
 
 TEST(IsoCommand, RefusesAFolderWithoutAProject)
 {
