@@ -100,9 +100,13 @@ QStringList writeAutorunIcon(const QString& baseFolder, const TPageList& pages)
 QStringList writePlayerFiles(const QString& baseFolder, const QString& executablePath)
 {
     const QVector<TPlayerFile> files = playerFilesToCarry(executablePath);
-    QStringList failures = files.isEmpty()
-                               ? QStringList{missingPlayerRuntimeText(executablePath)}
-                               : copyPlayerRuntime(baseFolder, files, localFileSystem());
+    QStringList failures;
+    if (files.isEmpty()) {
+        recoverPlayerRuntime(baseFolder, localFileSystem());
+        failures += missingPlayerRuntimeText(executablePath);
+    } else {
+        failures += copyPlayerRuntime(baseFolder, files, localFileSystem());
+    }
     // A player left at the root by an older save would be started in place of
     // the start script.
     const bool carried = std::any_of(files.cbegin(), files.cend(), [](const TPlayerFile& file) {

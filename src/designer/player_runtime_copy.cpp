@@ -190,6 +190,9 @@ private:
 
 void recoverPlayerRuntime(const QString& baseFolder, TSaveFileSystem& fileSystem)
 {
+    // A build without a runtime folder has nothing of its own to recover.
+    if (playerRuntimeFolderName().isEmpty())
+        return;
     const TSwappedFolder folder = runtimeFolderOf(baseFolder);
     recoverFolderSwap(folder, baseFolder, fileSystem);
     placeStagedRootFiles(baseFolder, folder.current, fileSystem);

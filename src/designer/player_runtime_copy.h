@@ -27,5 +27,5 @@ QStringList copyPlayerRuntime(const QString& baseFolder, const QVector<TPlayerFi
                               TSaveFileSystem& fileSystem);
 
 // Finishes or undoes a runtime copy that was stopped, as far as the file
-// system lets it.
+// system lets it; also where this designer has no runtime to copy.
 void recoverPlayerRuntime(const QString& baseFolder, TSaveFileSystem& fileSystem);

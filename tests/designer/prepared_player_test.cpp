@@ -65,6 +65,10 @@ TEST_F(PreparedPlayer, OnlyWhatChangedIsCopiedAgain)
     EXPECT_EQ(fileBytes(inBase("AutoRunLib/lib/libQt6Core.so.6")), "mark 1");
 
     // A new build changed one library, dropped the plugin and added one.
+    // The rest stays as the disc holds it, and so does a file of someone
+    // else's in the runtime folder.
+    writeFile(inBase("AutoRunLib/autorun"), "the plaYer");
+    writeFile(inBase("AutoRunLib/notes.txt"), "kept");
     prepare("AutoRunLib/lib/libQt6Core.so.6", "core 2");
     unprepare("AutoRunLib/plugins/platforms/libqxcb.so");
     prepare("AutoRunLib/plugins/platforms/libqwayland-generic.so", "wayland");
@@ -74,6 +78,23 @@ TEST_F(PreparedPlayer, OnlyWhatChangedIsCopiedAgain)
     EXPECT_EQ(fileBytes(inBase("AutoRunLib/plugins/platforms/libqwayland-generic.so")), "wayland");
     EXPECT_FALSE(QFileInfo::exists(inBase("AutoRunLib/plugins/platforms/libqxcb.so")));
     EXPECT_EQ(fileBytes(inBase("AutoRunLib/manifest")), fileBytes(prepared("manifest")));
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/autorun")), "the plaYer");
+    EXPECT_TRUE(QFileInfo(inBase("AutoRunLib/autorun")).isExecutable());
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/notes.txt")), "kept");
+}
+
+TEST_F(PreparedPlayer, AReadOnlyFileThatMustChangeKeepsTheWholeOldRuntime)
+{
+    ASSERT_EQ(save(), QStringList());
+    const QString core = inBase("AutoRunLib/lib/libQt6Core.so.6");
+    QFile::setPermissions(core, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    prepare("AutoRunLib/lib/libQt6Core.so.6", "core 2");
+    prepare("AutoRunLib/autorun", "the player, built again");
+    writeManifest();
+    EXPECT_EQ(save(), QStringList(core + " is read-only and was not replaced"));
+    EXPECT_EQ(fileBytes(core), "core 1");
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/autorun")), "the player");
+    QFile::setPermissions(core, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(PreparedPlayer, ADiscWithoutItsManifestOrWithAShortCopyIsCopiedAgain)
