@@ -16,7 +16,9 @@ class TSaveFileSystem;
 // inside the new folder, in ".root", and take their places, each in one
 // step, once it is in: a save stopped at any point leaves a runtime that
 // starts, the old one or the new (at worst with the old root files, which
-// the next save replaces).
+// the next save replaces). Where the file system has no exchange (FAT) the
+// swap is two renames, and between them the new folder is whole under its
+// ready name only; the next save finishes it.
 
 // Makes `files` (playerFilesToCarry) the runtime of the base folder, and
 // first finishes or undoes a copy that was stopped. The texts say what
