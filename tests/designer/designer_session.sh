@@ -230,8 +230,10 @@ exit_designer() {
 
 mkdir -p "$output_dir"
 rm -f "$output_dir"/*.png
-# A fresh installation: the program, the templates and the shipped project,
-# no settings file. A link named like the designer makes the folder its own.
+# A fresh installation: the program with the player's runtime, the templates
+# and the shipped project, no settings file. A link named like the designer
+# makes the folder its own.
 ln -s "$build_dir/bin/Quillmere" "$designer_folder/Quillmere"
+ln -s "$build_dir/bin/disc-player" "$designer_folder/disc-player"
 cp -r "$build_dir/bin/CDROM" "$build_dir/bin/Option" "$designer_folder/"
 base="$designer_folder/CDROM"
