@@ -120,7 +120,9 @@ if [ "$expected" = notice ]; then
   pass "the disc's folder was opened"
   wait "$player_group" && fail "the start script ended as if the menu had run"
   player_group=
-  echo "the start script said: $(head -c 300 "$output_dir/player.log")"
+  grep -q "version .GLIBC_" "$output_dir/player.log" ||
+    fail "the start script did not say which C library the player needs"
+  pass "the start script said: $(head -c 200 "$output_dir/player.log")"
   exit 0
 fi
 
