@@ -47,7 +47,9 @@ if [ ! -x "$chroot_dir/bin/sh" ]; then
   rm -rf "$partial"
   started=$SECONDS
   list=$(IFS=,; echo "${packages[*]}")
-  if ! debootstrap --variant=minbase --include="$list" "$suite" "$partial" \
+  # In a mount namespace of its own, so that what it mounts inside the
+  # chroot goes with it even when it is stopped half way.
+  if ! unshare --mount --propagation private debootstrap --variant=minbase --include="$list" "$suite" "$partial" \
       http://deb.debian.org/debian >"$cache/$suite.log" 2>&1; then
     echo "debootstrap of $suite failed; its log: $cache/$suite.log" >&2
     tail -n 20 "$cache/$suite.log" >&2
