@@ -150,6 +150,8 @@ message(STATUS "The player's runtime needs glibc ${GLIBC} and libstdc++ GLIBCXX_
 configure_file("${CMAKE_CURRENT_LIST_DIR}/cannot-start.txt.in"
                "${runtime_folder}/cannot-start.txt" @ONLY)
 
+# The start script runs the player through the desktop's own loader, which
+# must match the desktop's C library.
 execute_process(COMMAND "${PATCHELF}" --print-interpreter "${PLAYER}"
                 OUTPUT_VARIABLE LOADER OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
 if(failed OR NOT LOADER)
