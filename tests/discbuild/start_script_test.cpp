@@ -23,6 +23,9 @@ struct TStartCase {
     int scriptStatus;
     // Calls as "program | argument | ...", with {disc}, {notice}, {message}.
     QStringList calls;
+    // Where the runtime lies: a save stopped between the renames of a swap
+    // leaves the complete one under AutoRunLib.new and none under AutoRunLib.
+    QString runtimeFolder = QStringLiteral("AutoRunLib");
 };
 
 void PrintTo(const TStartCase& startCase, std::ostream* out)
@@ -60,6 +63,7 @@ const TStartCase startCases[] = {
     {"GioWithoutXdgOpen", {"gio"}, true, true, 0, 1,
      {"gio | open | {notice}", "gio | open | {disc}"}},
     {"NoProgramAtAll", {}, true, true, 0, 1, {}},
+    {"TheRuntimeWaitsUnderItsNewName", allPrograms, true, false, 0, 0, {}, "AutoRunLib.new"},
 };
 
 QByteArray fileBytes(const QString& path)
@@ -81,7 +85,11 @@ protected:
         const QString prepared = QStringLiteral(QUILL_BIN_DIR "/disc-player/");
         ASSERT_TRUE(copyFile(prepared + "autorun.sh", m_disc + "autorun.sh"));
         ASSERT_TRUE(copyFile(prepared + "AutoRunLib/cannot-start.txt", notice()));
-        const QString player = m_disc + "AutoRunLib/autorun";
+        QFile manifest(runtime() + "manifest");
+        ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+        manifest.write("0 0 autorun\n");
+        manifest.close();
+        const QString player = runtime() + "autorun";
         ASSERT_TRUE(copyFile(QStringLiteral(QUILL_STAND_IN_PLAYER), player));
         if (GetParam().playerMissesALibrary) {
             ASSERT_EQ(QProcess::execute(QStringLiteral(QUILL_PATCHELF),
@@ -110,7 +118,8 @@ protected:
         ASSERT_TRUE(file.setPermissions(file.permissions() | QFile::ExeOwner));
     }
 
-    QString notice() const { return m_disc + "AutoRunLib/cannot-start.txt"; }
+    QString runtime() const { return m_disc + GetParam().runtimeFolder + '/'; }
+    QString notice() const { return runtime() + "cannot-start.txt"; }
 
     QStringList recordedCalls() const
     {
