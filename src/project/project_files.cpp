@@ -1,5 +1,6 @@
 #include "project_files.h"
 
+#include "project_error.h"
 #include "project_lines.h"
 #include "storage/compressed_stream.h"
 
@@ -17,16 +18,16 @@ QStringList unpackLines(const QByteArray& packed)
     return decodeProjectLines(unpacked.data());
 }
 
-std::optional<QStringList> unpackWholeLines(const QByteArray& packed)
+QStringList unpackWholeLines(const QByteArray& packed, const QString& name)
 {
     QByteArray input = packed;
     QBuffer source(&input);
     source.open(QIODevice::ReadOnly);
     QBuffer unpacked;
     TDecompressReport report;
-    if (!TCompressCtrl().DecompressStream(source, unpacked, report) || !report.complete ||
-        report.damagedChunkOffset >= 0)
-        return std::nullopt;
+    TCompressCtrl().DecompressStream(source, unpacked, report);
+    if (!report.whole())
+        throw TProjectError(QStringLiteral("%1: %2").arg(name, report.fault()));
     return decodeProjectLines(unpacked.data());
 }
 
