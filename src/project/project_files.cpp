@@ -7,28 +7,34 @@
 #include <QBuffer>
 #include <QFile>
 
-QStringList unpackLines(const QByteArray& packed)
+namespace {
+
+QByteArray unpacked(const QByteArray& packed, TDecompressReport& report)
 {
     QByteArray input = packed;
     QBuffer source(&input);
     source.open(QIODevice::ReadOnly);
-    QBuffer unpacked;
+    QBuffer destination;
+    TCompressCtrl().DecompressStream(source, destination, report);
+    return destination.data();
+}
+
+} // namespace
+
+QStringList unpackLines(const QByteArray& packed)
+{
     // A damaged file still yields every line that could be unpacked.
-    TCompressCtrl().DecompressStream(source, unpacked);
-    return decodeProjectLines(unpacked.data());
+    TDecompressReport ignored;
+    return decodeProjectLines(unpacked(packed, ignored));
 }
 
 QStringList unpackWholeLines(const QByteArray& packed, const QString& name)
 {
-    QByteArray input = packed;
-    QBuffer source(&input);
-    source.open(QIODevice::ReadOnly);
-    QBuffer unpacked;
     TDecompressReport report;
-    TCompressCtrl().DecompressStream(source, unpacked, report);
+    const QByteArray plain = unpacked(packed, report);
     if (!report.whole())
         throw TProjectError(QStringLiteral("%1: %2").arg(name, report.fault()));
-    return decodeProjectLines(unpacked.data());
+    return decodeProjectLines(plain);
 }
 
 std::optional<QStringList> readPackedLines(const QString& path)
