@@ -17,8 +17,8 @@
 
 namespace {
 
-void readObjects(const QStringList& objectLines, const QString& version,
-                 const QString& baseFolder, const QString& where, TStagedObjects& staged)
+void readObjects(const QStringList& objectLines, const QString& version, const QString& baseFolder,
+                 const QString& where, TStagedObjects& staged)
 {
     TBlockReadSettings settings;
     settings.reader = TBlockReader::Player;
@@ -84,10 +84,10 @@ void TPlayerProject::read(const QString& projectFile)
                                 .arg(QFileInfo(projectFile).fileName()));
     const TReadPage* mainPage = &*main;
     TStagedObjects staged;
-    readObjects(objectLinesOf(mainPage->objectData, mainPage->objectFileMissing,
-                              mainPage->record.TabName),
-                mainPage->storedVersion, m_baseFolder,
-                QStringLiteral("%1, objects").arg(mainPage->record.TabName), staged);
+    readObjects(
+        objectLinesOf(mainPage->objectData, mainPage->objectFileMissing, mainPage->record.TabName),
+        mainPage->storedVersion, m_baseFolder,
+        QStringLiteral("%1, objects").arg(mainPage->record.TabName), staged);
 
     if (content.hintSettings) {
         copyHintSettings(*content.hintSettings, m_hintSettings);

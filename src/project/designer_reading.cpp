@@ -87,17 +87,17 @@ TKeyValues keysWithout(const TKeyValues& keys, const QStringList& left)
 } // namespace
 
 QStringList readProjectIntoDesigner(const QString& projectFile, const QString& baseFolder,
-                             TPageList& pages, TCustomHintLabel& hintSettings,
-                             TDesignerPageHost& host)
+                                    TPageList& pages, TCustomHintLabel& hintSettings,
+                                    TDesignerPageHost& host)
 {
     TProjectContent content = readProjectFile(projectFile, baseFolder);
     std::vector<std::unique_ptr<TStagedObjects>> staged;
     for (const TReadPage& page : content.pages) {
         staged.push_back(std::make_unique<TStagedObjects>());
-        readStagedObjects(objectLinesOf(page.objectData, page.objectFileMissing,
-                                        page.record.TabName),
-                          designerSettings(baseFolder, page.record.Version),
-                          QStringLiteral("%1, objects").arg(page.record.TabName), *staged.back());
+        readStagedObjects(
+            objectLinesOf(page.objectData, page.objectFileMissing, page.record.TabName),
+            designerSettings(baseFolder, page.record.Version),
+            QStringLiteral("%1, objects").arg(page.record.TabName), *staged.back());
     }
     if (content.hintSettings)
         copyHintSettings(*content.hintSettings, hintSettings);

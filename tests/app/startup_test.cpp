@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(QDir(m_disc.path()).mkpath("AutoRunSrc"));
         QFile project(m_disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
         ASSERT_TRUE(project.open(QIODevice::WriteOnly));
-        const QByteArray text = "\xAA\x55\r\n TabName = MainPage\r\n Caption = Disc\r\n\x55\xAA\r\n";
+        const QByteArray text =
+            "\xAA\x55\r\n TabName = MainPage\r\n Caption = Disc\r\n\x55\xAA\r\n";
         const qint32 length = -qint32(text.size());
         project.write(reinterpret_cast<const char*>(&length), 4);
         project.write(text);

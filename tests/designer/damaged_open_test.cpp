@@ -129,7 +129,8 @@ TEST_P(DamagedStart, TellsAndNeverSavesOverIt)
 {
     const damaged::TCase& damagedCase = GetParam();
     damaged::layOutDamaged(damagedCase, damagedFolder());
-    writeFile(m_folder.settingsFile(), "[Start]\r\nDefaultPath=" + damagedFolder().toUtf8() + "\r\n");
+    writeFile(m_folder.settingsFile(),
+              "[Start]\r\nDefaultPath=" + damagedFolder().toUtf8() + "\r\n");
     const QMap<QString, QByteArray> damagedFiles = filesOf(damagedFolder());
 
     const auto form = startDesigner(m_folder);
