@@ -72,6 +72,7 @@ QString TUnreadProjects::refusal(const QString& baseFolder) const
     if (fault == m_faults.cend() || !QFileInfo(projectFileIn(baseFolder)).isFile())
         return {};
     return QStringLiteral("The project in %1 could not be read, so nothing is saved over it:\n%2\n"
-                          "Repair or remove it, or make the new project in another folder.")
+                          "Open it again once it is mended, remove it, or make the new project "
+                          "in another folder.")
         .arg(QDir::toNativeSeparators(baseFolder), *fault);
 }
