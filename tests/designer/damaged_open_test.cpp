@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using damaged::TReach;
@@ -154,8 +156,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedOpen, ::testing::ValuesIn(damaged::cases(
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedStart, ::testing::ValuesIn(damaged::refusedCases()),
                          [](const auto& testInfo) { return damaged::caseName(testInfo.param); });
 
-// Once the author mends the folder, Open reads it and a save may write there.
-TEST(DamagedOpenMended, AMendedProjectOpensAndSaves)
+// Once the author mends the folder and opens it again, or removes the
+// damaged project, a save may write there.
+struct Mend {
+    const char* name;
+    std::function<void(TMainForm&, const QString& folder)> mend;
+    int pages; // of the project then saved
+};
+
+class DamagedFolderMended : public ::testing::TestWithParam<Mend> {};
+
+TEST_P(DamagedFolderMended, MaySaveThere)
 {
     TDesignerFolder folder;
     TRecordingMessageService messages;
@@ -165,11 +176,24 @@ TEST(DamagedOpenMended, AMendedProjectOpensAndSaves)
     const auto form = startDesigner(folder);
     ASSERT_EQ(messages.shown.size(), 1u);
 
-    damaged::layOutIntact(damagedFolder);
-    ASSERT_TRUE(form->readProject(damagedFolder));
-    EXPECT_EQ(form->document().pages().count(), 2);
+    GetParam().mend(*form, damagedFolder);
     EXPECT_TRUE(form->save());
     EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(int(savedProject(damagedFolder).size()), GetParam().pages + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Mends, DamagedFolderMended,
+                         ::testing::Values(Mend{"mended_and_opened",
+                                                [](TMainForm& form, const QString& folder) {
+                                                    damaged::layOutIntact(folder);
+                                                    ASSERT_TRUE(form.readProject(folder));
+                                                },
+                                                2},
+                                           Mend{"removed",
+                                                [](TMainForm&, const QString& folder) {
+                                                    ASSERT_TRUE(QDir(folder).removeRecursively());
+                                                },
+                                                1}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
