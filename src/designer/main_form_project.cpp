@@ -280,7 +280,7 @@ void TMainForm::saveAndRun()
     if (!saved)
         return;
     const QString player =
-        QDir(document().baseFolder()).filePath(playerStartName(m_start.executablePath));
+        QDir(document().baseFolder()).filePath(playerStartName());
     shellService().open(player, m_start.testRunSwitch);
 }
 

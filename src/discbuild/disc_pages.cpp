@@ -1,6 +1,7 @@
 #include "disc_pages.h"
 
 #include "platform/stored_path.h"
+#include "project/project_commit.h"
 #include "project/project_error.h"
 #include "project/project_files.h"
 
@@ -9,6 +10,7 @@
 TDiscPages::TDiscPages(const QString& baseFolder)
     : m_project(m_pageList, m_mainWindow, m_hintSettings, baseFolder)
 {
+    readStoppedSaveInPlace(baseFolder);
     const QString projectFile = resolveStoredPath(
         baseFolder, QStringLiteral("\\%1\\%2").arg(projectFolderName(), projectFileName()));
     if (!QFileInfo::exists(projectFile))

@@ -1,5 +1,7 @@
 #include "stored_path.h"
 
+#include "folder_stand_in.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,7 +29,7 @@ QString resolveStoredPath(const QString& baseFolder, const QString& storedPath)
     const QStringList parts =
         QString(storedPath).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
     for (const QString& part : parts)
-        path += u'/' + findComponent(path, part);
+        path = standInFor(path + u'/' + findComponent(path, part));
     return path;
 }
 

@@ -5,9 +5,7 @@
 #include "objects/dfm_value.h"
 #include "page_block_keys.h"
 #include "platform/byte_string.h"
-#include "platform/save_file_system.h"
 #include "platform/stored_path.h"
-#include "project_commit.h"
 #include "project_error.h"
 #include "project_files.h"
 #include "project_text.h"
@@ -62,7 +60,6 @@ TReadPage readPageBlock(const QStringList& block, const QString& where)
 
 TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder)
 {
-    recoverInterruptedSave(baseFolder, localFileSystem());
     const QString name = QFileInfo(projectFile).fileName();
     QFile file(projectFile);
     if (!file.open(QIODevice::ReadOnly))
