@@ -24,6 +24,13 @@ QString plainTextPage(const QString& text)
     return u"<html><body><pre>" + text.toHtmlEscaped() + u"</pre></body></html>";
 }
 
+QString cutPageNote(qsizetype shownBytes)
+{
+    return QStringLiteral("<hr><p><i>The rest of this page is not shown: only its first %1 MiB "
+                          "are read.</i></p>")
+        .arg(shownBytes / (1024 * 1024));
+}
+
 QString picturePage(const QString& fileName)
 {
     return u"<html><body><img src=\"" + hrefOf(fileName) + u"\"></body></html>";

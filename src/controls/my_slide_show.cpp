@@ -98,8 +98,9 @@ void TMySlideShow::prepareForPage(const QString& baseFolder)
 {
     m_picShow->setCursor(cursor());
     if (!PicPath.isEmpty()) {
-        const QString folder = resolveStoredPath(baseFolder, PicPath) + u'/';
-        if (QFileInfo(folder).isDir()) {
+        const std::optional<QString> found = resolveConfinedStoredPath(baseFolder, PicPath);
+        const QString folder = found.value_or(QString()) + u'/';
+        if (found && QFileInfo(folder).isDir()) {
             PicPath = folder;
             loadList(PicPath);
             updateButtons();

@@ -3,6 +3,7 @@
 #include "auto_run_form.h"
 #include "page_sequence.h"
 #include "services/message_service.h"
+#include "services/refusal_notice.h"
 #include "platform/stored_path.h"
 #include "player_project.h"
 #include "project/project_error.h"
@@ -21,7 +22,13 @@ TPlayerSession::TPlayerSession(TPageList& pages, TPlayerProject* project, const 
 
 QString TPlayerSession::filePath(const QString& storedName) const
 {
-    return resolveStoredPath(m_baseFolder, storedName);
+    if (const std::optional<QString> path = resolveConfinedStoredPath(m_baseFolder, storedName))
+        return *path;
+    if (!m_refusedNames.contains(storedName)) {
+        m_refusedNames.insert(storedName);
+        tellRefused(outsideDiscNotice(storedName));
+    }
+    return {};
 }
 
 TAutoRunForm* TPlayerSession::pageWindowByName(const QString& pageName)

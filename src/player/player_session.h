@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class TAutoRunForm;
@@ -22,7 +23,10 @@ public:
     TPageList& pages() const { return m_pages; }
     // Without a trailing separator; stored relative names begin with one.
     const QString& baseFolder() const { return m_baseFolder; }
-    // The local path of a stored relative name, found regardless of case.
+    // The local path of a stored relative name, found regardless of case,
+    // with ".." and symbolic links followed. Empty when that leads out of
+    // the base folder: nothing is opened then, and the visitor is told, once
+    // for each name.
     QString filePath(const QString& storedName) const;
     bool previewMode() const { return m_previewMode; }
 
@@ -59,4 +63,5 @@ private:
     bool m_previewMode;
     TAutoRunForm* m_mainPage = nullptr;
     bool m_ended = false;
+    mutable QSet<QString> m_refusedNames; // told already
 };

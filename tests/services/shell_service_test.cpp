@@ -163,6 +163,7 @@ TEST(DesktopShell, RecycledFoldersGoToTheWastebasketWithEverythingInThem)
 class ReplacementShell : public TShellService {
 public:
     bool open(const QString&, const QString&) override { return false; }
+    bool openAddress(const QUrl&) override { return false; }
     bool print(const QString&) override { return false; }
     bool recycle(const QString&) override { return false; }
 };

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-// Records every "open", "print" and "recycle" instead of doing it and
-// reports success.
+// Records every "open", "openAddress", "print" and "recycle" instead of
+// doing it and reports success.
 // Installs itself for its lifetime.
 class TRecordingShellService : public TShellService {
 public:
     struct Call {
-        QString verb; // "open", "print" or "recycle"
+        QString verb; // "open", "openAddress", "print" or "recycle"
         QString target;
         QString parameters; // empty for "print" and "recycle"
 
@@ -25,6 +25,12 @@ public:
     bool open(const QString& target, const QString& parameters) override
     {
         calls.push_back({QStringLiteral("open"), target, parameters});
+        return true;
+    }
+
+    bool openAddress(const QUrl& address) override
+    {
+        calls.push_back({QStringLiteral("openAddress"), address.toString(), QString()});
         return true;
     }
 
