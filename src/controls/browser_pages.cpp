@@ -1,5 +1,7 @@
 #include "browser_pages.h"
 
+#include "services/page_fetcher.h"
+
 #include <QDir>
 #include <QUrl>
 
@@ -24,11 +26,11 @@ QString plainTextPage(const QString& text)
     return u"<html><body><pre>" + text.toHtmlEscaped() + u"</pre></body></html>";
 }
 
-QString cutPageNote(qsizetype shownBytes)
+QString cutPageNote()
 {
     return QStringLiteral("<hr><p><i>The rest of this page is not shown: only its first %1 MiB "
                           "are read.</i></p>")
-        .arg(shownBytes / (1024 * 1024));
+        .arg(webPageSizeCap / (1024 * 1024));
 }
 
 QString picturePage(const QString& fileName)

@@ -23,7 +23,7 @@ QString shownPart(const TFetchedPage& page)
 QString pageOf(const TFetchedPage& page)
 {
     const QString shown = shownPart(page);
-    return page.cut ? shown + cutPageNote(page.body.size()) : shown;
+    return page.cut ? shown + cutPageNote() : shown;
 }
 
 } // namespace

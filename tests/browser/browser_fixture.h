@@ -2,6 +2,7 @@
 
 #include "controls/browser_view.h"
 #include "controls/my_html.h"
+#include "support/recording_message_service.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,8 +54,10 @@ protected:
     QTextBrowser& view() const;
     QString shownText() const { return view().toPlainText(); }
     QUrl shownAddress() const { return m_browser.view().address(); }
+    QStringList toldTexts() const;
 
     QTemporaryDir m_disc;
+    TRecordingMessageService m_messages; // refusals are told here
     TMyHtmlG m_browser;
     std::vector<Asked> m_asked;
 };

@@ -1,5 +1,7 @@
 #include "browser_fixture.h"
 
+#include "services/refusal_notice.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -159,7 +161,7 @@ TEST_F(BrowserTest, LinksInSubFoldersKeepTheirSlashesBelowThePageFolder)
     EXPECT_EQ(m_asked, expected);
 }
 
-TEST_F(BrowserTest, PageOutsideTheBaseFolderIsNotLocal)
+TEST_F(BrowserTest, NoLocalFileOutsideTheDiscIsShown)
 {
     QTemporaryDir elsewhere;
     const QString page = elsewhere.filePath(QStringLiteral("away.html"));
@@ -167,12 +169,22 @@ TEST_F(BrowserTest, PageOutsideTheBaseFolderIsNotLocal)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<a href=\"ORDER_SHOWMESSAGE=Hi\">Command</a>");
     file.close();
-    answerWith([](const QString&) { return TBrowserNavigation::Stop; });
+    ASSERT_TRUE(QFile::link(elsewhere.path(), m_disc.filePath(QStringLiteral("away"))));
+    writeFile(QStringLiteral("links.html"), "<a href=\"away/away.html\">Away</a>");
+    answerWith([](const QString&) { return TBrowserNavigation::Proceed; });
+
+    // As the own page of each style, and as a link's target through a link
+    // in the disc folder.
     openByStyle(QStringLiteral("WebSite"), page);
+    EXPECT_TRUE(shownAddress().isEmpty());
+    openByStyle(QStringLiteral("File"), QStringLiteral("\\away\\away.html"));
+    EXPECT_TRUE(shownAddress().isEmpty());
+    openByStyle(QStringLiteral("File"), QStringLiteral("\\links.html"));
     followLink(1);
-    ASSERT_EQ(m_asked.size(), 1u);
-    EXPECT_FALSE(m_asked[0].fromLocalPage);
-    EXPECT_TRUE(m_asked[0].target.endsWith(u"\\ORDER_SHOWMESSAGE=Hi"));
+    EXPECT_EQ(shownAddress(), local(QStringLiteral("links.html")));
+    const QString linked = m_disc.filePath(QStringLiteral("away/away.html"));
+    EXPECT_EQ(toldTexts(), QStringList({outsideDiscNotice(page), outsideDiscNotice(linked),
+                                        outsideDiscNotice(linked)}));
 }
 
 TEST_F(BrowserTest, MissingLocalFileShowsANote)
