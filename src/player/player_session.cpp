@@ -22,13 +22,22 @@ TPlayerSession::TPlayerSession(TPageList& pages, TPlayerProject* project, const 
 
 QString TPlayerSession::filePath(const QString& storedName) const
 {
-    if (const std::optional<QString> path = resolveConfinedStoredPath(m_baseFolder, storedName))
-        return *path;
-    if (!m_refusedNames.contains(storedName)) {
+    return confinedPath(storedName).value_or(QString());
+}
+
+bool TPlayerSession::staysOnDisc(const QString& storedName) const
+{
+    return confinedPath(storedName).has_value();
+}
+
+std::optional<QString> TPlayerSession::confinedPath(const QString& storedName) const
+{
+    std::optional<QString> path = resolveConfinedStoredPath(m_baseFolder, storedName);
+    if (!path && !m_refusedNames.contains(storedName)) {
         m_refusedNames.insert(storedName);
         tellRefused(outsideDiscNotice(storedName));
     }
-    return {};
+    return path;
 }
 
 TAutoRunForm* TPlayerSession::pageWindowByName(const QString& pageName)

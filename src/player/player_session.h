@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 class TAutoRunForm;
 class TPageList;
 class TPlayerProject;
@@ -28,6 +30,9 @@ public:
     // the base folder: nothing is opened then, and the visitor is told, once
     // for each name.
     QString filePath(const QString& storedName) const;
+    // Whether a stored name stays in the base folder; when not, the visitor
+    // is told as by filePath().
+    bool staysOnDisc(const QString& storedName) const;
     bool previewMode() const { return m_previewMode; }
 
     // The window named "AutoRunForm"; null before it exists.
@@ -56,6 +61,7 @@ Q_SIGNALS:
 
 private:
     TAutoRunForm* windowOf(int pageIndex);
+    std::optional<QString> confinedPath(const QString& storedName) const;
 
     TPageList& m_pages;
     TPlayerProject* m_project;

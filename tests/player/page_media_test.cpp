@@ -9,6 +9,7 @@
 #include "services/media_panel_player.h"
 #include "services/media_plugin.h"
 #include "services/media_plugin_backend.h"
+#include "services/refusal_notice.h"
 #include "support/held_media_backend.h"
 
 #include <QDir>
@@ -55,6 +56,36 @@ TEST(PageMedia, ASlideShowFindsItsFolderUnderTheBaseFolderAndPlays)
     EXPECT_TRUE(lost->PicPath.isEmpty());
     EXPECT_FALSE(lost->isRunning());
     EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST(PageMedia, MediaOutsideTheDiscIsNotUsedAndTheVisitorIsTold)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    QTemporaryDir outside;
+    writePicture(outside.filePath("a.png"), Qt::red);
+    QFile::copy(QStringLiteral(QUILL_FIXTURES "/media/red_clip.avi"), outside.filePath("clip.avi"));
+    ASSERT_TRUE(QFile::link(outside.path(), rig.baseFolder.filePath("away")));
+    auto* show = new TMSlideShow(&main);
+    show->PicPath = QStringLiteral("\\away");
+    show->Play = true;
+    auto* player = new TMMediaPlayer(&main);
+    player->Files = QStringLiteral("\\away\\clip.avi");
+    player->AutoPlay = true;
+    auto* clip = new TMAvi(&main);
+    clip->Files = QStringLiteral("\\AWAY\\clip.avi");
+    rig.show(main);
+
+    EXPECT_TRUE(show->pictureList().isEmpty());
+    EXPECT_FALSE(show->isRunning());
+    EXPECT_TRUE(player->FileName.isEmpty());
+    EXPECT_FALSE(player->mediaPlayer().isOpen());
+    EXPECT_FALSE(clip->Active);
+    QStringList told;
+    for (const auto& shown : rig.messages.shown)
+        told.append(shown.text);
+    EXPECT_EQ(told, QStringList({outsideDiscNotice("\\away"), outsideDiscNotice("\\away\\clip.avi"),
+                                 outsideDiscNotice("\\AWAY\\clip.avi")}));
 }
 
 TEST(PageMedia, AMediaPlayerPlaysAtOnceAndPausesWhenThePageCloses)
