@@ -6,8 +6,9 @@
 
 #include "platform/stored_path.h"
 #include "services/refusal_notice.h"
+#include "services/shell_service.h"
+#include "services/web_address.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -81,8 +82,13 @@ void TLightBrowserView::open(const QUrl& address)
     } else if (isWebAddress(address)) {
         m_remote->load(address);
     } else if (address.isValid() && !address.isRelative()) {
-        // Mail and other programs' addresses go to their programs; the page stays.
-        QDesktopServices::openUrl(address);
+        // Mail and ftp addresses go to their programs and the page stays; any
+        // other scheme would start a program of this computer.
+        const std::optional<QUrl> other = webOrMailAddress(address.toString());
+        if (!other)
+            tellRefused(notAnAddressNotice(address.toDisplayString()));
+        else if (!shellService().openAddress(*other))
+            tellRefused(notOpenedNotice(address.toDisplayString()));
     }
 }
 

@@ -10,9 +10,10 @@ class TRemotePageLoader;
 // and folder listings, and fetches web pages without running their scripts.
 // Every move it would make by itself is asked for first; embedded pictures and
 // style sheets of a local page come only from its own folder tree, no local
-// page outside the local root is shown, and a web page reaches no local file
-// and no other program at all: its links lead to web pages only. Refusals
-// are told through the message service.
+// page outside the local root is shown, mail and ftp addresses go to the
+// desktop's opener but no other scheme does, and a web page reaches no local
+// file and no other program at all: its links lead to web pages only.
+// Refusals are told through the message service.
 class TLightBrowserView : public QTextBrowser, public TBrowserView {
     Q_OBJECT
 public:

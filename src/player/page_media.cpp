@@ -19,9 +19,9 @@ void prepareClip(TMyAviG& clip, const TPlayerSession& session)
     clip.Active = present;
 }
 
-// Media panels find their files by themselves. Given no base folder they
-// find none: so for a name that leads out of the disc, which the session
-// tells the visitor of.
+// Media panels find their files by themselves; given no base folder they
+// find none. A panel whose name leads out of the disc gets none, and the
+// session tells the visitor.
 QString baseFolderFor(const TPlayerSession& session, const QString& storedName)
 {
     return session.staysOnDisc(storedName) ? session.baseFolder() : QString();

@@ -41,8 +41,8 @@ std::optional<QByteArray> objectFileOf(const QString& baseFolder, const QString&
     if (tabName.isEmpty())
         return std::nullopt;
     // A TabName that leads out of the base folder names no object file of it.
-    const std::optional<QString> path = resolveConfinedStoredPath(
-        baseFolder, u'\\' + projectFolderName() + u'\\' + tabName);
+    const std::optional<QString> path =
+        resolveConfinedStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName);
     if (!path)
         return std::nullopt;
     QFile file(*path);

@@ -4,8 +4,7 @@
 
 void tellRefused(const QString& text)
 {
-    messageService().show(text, QStringLiteral("ERROR"), TMessageIcon::Error,
-                          TMessageButtons::Ok);
+    messageService().show(text, QStringLiteral("ERROR"), TMessageIcon::Error, TMessageButtons::Ok);
 }
 
 QString outsideDiscNotice(const QString& name)

@@ -22,7 +22,7 @@ bool isProgram(const QFileInfo& file)
     if (!program.open(QIODevice::ReadOnly))
         return false;
     const QByteArray start = program.read(4);
-    return start == QByteArrayLiteral("\x7f" "ELF") || start.startsWith("#!");
+    return start == "\177ELF" || start.startsWith("#!");
 }
 
 class DesktopShellService : public TShellService {

@@ -4,6 +4,8 @@
 #include "controls/my_html.h"
 #include "support/recording_message_service.h"
 
+#include <QList>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -13,6 +15,15 @@
 #include <functional>
 #include <ostream>
 #include <vector>
+
+// Collects the addresses handed on to other programs.
+class AddressSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& address) { opened.push_back(address); }
+};
 
 // A disc folder with a start page of command links, a second page, a text in
 // a sub folder and a picture, shown by a player browser that records what its

@@ -198,15 +198,6 @@ TEST_F(BrowserTest, MissingLocalFileShowsANote)
     EXPECT_TRUE(shownText().contains(u"This page cannot be shown."));
 }
 
-// Collects the addresses handed on to other programs.
-class AddressSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& address) { opened.push_back(address); }
-};
-
 TEST_F(BrowserTest, MailLinksGoToTheMailProgramAndThePageStays)
 {
     writeFile(QStringLiteral("mail.html"), "<a href=\"mailto:someone@example.org\">Write</a>");
@@ -221,6 +212,19 @@ TEST_F(BrowserTest, MailLinksGoToTheMailProgramAndThePageStays)
     EXPECT_EQ(shownAddress(), local(QStringLiteral("mail.html")));
 }
 
-} // namespace
+TEST_F(BrowserTest, AddressesOfOtherProgramsAreRefused)
+{
+    writeFile(QStringLiteral("programs.html"), "<a href=\"ssh://host/x\">Shell</a>");
+    AddressSink sink;
+    QDesktopServices::setUrlHandler(QStringLiteral("ssh"), &sink, "open");
+    answerWith([](const QString&) { return TBrowserNavigation::Proceed; });
+    openByStyle(QStringLiteral("File"), QStringLiteral("\\programs.html"));
+    followLink(1);
+    openByStyle(QStringLiteral("WebSite"), QStringLiteral("ssh://host/y"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("ssh"));
+    EXPECT_TRUE(sink.opened.isEmpty());
+    EXPECT_EQ(toldTexts(), QStringList({notAnAddressNotice(QStringLiteral("ssh://host/x")),
+                                        notAnAddressNotice(QStringLiteral("ssh://host/y"))}));
+}
 
-#include "local_navigation_test.moc"
+} // namespace

@@ -26,7 +26,8 @@ protected:
                            "\"></p></body></html>");
         m_server.serve(QStringLiteral("/outward.html"),
                        "<html><body><p>Links outward</p>"
-                       "<p><a href=\"" + local(QStringLiteral("docs/a.txt")).toEncoded() +
+                       "<p><a href=\"" +
+                           local(QStringLiteral("docs/a.txt")).toEncoded() +
                            "\">A file</a></p>"
                            "<p><a href=\"" +
                            local(QStringLiteral("ORDER_SHOWMESSAGE=Hi")).toEncoded() +
@@ -84,15 +85,6 @@ TEST_F(RemoteBrowserTest, WebPageReachesNoLocalFile)
     EXPECT_TRUE(picture.value<QImage>().isNull());
 }
 
-// Collects the addresses handed on to other programs.
-class AddressSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& address) { opened.push_back(address); }
-};
-
 TEST_F(RemoteBrowserTest, AWebPageLeadsToNoLocalFileAndNoOtherProgram)
 {
     AddressSink sink;
@@ -112,8 +104,8 @@ TEST_F(RemoteBrowserTest, AWebPageLeadsToNoLocalFileAndNoOtherProgram)
     EXPECT_TRUE(sink.opened.isEmpty());
     EXPECT_EQ(toldTexts(),
               QStringList({webPageLinkNotice(local(QStringLiteral("docs/a.txt")).toDisplayString()),
-                           webPageLinkNotice(local(QStringLiteral("ORDER_SHOWMESSAGE=Hi"))
-                                                 .toDisplayString()),
+                           webPageLinkNotice(
+                               local(QStringLiteral("ORDER_SHOWMESSAGE=Hi")).toDisplayString()),
                            webPageLinkNotice(QStringLiteral("ssh://example.com/x")),
                            webPageLinkNotice(QStringLiteral("mailto:a@example.com"))}));
 }
@@ -199,5 +191,3 @@ TEST_F(RemoteBrowserTest, WithoutTheWebPluginEveryWebPageShowsTheNote)
 }
 
 } // namespace
-
-#include "remote_navigation_test.moc"

@@ -22,10 +22,10 @@ protected:
     {
         QDir(m_disc.path()).mkpath("Docs");
         QDir(m_disc.path()).mkpath("AutoRunSrc");
-        for (const QString& file : {m_disc.filePath("Docs/readme.txt"),
-                                    m_disc.filePath("AutoRunSrc/MainPage"),
-                                    m_outside.filePath("prog"), m_outside.filePath("hand.cur"),
-                                    m_outside.filePath("clip.avi"), m_outside.filePath("page")}) {
+        for (const QString& file :
+             {m_disc.filePath("Docs/readme.txt"), m_disc.filePath("AutoRunSrc/MainPage"),
+              m_outside.filePath("prog"), m_outside.filePath("hand.cur"),
+              m_outside.filePath("clip.avi"), m_outside.filePath("page")}) {
             QFile touched(file);
             EXPECT_TRUE(touched.open(QIODevice::WriteOnly));
         }
@@ -65,8 +65,8 @@ TEST_F(DiscCheckPaths, EveryPathThatLeavesTheDiscIsAProblemWithItsPageAndObject)
     main.Files = "\\tools\\prog";
     auto& dotDot = object<TMLabel>("DotDot");
     dotDot.click.ClickAction = "Print File";
-    dotDot.click.Files = "\\Docs\\..\\..\\" + QDir(m_disc.path()).relativeFilePath(m_outside.path())
-                                                .section(u'/', -1) +
+    dotDot.click.Files = "\\Docs\\..\\..\\" +
+                         QDir(m_disc.path()).relativeFilePath(m_outside.path()).section(u'/', -1) +
                          "\\prog";
     auto& web = object<TMLabel>("Web");
     web.click.ClickAction = "Visit Website";
@@ -91,7 +91,8 @@ TEST_F(DiscCheckPaths, EveryPathThatLeavesTheDiscIsAProblemWithItsPageAndObject)
          "ClickAction \"Visit Website\" names \"" + web.click.Files +
              "\", which is not a web or e-mail address"},
         {"Main Page", "Clip", "Files names \"\\tools\\clip.avi\", which leads outside the disc"},
-        {"Away", "", "TabName names \"\\AutoRunSrc\\..\\tools\\page\", which leads outside the disc"},
+        {"Away", "",
+         "TabName names \"\\AutoRunSrc\\..\\tools\\page\", which leads outside the disc"},
     };
     const std::vector<TDiscProblem> found = checkDisc(m_disc.path(), m_pages);
     ASSERT_EQ(found.size(), expected.size());

@@ -271,9 +271,9 @@ TEST_F(ActionRunner, BrowserCommandsCannotLeaveTheDiscOrComeFromTheWeb)
     EXPECT_EQ(handleBrowserNavigation(m_main, "ORDER_OPENFILE=/readme.txt", false),
               TBrowserNavigation::Stop);
     EXPECT_TRUE(m_rig.shell.calls.empty());
-    EXPECT_EQ(shownTexts(), QStringList({outsideDiscNotice("\\..\\..\\etc\\passwd"),
-                                         outsideDiscNotice("\\a\\..\\..\\x"),
-                                         outsideDiscNotice("\\..")}));
+    EXPECT_EQ(shownTexts(),
+              QStringList({outsideDiscNotice("\\..\\..\\etc\\passwd"),
+                           outsideDiscNotice("\\a\\..\\..\\x"), outsideDiscNotice("\\..")}));
 }
 
 // A folder beside the disc that stands for the rest of the computer, with a
@@ -294,9 +294,9 @@ protected:
 
 TEST_F(ConfinedActions, PathsThatLeaveTheDiscAreRefusedAndTheVisitorIsTold)
 {
-    const QString up = "\\" +
-                       QDir(m_rig.baseFolder.path()).relativeFilePath(m_outside.filePath("prog"))
-                           .replace('/', '\\');
+    const QString up = "\\" + QDir(m_rig.baseFolder.path())
+                                  .relativeFilePath(m_outside.filePath("prog"))
+                                  .replace('/', '\\');
     struct Case {
         const char* action;
         QString target;
