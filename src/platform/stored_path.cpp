@@ -18,16 +18,22 @@ QString findComponent(const QString& folder, const QString& name)
 }
 
 // The path with every symbolic link and ".." of its existing part followed;
-// what does not exist (yet) is appended as it is written, cleaned.
+// what does not exist (yet) is appended as it is written, cleaned. Empty for
+// a path through a link that leads nowhere (or in a circle): where it leads
+// is not known.
 QString followedPath(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QString existing = absolute;
     QStringList missing;
     for (;;) {
-        const QString found = QFileInfo(existing).canonicalFilePath();
-        if (!found.isEmpty())
+        const QFileInfo info(existing);
+        if (info.exists()) {
+            const QString found = info.canonicalFilePath();
             return QDir::cleanPath(missing.isEmpty() ? found : found + u'/' + missing.join(u'/'));
+        }
+        if (info.isSymLink())
+            return {};
         const qsizetype slash = existing.lastIndexOf(u'/');
         if (slash <= 0)
             return QDir::cleanPath(absolute);
@@ -39,6 +45,8 @@ QString followedPath(const QString& path)
 // Compares the text only: both paths are followed already.
 bool isPathInside(const QString& path, const QString& folder)
 {
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     return path == folder || path.startsWith(prefix);
 }

@@ -21,6 +21,8 @@ protected:
         touch("Home/bin/prog");
         QFile::link(m_root.filePath("Home/bin"), m_root.filePath("Disc/outside"));
         QFile::link(m_root.filePath("Disc/Docs"), m_root.filePath("Disc/inside"));
+        QFile::link(m_root.filePath("Home/not yet"), m_root.filePath("Disc/dangling"));
+        QFile::link(m_root.filePath("Disc/circle"), m_root.filePath("Disc/circle"));
     }
 
     void touch(const QString& relative) const
@@ -58,9 +60,14 @@ TEST_F(ConfinedStoredPath, FollowsDotDotAndLinksAndRefusesWhatLeavesTheDisc)
         {"\\outside\\prog", std::nullopt},
         {"\\outside\\not yet there", std::nullopt},
         {"\\inside\\..\\..\\Home\\bin\\prog", std::nullopt},
+        {"\\dangling", std::nullopt},
+        {"\\dangling\\prog", std::nullopt},
+        {"\\circle\\prog", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(resolveConfinedStoredPath(disc(), c.stored), c.expected) << c.stored;
+        EXPECT_EQ(resolveConfinedStoredPath(disc(), c.stored), c.expected)
+            << c.stored << " gives "
+            << resolveConfinedStoredPath(disc(), c.stored).value_or("-").toStdString();
 }
 
 TEST_F(ConfinedStoredPath, ADiscReachedThroughALinkKeepsItsOwnFiles)
