@@ -198,31 +198,26 @@ TEST_F(BrowserTest, MissingLocalFileShowsANote)
     EXPECT_TRUE(shownText().contains(u"This page cannot be shown."));
 }
 
-TEST_F(BrowserTest, MailLinksGoToTheMailProgramAndThePageStays)
+TEST_F(BrowserTest, MailLinksGoToTheMailProgramOtherProgramsAreRefusedAndThePageStays)
 {
     writeFile(QStringLiteral("mail.html"), "<a href=\"mailto:someone@example.org\">Write</a>");
+    writeFile(QStringLiteral("shell.html"), "<a href=\"ssh://host/x\">Shell</a>");
     AddressSink sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &sink, "open");
+    const QStringList schemes{QStringLiteral("mailto"), QStringLiteral("ssh")};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &sink, "open");
     answerWith([](const QString&) { return TBrowserNavigation::Proceed; });
-    openByStyle(QStringLiteral("File"), QStringLiteral("\\mail.html"));
-    followLink(1);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    EXPECT_EQ(sink.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:someone@example.org"))});
-    EXPECT_EQ(m_asked, (std::vector<Asked>{{QStringLiteral("mailto:someone@example.org"), true}}));
-    EXPECT_EQ(shownAddress(), local(QStringLiteral("mail.html")));
-}
-
-TEST_F(BrowserTest, AddressesOfOtherProgramsAreRefused)
-{
-    writeFile(QStringLiteral("programs.html"), "<a href=\"ssh://host/x\">Shell</a>");
-    AddressSink sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("ssh"), &sink, "open");
-    answerWith([](const QString&) { return TBrowserNavigation::Proceed; });
-    openByStyle(QStringLiteral("File"), QStringLiteral("\\programs.html"));
-    followLink(1);
+    for (const QString& page : {QStringLiteral("mail.html"), QStringLiteral("shell.html")}) {
+        openByStyle(QStringLiteral("File"), u'\\' + page);
+        followLink(1);
+        EXPECT_EQ(shownAddress(), local(page));
+    }
     openByStyle(QStringLiteral("WebSite"), QStringLiteral("ssh://host/y"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("ssh"));
-    EXPECT_TRUE(sink.opened.isEmpty());
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(sink.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:someone@example.org"))});
+    EXPECT_EQ(m_asked, (std::vector<Asked>{{QStringLiteral("mailto:someone@example.org"), true},
+                                           {QStringLiteral("ssh://host/x"), true}}));
     EXPECT_EQ(toldTexts(), QStringList({notAnAddressNotice(QStringLiteral("ssh://host/x")),
                                         notAnAddressNotice(QStringLiteral("ssh://host/y"))}));
 }
