@@ -103,6 +103,10 @@ void TMySlideShow::prepareForPage(const QString& baseFolder)
         if (found && QFileInfo(folder).isDir()) {
             PicPath = folder;
             loadList(PicPath);
+            // A picture that is a link out of the disc is not shown.
+            m_pictures.removeIf([&](const QString& name) {
+                return !pathConfinedTo(baseFolder, m_folder + name);
+            });
             updateButtons();
             if (Play)
                 start();

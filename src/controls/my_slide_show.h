@@ -27,8 +27,8 @@ public:
     void setStyleName(const QString& name);
 
     // Readies the show for a page whose files lie in `baseFolder`: finds
-    // the picture folder (never one outside `baseFolder`), loads its
-    // pictures and starts when Play is on.
+    // the picture folder, loads its pictures and starts when Play is on.
+    // Neither the folder nor a picture may lead outside `baseFolder`.
     void prepareForPage(const QString& baseFolder);
 
     // Takes the picture files of `folder`; a folder without any keeps the

@@ -41,6 +41,9 @@ TEST(PageMedia, ASlideShowFindsItsFolderUnderTheBaseFolderAndPlays)
     QDir(rig.baseFolder.path()).mkpath("Pics");
     writePicture(rig.baseFolder.filePath("Pics/a.png"), Qt::red);
     writePicture(rig.baseFolder.filePath("Pics/b.png"), Qt::blue);
+    QTemporaryDir outside;
+    writePicture(outside.filePath("c.png"), Qt::green);
+    ASSERT_TRUE(QFile::link(outside.filePath("c.png"), rig.baseFolder.filePath("Pics/c.png")));
     auto* show = new TMSlideShow(&main);
     show->PicPath = QStringLiteral("\\Pics");
     show->Play = true;
@@ -49,7 +52,8 @@ TEST(PageMedia, ASlideShowFindsItsFolderUnderTheBaseFolderAndPlays)
     lost->PicPath = QStringLiteral("\\Nowhere");
     rig.show(main);
 
-    EXPECT_EQ(show->pictureList().size(), 2);
+    EXPECT_EQ(show->pictureList(), QStringList({"a.png", "b.png"}))
+        << "a picture linked from outside the disc is left out";
     EXPECT_TRUE(show->isRunning());
     EXPECT_TRUE(QDir(show->PicPath) == QDir(rig.baseFolder.filePath("Pics")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return show->currentIndex() == 1; }));
