@@ -23,7 +23,7 @@ struct TCheckedPage {
 // file, and the pages' object files), "Visit Website" targets that are no
 // web or mail address, "Show SubPage" targets that are no page, media
 // actions whose target is no media object of the page; and files of the
-// folder whose names a disc image cannot hold. In page
-// order, each page before its objects; an empty list when all is well.
+// folder whose names a disc image cannot hold. In page order, each page
+// before its objects; an empty list when all is well.
 std::vector<TDiscProblem> checkDisc(const QString& baseFolder,
                                     const std::vector<TCheckedPage>& pages);
