@@ -39,7 +39,12 @@ std::optional<QByteArray> objectFileOf(const QString& baseFolder, const QString&
 {
     if (tabName.isEmpty())
         return std::nullopt;
-    QFile file(resolveStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName));
+    // A TabName that leads out of the base folder names no object file of it.
+    const std::optional<QString> path =
+        resolveConfinedStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName);
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
     // A page name that leads to a device or a pipe would be read forever.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
