@@ -1,29 +1,49 @@
 #pragma once
 
+#include "bounded_geometry.h"
 #include "property_catalogue.h"
 
 #include <QWidget>
 
 // Properties that every control class inherits from the platform: position
-// and size act on the widget, the hint is its tool tip, and the rest are
-// kept in T::kept with the defaults declared here. A class whose default
-// differs offers its own entry after these.
+// and size act on the widget within the window system's bounds, the hint is its tool tip, and the
+// rest are kept in T::kept with the defaults declared here. A class whose default differs offers
+// its own entry after these.
 template <class T> void addControlBase(TPropCatalogue<T>& c);
 
 template <class T> void addControlBase(TPropCatalogue<T>& c)
 {
     c.template accessor<int>(
-        "Left", [](const T& t) { return t.x(); }, [](T& t, const int& v) { t.move(v, t.y()); },
+        "Left",
+        [](const T& t) { return storedGeometry(t, "storedLeft", t.x(), clampedCoordinate); },
+        [](T& t, const int& v) {
+            t.move(clampedCoordinate(v), t.y());
+            keepStoredGeometry(t, "storedLeft", v, t.x());
+        },
         integerCodec());
     c.template accessor<int>(
-        "Top", [](const T& t) { return t.y(); }, [](T& t, const int& v) { t.move(t.x(), v); },
+        "Top", [](const T& t) { return storedGeometry(t, "storedTop", t.y(), clampedCoordinate); },
+        [](T& t, const int& v) {
+            t.move(t.x(), clampedCoordinate(v));
+            keepStoredGeometry(t, "storedTop", v, t.y());
+        },
         integerCodec());
     c.template accessor<int>(
-        "Width", [](const T& t) { return t.width(); },
-        [](T& t, const int& v) { t.resize(v, t.height()); }, integerCodec());
+        "Width",
+        [](const T& t) { return storedGeometry(t, "storedWidth", t.width(), clampedExtent); },
+        [](T& t, const int& v) {
+            t.resize(clampedExtent(v), t.height());
+            keepStoredGeometry(t, "storedWidth", v, t.width());
+        },
+        integerCodec());
     c.template accessor<int>(
-        "Height", [](const T& t) { return t.height(); },
-        [](T& t, const int& v) { t.resize(t.width(), v); }, integerCodec());
+        "Height",
+        [](const T& t) { return storedGeometry(t, "storedHeight", t.height(), clampedExtent); },
+        [](T& t, const int& v) {
+            t.resize(t.width(), clampedExtent(v));
+            keepStoredGeometry(t, "storedHeight", v, t.height());
+        },
+        integerCodec());
     c.template accessor<QString>(
         "Hint", [](const T& t) { return t.toolTip(); },
         [](T& t, const QString& v) { t.setToolTip(v); }, stringCodec(), storedWhenNotEmpty());
