@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,6 +35,11 @@ inline constexpr qsizetype MaxWindowTitle = 4096;
 inline int clampedExtent(qint64 pixels)
 {
     return static_cast<int>(std::clamp<qint64>(pixels, 0, MaxExtent));
+}
+
+inline QSize clampedSize(QSize size)
+{
+    return {clampedExtent(size.width()), clampedExtent(size.height())};
 }
 
 inline int clampedCoordinate(qint64 pixels)
