@@ -141,7 +141,7 @@ void TMySlideShow::loadList(const QString& folder)
 
 void TMySlideShow::start()
 {
-    m_timer.start(Interval);
+    m_timer.start(timerInterval(Interval));
     m_bar->playButton()->setChecked(true);
 }
 
@@ -210,7 +210,7 @@ void TMySlideShow::tick()
         updateButtons();
         showPicture();
     }
-    m_timer.start(Interval);
+    m_timer.start(timerInterval(Interval));
 }
 
 void TMySlideShow::showPicture()

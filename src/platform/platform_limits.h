@@ -37,6 +37,13 @@ inline int clampedExtent(qint64 pixels)
     return static_cast<int>(std::clamp<qint64>(pixels, 0, MaxExtent));
 }
 
+// A window is at least 1 × 1: the window system makes no smaller one, and a
+// window of none would never draw a frame.
+inline int windowExtent(qint64 pixels)
+{
+    return static_cast<int>(std::clamp<qint64>(pixels, 1, MaxExtent));
+}
+
 inline QSize clampedSize(QSize size)
 {
     return {clampedExtent(size.width()), clampedExtent(size.height())};

@@ -69,7 +69,7 @@ void TAutoRunForm::applyPage(const A_CForm& record, const TPageFrame& frame)
     page = record;
     page.Window = this;
     setWindowTitle(windowTitleText(frame.Caption));
-    resize(clampedExtent(frame.Width), clampedExtent(frame.Height));
+    resize(windowExtent(frame.Width), windowExtent(frame.Height));
     applyBorderStyle(*this, record.BorderStyle);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(record.BackColor));

@@ -65,8 +65,7 @@ TEST(ComponentText, GeometryBeyondTheWindowSystemsBoundsIsClampedButWrittenBackA
         for (const char* key : {"Left", "Top", "Width", "Height"})
             lines += QByteArray("  ") + key + " = " + row.stored + "\r\n";
         const auto label = readLabel(lines);
-        EXPECT_EQ(label->geometry(),
-                  QRect(row.coordinate, row.coordinate, row.extent, row.extent));
+        EXPECT_EQ(label->geometry(), QRect(row.coordinate, row.coordinate, row.extent, row.extent));
         EXPECT_TRUE(writeComponentText(*label).contains(lines))
             << writeComponentText(*label).toStdString();
     }

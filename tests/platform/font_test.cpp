@@ -108,8 +108,12 @@ TEST(Font, ExtremeHeightsAndSizesStayWithinBounds)
         int pixelSize;
     };
     const Row heights[] = {
-        {least, MaxFontPixels}, {most, MaxFontPixels}, {-MaxFontPixels - 1, MaxFontPixels},
-        {-21, 21},              {1, 1},                {-1, 1},
+        {least, MaxFontPixels},
+        {most, MaxFontPixels},
+        {-MaxFontPixels - 1, MaxFontPixels},
+        {-21, 21},
+        {1, 1},
+        {-1, 1},
     };
     for (const Row& row : heights) {
         TFont font;
@@ -120,7 +124,7 @@ TEST(Font, ExtremeHeightsAndSizesStayWithinBounds)
     for (const int size : {most, least, most / 2}) {
         TFont font;
         font.setSize(size);
-        EXPECT_EQ(font.Height < 0, size > 0) << "size " << size;
+        EXPECT_EQ(font.Height<0, size> 0) << "size " << size;
         EXPECT_EQ(font.toQFont().pixelSize(), MaxFontPixels) << "size " << size;
     }
     EXPECT_EQ(mulDiv(most, 96, 72), most);
