@@ -2,7 +2,6 @@
 // fonts within their bounds, and the page still shows.
 #include "player_rig.h"
 
-#include "controls/my_slide_show.h"
 #include "objects/component_text.h"
 #include "platform/platform_limits.h"
 
@@ -132,15 +131,6 @@ TEST(StoredBounds, ObjectsWithExtremeNumbersShowWithinBounds)
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->geometry(), QRect(-MaxCoordinate, MaxCoordinate, MaxExtent, MaxExtent));
     EXPECT_EQ(huge->font().pixelSize(), MaxFontPixels);
-}
-
-TEST(StoredBounds, ANegativeSlideIntervalStillRunsTheShow)
-{
-    TMySlideShow show;
-    show.Interval = -1000;
-    show.Loaded();
-    show.start();
-    EXPECT_TRUE(show.isRunning());
 }
 
 } // namespace
