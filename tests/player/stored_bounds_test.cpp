@@ -2,9 +2,14 @@
 // fonts within their bounds, and the page still shows.
 #include "player_rig.h"
 
+#include "controls/application_hints.h"
+#include "controls/custom_hint_label.h"
 #include "objects/component_text.h"
 #include "platform/platform_limits.h"
+#include "player/player_project.h"
+#include "project/project_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +136,63 @@ TEST(StoredBounds, ObjectsWithExtremeNumbersShowWithinBounds)
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->geometry(), QRect(-MaxCoordinate, MaxCoordinate, MaxExtent, MaxExtent));
     EXPECT_EQ(huge->font().pixelSize(), MaxFontPixels);
+}
+
+// A project whose stored numbers lie at the ends of their range, read and
+// played as the player does: the splash page, then the main page.
+TEST(StoredBounds, AProjectOfExtremeNumbersIsReadAndPlayedWithinBounds)
+{
+    const TPackedFixture fixture("extremes");
+    TPageList pages;
+    TAutoRunForm main;
+    TCustomHintLabel hintSettings;
+    TPlayerProject project(pages, main, hintSettings, fixture.baseFolder());
+    TPlayerSession session(pages, &project, fixture.baseFolder(), false);
+    main.attachTo(session);
+    session.setMainPage(&main);
+    project.read(fixture.projectFile());
+    installCustomHint(hintSettings, main);
+
+    struct SplashSeen {
+        QSize size;
+        bool staying = false;
+        int stayInterval = 0;
+        int noteWidth = -1;
+    } splash;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* page = qobject_cast<TAutoRunForm*>(window);
+            if (!page || page == &main || !page->isVisible())
+                continue;
+            splash = {page->size(), page->stayTimer.isActive(), page->stayTimer.interval(),
+                      page->findChild<QWidget*>("Note")->width()};
+            page->close();
+        }
+    });
+    closer.start(5);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isVisible() && !main.awaitsFirstFrame(); }));
+    main.grab();
+
+    EXPECT_EQ(splash.size, QSize(1, 1));
+    EXPECT_TRUE(splash.staying);
+    EXPECT_EQ(splash.stayInterval, most);
+    EXPECT_EQ(splash.noteWidth, 0);
+    EXPECT_EQ(main.size(), QSize(MaxExtent, MaxExtent));
+    const QWidget* huge = main.findChild<QWidget*>("Huge");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->geometry(), QRect(-MaxCoordinate, MaxCoordinate, MaxExtent, MaxExtent));
+    EXPECT_EQ(huge->font().pixelSize(), MaxFontPixels);
+    const QWidget* wide = main.findChild<QWidget*>("Wide");
+    ASSERT_TRUE(wide);
+    EXPECT_LE(wide->width(), MaxExtent);
+    const TApplicationHints& hints = TApplicationHints::instance();
+    EXPECT_EQ(hints.HintPause, 0);
+    EXPECT_EQ(hints.HintHidePause, 0);
+    EXPECT_EQ(hints.HintShortPause, most);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.fader.opacity() == 255; }))
+        << "a fade with a negative delay still ends";
 }
 
 } // namespace
