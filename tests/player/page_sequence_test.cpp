@@ -140,7 +140,8 @@ TEST(PageSequence, AStartChainIsFollowedToItsDepthLimit)
     for (int i = MaxStartChain - 1; i >= 0; --i)
         expected << tabOf(i);
     expected << "MainPage";
-    EXPECT_EQ(rig.shownOrder, expected) << "the main page and its chain of 64 pages";
+    EXPECT_EQ(rig.shownOrder.join(u' ').toStdString(), expected.join(u' ').toStdString())
+        << "the main page and its chain of 64 pages";
 }
 
 TEST(PageSequence, ShowSubPageHandsOverAndClosingTheSubPageBringsTheMainPageBack)
