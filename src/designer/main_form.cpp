@@ -194,12 +194,14 @@ void TMainForm::connectDesignSurface()
 {
     m_objectMenu = new QMenu(this);
     m_objectMenu->setObjectName(QStringLiteral("ObjectMenu"));
+    m_objectMenu->addActions({m_actions.startAction, m_actions.clickAction});
+    m_objectMenu->addSeparator();
     m_objectMenu->addMenu(m_actions.alignMenu);
     m_objectMenu->addMenu(m_actions.sizeMenu);
     m_objectMenu->addSeparator();
     m_objectMenu->addActions({m_actions.copy, m_actions.paste, m_actions.deleteObjects,
-                              m_actions.bringToFront, m_actions.sendToBack, m_actions.lock,
-                              m_actions.clone});
+                              m_actions.clear, m_actions.bringToFront, m_actions.sendToBack,
+                              m_actions.lock, m_actions.clone, m_actions.selectAll});
     TDesignContext& context = m_designPages->context();
     context.settings = &m_settings;
     context.paletteTool = [this] { return m_palette->tool(); };

@@ -76,6 +76,7 @@ void TMainForm::pageChanged()
         return;
     m_propertyPane->showPage(*page);
     m_objectList->rebuild(m_designPages->currentForm());
+    m_objectList->followSelection();
     refresh();
 }
 
@@ -150,7 +151,7 @@ void TMainForm::openStartProject()
 {
     const QString baseFolder = m_settings.DefaultPath;
     if (!holdsProject(baseFolder)) {
-        runNewProjectWizard(baseFolder, {});
+        runNewProjectWizard(baseFolder, baseFolder);
         return;
     }
     if (!readProject(baseFolder)) {

@@ -360,6 +360,11 @@ TEST_F(EditingCommands, CopiedObjectsTravelThroughTheSystemClipboard)
     EXPECT_TRUE(data->text().contains("Travels"));
     actions().deleteObjects->trigger();
     ASSERT_TRUE(commands().clipboard().isEmpty());
+    // The same blocks as another designer puts them there.
+    auto* elsewhere = new QMimeData;
+    for (const QString& format : {QString(objectBlocksMimeType), QStringLiteral("text/plain")})
+        elsewhere->setData(format, data->data(format));
+    QApplication::clipboard()->setMimeData(elsewhere);
     EXPECT_TRUE(actions().paste->isEnabled()) << "the system clipboard offers objects";
     actions().paste->trigger();
     const QList<QWidget*> pasted = current().selectedObjects();
