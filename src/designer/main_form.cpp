@@ -7,6 +7,7 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "disc_check_report.h"
 #include "edit_form.h"
 #include "grab_controller.h"
 #include "disc_image_window.h"
@@ -98,6 +99,8 @@ void TMainForm::buildWindow()
     m_infoNewForm = new TInfoNewForm(this);
     m_optionCommands = new TOptionCommands(m_settings, m_actions, this);
     m_projectOptions = new TProjectOptionsForm(this);
+    m_checkReport = new TDiscCheckReport(this);
+    connect(m_checkReport, &TDiscCheckReport::problemChosen, this, &TMainForm::goToObject);
     m_actionEditor = new TStartAction(this);
     m_actionEditor->setBrowser([this](bool folder) {
         const QString& base = document().baseFolder();

@@ -15,6 +15,8 @@
 #include "disc_check_report.h"
 #include "editing_commands.h"
 #include "object_list.h"
+#include "object_list_entry.h"
+#include "project/page_name_lists.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
 #include "project/project_error.h"
@@ -214,8 +216,8 @@ void TMainForm::makeNewProject(const QString& baseFolder,
         for (const TNewProjectPage& page : newPages) {
             // A template that went bad since it was checked gives its row a blank page.
             if (!page.fromTemplate ||
-                !m_pageTemplates->readTemplatePage(*page.fromTemplate, baseFolder, page.pageName,
-                                                   page.tabName, pages))
+                !m_pageTemplates->readTemplatePage(*page.fromTemplate, made->baseFolder(),
+                                                   page.pageName, page.tabName, pages))
                 TPageCommands::addBlankPage(pages, *m_designPages, page.pageName, page.tabName);
         }
         pages.subPageNames.clear();
@@ -249,8 +251,45 @@ bool TMainForm::save()
     return saveProject(document(),
                        {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
                         [this](const std::vector<TDiscProblem>& problems) {
-                            return confirmDiscProblems(problems, this);
+                            m_checkReport->report(problems, [this](const TDiscProblem& problem) {
+                                return shownObjectName(problem);
+                            });
                         }});
+}
+
+namespace {
+
+A_CForm* pageNamed(const TPageList& pages, const QString& pageName)
+{
+    for (int i = 0; i < pages.count(); ++i)
+        if (pages.at(i).PageName == pageName)
+            return &pages.at(i);
+    return nullptr;
+}
+
+} // namespace
+
+QString TMainForm::shownObjectName(const TDiscProblem& problem) const
+{
+    const A_CForm* page = pageNamed(document().pages(), problem.page);
+    const TEditForm* form = page ? editFormOf(*page) : nullptr;
+    const QWidget* object =
+        form ? form->findChild<QWidget*>(problem.object, Qt::FindDirectChildrenOnly) : nullptr;
+    return object ? commentNameOf(*object) : problem.object;
+}
+
+void TMainForm::goToObject(const QString& pageName, const QString& objectName)
+{
+    const A_CForm* page = pageNamed(document().pages(), pageName);
+    if (!page || !page->Tab)
+        return;
+    m_pageTabs->setCurrentWidget(page->Tab);
+    int entry = 0;
+    for (int i = 1; !objectName.isEmpty() && i < m_objectList->box().count(); ++i)
+        if (parseObjectListEntry(m_objectList->entryText(i)).name == objectName)
+            entry = i;
+    m_objectList->choose(entry);
+    activateWindow();
 }
 
 // The next start opens the project open now.
