@@ -293,8 +293,10 @@ void TPropertyGrid::apply(int row, bool full)
     if (outcome.stored)
         afterApplied(row, oldValue);
     if (outcome.stored && m_document)
-        m_document->undoStack().push(
-            new TGridEditCommand(m_target, definition.label, before, m_target.capture()));
+        m_document->undoStack().push(new TGridEditCommand(m_target, definition.label, before,
+                                                          m_target.capture(), true, m_edit));
+    if (full)
+        ++m_edit;
     m_applying = false;
     if (!outcome.message.isEmpty())
         messageService().show(outcome.message, QStringLiteral("Information"),

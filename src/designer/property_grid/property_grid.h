@@ -81,4 +81,7 @@ private:
     std::vector<const TRowDefinition*> m_definitions;
     bool m_filling = false;
     bool m_applying = false;
+    // Counts the finished edits of cells: what is typed into a cell merges
+    // into one undo step until the edit finishes.
+    quint64 m_edit = 0;
 };
