@@ -1,6 +1,7 @@
 #include "shipped_project_fixture.h"
 #include "surface_fixture.h"
 
+#include "controls/my_phtml.h"
 #include "designer/design_pages.h"
 #include "designer/designer_document.h"
 #include "designer/edit_geometry.h"
@@ -130,6 +131,20 @@ TEST_F(EditState, TheObjectListShowsNoEntryForSeveralObjects)
     EXPECT_EQ(list.currentIndex(), -1);
     select({second});
     EXPECT_TRUE(m_form->objectList().entryText(list.currentIndex()).contains(second->objectName()));
+}
+
+TEST_F(EditState, ABrowserWithoutAPageShowsItsNameAfterAPageChange)
+{
+    auto* browser = qobject_cast<TMyPHtmlG*>(create(kindBrowser, {300, 100}));
+    ASSERT_TRUE(browser);
+    auto* named = qobject_cast<TMyPHtmlG*>(create(kindBrowser, {100, 300}));
+    ASSERT_TRUE(named);
+    named->Files = QStringLiteral("http://example.org");
+    for (TMyPHtmlG* each : {browser, named})
+        each->setCaption(QString());
+    m_form->pageChanged();
+    EXPECT_EQ(browser->Caption(), browser->objectName());
+    EXPECT_EQ(named->Caption(), "") << "one that names a page keeps its caption";
 }
 
 class EditStateOnSeveralPages : public EditState {
