@@ -31,6 +31,7 @@
 #include "services/shell_service.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>

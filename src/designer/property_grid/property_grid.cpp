@@ -280,8 +280,12 @@ void TPropertyGrid::apply(int row, bool full)
         return;
     const QString text = m_rows[static_cast<size_t>(row)].value;
     const QString oldValue = definition.rule.render(m_target.data());
-    if (!m_target.isObject() && definition.label == u"Page name" && m_document &&
-        pageNameTaken(m_document->pages(), *m_target.page(), text)) {
+    // A name on its way may begin like another page's: it is taken, and
+    // checked, once its cell is left.
+    const bool pageName = !m_target.isObject() && definition.label == u"Page name";
+    if (pageName && !full)
+        return;
+    if (pageName && m_document && pageNameTaken(m_document->pages(), *m_target.page(), text)) {
         messageService().show(duplicatePageNameMessage(text), QStringLiteral("Information"),
                               TMessageIcon::Information, TMessageButtons::Ok);
         setCellQuietly(row, oldValue);
