@@ -59,7 +59,11 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     a.undo = undoGroup.createUndoAction(edit, QStringLiteral("Undo"));
     a.undo->setShortcuts(QKeySequence::Undo);
     a.redo = undoGroup.createRedoAction(edit, QStringLiteral("Redo"));
-    a.redo->setShortcuts(QKeySequence::Redo);
+    // Ctrl+Y as well, wherever the platform's redo key is another.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys += QKeySequence(Qt::CTRL | Qt::Key_Y);
+    a.redo->setShortcuts(redoKeys);
     edit->addAction(a.undo);
     edit->addAction(a.redo);
     edit->addSeparator();
@@ -80,6 +84,8 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     a.copy = item(*edit, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C);
     a.paste = item(*edit, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V);
     a.deleteObjects = item(*edit, QStringLiteral("Delete"), Qt::CTRL | Qt::Key_Delete);
+    // The plain key too; a text field that has the focus keeps it for itself.
+    a.deleteObjects->setShortcuts({Qt::CTRL | Qt::Key_Delete, Qt::Key_Delete});
     a.clear = item(*edit, QStringLiteral("Clear"));
     edit->addSeparator();
     a.bringToFront = item(*edit, QStringLiteral("Bring to Front"));
@@ -89,7 +95,12 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     // Ctrl+N stays with "New Project...".
     a.clone = item(*edit, QStringLiteral("Clone"), Qt::CTRL | Qt::Key_D);
     a.selectAll = item(*edit, QStringLiteral("Select All"));
-    // The nudges have no menu entry; the window carries their keys.
+    // The nudges have no menu entry, and Select All shows none in its
+    // entry; the window carries their keys.
+    auto* selectAllKey = new QAction(QStringLiteral("CtrlA"), &window);
+    selectAllKey->setShortcut(QKeySequence::SelectAll);
+    window.addAction(selectAllKey);
+    QObject::connect(selectAllKey, &QAction::triggered, a.selectAll, &QAction::trigger);
     const std::pair<const char*, QKeyCombination> nudges[] = {
         {"CtrlUp", Qt::CTRL | Qt::Key_Up},         {"CtrlDown", Qt::CTRL | Qt::Key_Down},
         {"CtrlRight", Qt::CTRL | Qt::Key_Right},   {"CtrlLeft", Qt::CTRL | Qt::Key_Left},

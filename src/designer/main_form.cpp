@@ -320,7 +320,6 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::finishStart()
 {
     m_optionCommands->showChecks();
-    setWindowTitle(QStringLiteral("Quillmere"));
     TApplicationHints& hints = TApplicationHints::instance();
     hints.HintPause = 500;
     hints.HintHidePause = 2000;

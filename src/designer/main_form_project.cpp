@@ -141,13 +141,19 @@ void TMainForm::setDocument(std::unique_ptr<TDesignerDocument> document)
     m_undoGroup.addStack(&m_document->undoStack());
     m_undoGroup.setActiveStack(&m_document->undoStack());
     m_propertyPane->grid().setDocument(m_document.get());
+    connect(m_document.get(), &TDesignerDocument::modifiedChanged, this,
+            &QWidget::setWindowModified);
     pageChanged();
     showBaseFolder();
 }
 
+// The title names the project too, so that two designers can be told apart.
 void TMainForm::showBaseFolder()
 {
-    m_statusPanels[1]->setText(QDir::toNativeSeparators(document().baseFolder()));
+    const QString folder = QDir::toNativeSeparators(document().baseFolder());
+    m_statusPanels[1]->setText(folder);
+    setWindowTitle(QStringLiteral("Quillmere - %1[*]").arg(folder));
+    setWindowModified(document().isModified());
 }
 
 void TMainForm::openStartProject()

@@ -63,8 +63,8 @@ TEST_F(BaseFolder, ARelativeFolderFromTheSettingsIsSavedInPlaceEveryTime)
         EXPECT_EQ(filesUnder(m_folder.filePath("CDROM")), files) << "save " << save;
     }
     EXPECT_FALSE(QFileInfo::exists(m_folder.filePath("CDROM/AutoRunSrc/CDROM")));
-    EXPECT_TRUE(fileBytes(m_folder.settingsFile())
-                    .contains("DefaultPath=" + m_folder.filePath("CDROM").toUtf8() + "\r\n"));
+    const QByteArray line = "DefaultPath=" + m_folder.filePath("CDROM").toUtf8() + "\r\n";
+    EXPECT_TRUE(fileBytes(m_folder.settingsFile()).contains(line));
 }
 
 TEST_F(BaseFolder, ARelativeFolderTypedInTheWizardBecomesAbsolute)

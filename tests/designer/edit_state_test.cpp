@@ -135,9 +135,9 @@ TEST_F(EditState, TheObjectListShowsNoEntryForSeveralObjects)
 
 TEST_F(EditState, ABrowserWithoutAPageShowsItsNameAfterAPageChange)
 {
-    auto* browser = qobject_cast<TMyPHtmlG*>(create(kindBrowser, {300, 100}));
+    auto* browser = qobject_cast<TMyPHtmlG*>(create(kindBrowser, {300, 300}));
     ASSERT_TRUE(browser);
-    auto* named = qobject_cast<TMyPHtmlG*>(create(kindBrowser, {100, 300}));
+    auto* named = qobject_cast<TMyPHtmlG*>(create(kindBrowser, {50, 380}));
     ASSERT_TRUE(named);
     named->Files = QStringLiteral("http://example.org");
     for (TMyPHtmlG* each : {browser, named})

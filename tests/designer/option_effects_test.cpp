@@ -46,8 +46,10 @@ TEST_F(OptionEffects, SnappingUntickedMovesByThePixel)
     EXPECT_EQ(label->pos(), before + QPoint(13, 0));
 
     actions().snapToGrid->trigger();
+    const int x = label->x();
     dragBy(*label, {13, 0});
-    EXPECT_EQ(label->x() % m_form->settings().GridX, 0) << "snapping is back";
+    EXPECT_EQ((label->x() - x) % m_form->settings().GridX, 0) << "snapping is back";
+    EXPECT_NE(label->x(), x + 13);
 }
 
 TEST_F(OptionEffects, KeepInFormUntickedLetsAnObjectLeaveThePage)

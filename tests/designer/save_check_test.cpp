@@ -104,6 +104,9 @@ TEST_F(DesignerSaveCheck, TheReportNamesObjectsAsTheObjectListDoesAndGoesToThem)
 
     QTreeWidget& list = m_form->discCheckReport().problemList();
     const QRect row = list.visualItemRect(list.topLevelItem(0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form->discCheckReport()));
+    // The first click of the two, then the second, which makes it a double click.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(form.selectedObjects(), QList<QWidget*>{object});
     EXPECT_TRUE(m_form->objectList().entryText(m_form->objectList().box().currentIndex())
