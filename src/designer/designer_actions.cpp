@@ -1,7 +1,5 @@
 #include "designer_actions.h"
 
-#include "not_available.h"
-
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,13 +19,6 @@ QAction* checkItem(QMenu& menu, const QString& caption, bool checked = true)
     QAction* action = item(menu, caption);
     action->setCheckable(true);
     action->setChecked(checked);
-    return action;
-}
-
-QAction* laterItem(QMenu& menu, const QString& caption, const QKeySequence& shortcut = {})
-{
-    QAction* action = item(menu, caption, shortcut);
-    routeToNotAvailable(*action);
     return action;
 }
 
@@ -171,7 +162,7 @@ void addHelpMenu(QMenuBar& bar, TDesignerActions& a)
     a.whatsNew = item(*help, QStringLiteral("What's new"));
     help->addSeparator();
     a.about = item(*help, QStringLiteral("A&bout"));
-    a.templateConversion = laterItem(*help, QStringLiteral("Template"));
+    a.templateConversion = item(*help, QStringLiteral("Template"));
     a.templateConversion->setVisible(false);
 }
 

@@ -29,6 +29,7 @@
 #include "services/message_service.h"
 #include "splash_form.h"
 #include "template_strip.h"
+#include "templates/convert_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,6 +171,11 @@ void TMainForm::connectCommands()
     connect(m_optionCommands, &TOptionCommands::workspaceColourChanged, this,
             &TMainForm::paintWorkspace);
     connect(a.help, &QAction::triggered, this, [this] { openHelpFile(m_folders.designerFolder); });
+    connect(a.templateConversion, &QAction::triggered, this, [this] {
+        TConvertForm conversion(this);
+        conversion.setDesignerFolder(m_folders.designerFolder);
+        execDialog(conversion);
+    });
     connect(a.technicSupport, &QAction::triggered, this, &openSupportMail);
     connect(a.homePage, &QAction::triggered, this, &openHomePage);
     connect(a.whatsNew, &QAction::triggered, this, [this] { showWhatsNew(true); });

@@ -208,11 +208,6 @@ void TPageGroupForm::deleteLastSelected()
         if (!item->isSelected())
             continue;
         const TPageTemplateEntry entry = entryOf(*item);
-        const TMessageAnswer answer = messageService().show(
-            QStringLiteral("Delete the page template \"%1\\%2\"?").arg(entry.group, entry.item),
-            QStringLiteral("Information"), TMessageIcon::Question, TMessageButtons::YesNo);
-        if (answer != TMessageAnswer::Yes)
-            return;
         if (!m_library.remove(entry))
             showInformation(QStringLiteral("The page template \"%1\\%2\" could not be deleted.")
                                 .arg(entry.group, entry.item));

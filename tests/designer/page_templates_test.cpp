@@ -315,21 +315,15 @@ TEST_F(PageTemplates, RenameRefusesNamesThatExistOrLeaveTheGroupFolder)
     EXPECT_TRUE(library().entryOf(mainGroup(), "002", entry));
 }
 
-TEST_F(PageTemplates, DeleteAsksAndDeletesOnlyTheLastSelectedTemplate)
+TEST_F(PageTemplates, DeleteDeletesOnlyTheLastSelectedTemplateWithoutAQuestion)
 {
     const auto selectBoth = [](TPageGroupForm& form) {
         form.itemOf("001")->setSelected(true);
         form.itemOf("002")->setSelected(true);
         form.deleteButton().click();
     };
-    m_messages.answers.push_back(TMessageAnswer::No);
     manage(selectBoth);
-    ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_EQ(m_messages.shown[0].buttons, TMessageButtons::YesNo);
-    EXPECT_TRUE(QFileInfo::exists(templateFile(mainGroup(), "002")));
-
-    m_messages.answers.push_back(TMessageAnswer::Yes);
-    manage(selectBoth);
+    EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_TRUE(QFileInfo::exists(templateFile(mainGroup(), "001")));
     EXPECT_TRUE(QFileInfo::exists(pictureFile(mainGroup(), "001")));
     EXPECT_FALSE(QFileInfo::exists(templateFile(mainGroup(), "002")));
