@@ -378,7 +378,7 @@ void TResizer::updateGrabs()
             showGrabs(*frame);
         const TColor colours[] = {NormalColor, MultiColor, LockColor};
         for (TSizer* grab : frame->grabs)
-            grab->setColour(colours[qBound(0, frame->SelType, 2)]);
+            grab->setLook(colours[qBound(0, frame->SelType, 2)], frame->locked);
     }
 }
 

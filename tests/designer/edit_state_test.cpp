@@ -147,6 +147,26 @@ TEST_F(EditState, ABrowserWithoutAPageShowsItsNameAfterAPageChange)
     EXPECT_EQ(named->Caption(), "") << "one that names a page keeps its caption";
 }
 
+// All three grab colours are red by default: a locked object's grabs are
+// told apart by their shape.
+TEST_F(EditState, ALockedObjectsGrabsAreHollow)
+{
+    QWidget* label = create(kindLabel, {300, 300});
+    ASSERT_TRUE(label);
+    select({label});
+    const TMover* frame = resizer().frameOf(label);
+    const QImage unlocked = frame->grabs[0]->grab().toImage();
+    EXPECT_EQ(unlocked.pixel(2, 2), unlocked.pixel(0, 0));
+    actions().lock->trigger();
+    ASSERT_TRUE(frame->locked);
+    for (TSizer* grab : frame->grabs) {
+        EXPECT_EQ(grab->colour(), m_form->settings().LColor);
+        const QImage image = grab->grab().toImage();
+        EXPECT_EQ(image.pixel(0, 0), unlocked.pixel(0, 0)) << "the edge keeps the colour";
+        EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(Qt::white));
+    }
+}
+
 class EditStateOnSeveralPages : public EditState {
 protected:
     void SetUp() override { startOn(QStringLiteral("Example1")); }
