@@ -6,6 +6,7 @@
 #include "designer/edit_form.h"
 #include "grid_edit_command.h"
 #include "object_sheets.h"
+#include "page_links.h"
 #include "page_name_check.h"
 #include "property_delegate.h"
 #include "project/page_name_lists.h"
@@ -291,14 +292,27 @@ void TPropertyGrid::apply(int row, bool full)
         setCellQuietly(row, oldValue);
         return;
     }
+    // The actions that show the page by its name may follow it, in the same step.
+    const TPageLinks links = pageName && m_document && text != oldValue
+                                 ? linksToPage(m_document->pages(), oldValue)
+                                 : TPageLinks{};
+    const bool following = links.count() > 0 && askToFollowRename(links, oldValue, text);
     m_applying = true;
     const TTargetState before = m_target.capture();
     const TApplyOutcome outcome = definition.rule.apply(m_target.data(), text, full);
     if (outcome.stored)
         afterApplied(row, oldValue);
-    if (outcome.stored && m_document)
-        m_document->undoStack().push(new TGridEditCommand(m_target, definition.label, before,
-                                                          m_target.capture(), true, m_edit));
+    if (outcome.stored && m_document) {
+        QUndoStack& stack = m_document->undoStack();
+        if (following)
+            stack.beginMacro(QStringLiteral("Rename ") + oldValue);
+        stack.push(new TGridEditCommand(m_target, definition.label, before, m_target.capture(),
+                                        true, m_edit));
+        if (following) {
+            followRename(links, text, stack);
+            stack.endMacro();
+        }
+    }
     if (full)
         ++m_edit;
     m_applying = false;
