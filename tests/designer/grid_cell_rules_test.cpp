@@ -1,6 +1,8 @@
 #include "property_grid_fixture.h"
 
+#include "controls/my_image.h"
 #include "designer/property_grid/sheet_builder.h"
+#include "platform/picture.h"
 #include "support/recording_message_service.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,22 @@ TEST_F(GridCellRules, AnObjectsWidthAndHeightAreClampedToAVisibleSize)
         EXPECT_EQ(grid().valueAt(grid().rowOf(each.label)), QString::number(each.stored));
     }
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// An edit that sizes the object shows the new size in its rows at once.
+TEST_F(GridCellRules, TheSizeRowsFollowAnObjectThatSizesItself)
+{
+    QWidget& object = m_project.addObject(kindImage);
+    auto& image = static_cast<TMyImage&>(object);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    image.setPicture(TPicture::fromImage(picture));
+    grid().showObject(image, *m_project.mainPage);
+    ASSERT_NE(image.size(), QSize(40, 30));
+    grid().editRow("DisplayStyle", "AutoSize");
+    ASSERT_EQ(image.size(), QSize(40, 30));
+    EXPECT_EQ(grid().valueAt(grid().rowOf("Width")), "40");
+    EXPECT_EQ(grid().valueAt(grid().rowOf("Height")), "30");
 }
 
 } // namespace

@@ -253,6 +253,7 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
         definition.rule.shownAfterPick ? definition.rule.shownAfterPick : definition.rule.render;
     setCellQuietly(row, shown(m_target.data()));
     m_target.showObjectChanges();
+    showGeometry(row);
     Q_EMIT edited();
 }
 
@@ -263,6 +264,23 @@ void TPropertyGrid::cellChanged(QTableWidgetItem* changed)
     const int row = changed->row();
     m_rows[static_cast<size_t>(row)].value = changed->text();
     apply(row, false);
+}
+
+// An edit may size the object (AutoSize, a display style, a longer
+// caption): its geometry rows show its bounds now, but the row being
+// edited keeps the text typed into it.
+void TPropertyGrid::showGeometry(int editedRow)
+{
+    if (!m_target.isObject())
+        return;
+    for (const char* label : {"Left", "Top", "Width", "Height"}) {
+        const int row = rowOf(QLatin1String(label));
+        if (row < 0 || row == editedRow)
+            continue;
+        const QString now = m_definitions[static_cast<size_t>(row)]->rule.render(m_target.data());
+        if (now != m_rows[static_cast<size_t>(row)].value)
+            setCellQuietly(row, now);
+    }
 }
 
 void TPropertyGrid::setCellQuietly(int row, const QString& text)
@@ -324,6 +342,7 @@ void TPropertyGrid::apply(int row, bool full)
     if (!outcome.stored)
         return;
     m_target.showObjectChanges();
+    showGeometry(row);
     if (definition.place == TRowPlace::ActionHead)
         reshapeActionRows(row);
     else if (definition.label == u"Browser Style")

@@ -73,6 +73,7 @@ private:
     void clearBrowserContentForStyle(int styleRow);
     void setCellQuietly(int row, const QString& text);
     void renameInPageLists(const QString& oldName, const QString& newName);
+    void showGeometry(int editedRow);
 
     TDesignerDocument* m_document = nullptr;
     TGridTarget m_target;
