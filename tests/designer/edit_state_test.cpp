@@ -176,13 +176,13 @@ TEST_F(EditStateOnSeveralPages, TheObjectListShowsThePageAfterAPageChange)
 {
     ASSERT_GE(m_form->pageTabs().count(), 2);
     ASSERT_FALSE(resizer().frames().empty());
-    select({resizer().frames().back()->object});
+    select({resizer().frames().front()->object});
     const QComboBox& list = m_form->objectList().box();
-    ASSERT_NE(list.currentIndex(), 0);
+    ASSERT_EQ(list.currentIndex(), 1);
     m_form->pageTabs().setCurrentIndex(1);
-    m_form->pageTabs().setCurrentIndex(0);
+    ASSERT_GE(list.count(), 2) << "the other page has objects too";
     EXPECT_TRUE(current().selectedObjects().isEmpty());
-    EXPECT_EQ(list.currentIndex(), 0) << "the page's own entry";
+    EXPECT_EQ(list.currentIndex(), 0) << "the page's own entry, not one of its objects";
 }
 
 TEST_F(EditState, TheObjectSizeDialogStartsAtTheGridStepWithSeveralSelected)
