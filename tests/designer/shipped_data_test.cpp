@@ -1,9 +1,13 @@
 #include "shipped_project_fixture.h"
 
+#include "controls/anti_aliased_label.h"
 #include "controls/my_label.h"
 #include "designer/designer_document.h"
 #include "designer/edit_form.h"
+#include "objects/component_text.h"
 #include "storage/page_record.h"
+
+#include <QDirIterator>
 
 namespace {
 
@@ -25,6 +29,32 @@ TEST_F(ShippedExample, LabelsGoBackToTheirOwnTextColourWhenThePointerLeaves)
         }
     }
     EXPECT_GT(labels, 0);
+}
+
+// An effect label dropped from a shipped template shows its caption whole.
+TEST(ShippedObjectTemplates, EffectLabelsAreStoredLargeEnoughForTheirCaption)
+{
+    int checked = 0;
+    QDirIterator files(QStringLiteral(QUILL_FIXTURES "/../../assets/Option/Objects"), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QByteArray text = fileBytes(path);
+        const QByteArray firstLine = text.left(text.indexOf('\n'));
+        if (!firstLine.contains(": TMALabel") && !firstLine.contains(": TMALinkLabel"))
+            continue;
+        const std::unique_ptr<QWidget> object = readComponentText(text);
+        auto* label = qobject_cast<TAntiAliasedLabel*>(object.get());
+        if (!label)
+            continue;
+        const QSize stored = label->size();
+        label->AutoSize = true;
+        label->fitToCaption();
+        EXPECT_GE(stored.width(), label->width()) << path.toStdString();
+        EXPECT_GE(stored.height(), label->height()) << path.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace
