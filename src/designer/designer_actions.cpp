@@ -75,8 +75,6 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     a.copy = item(*edit, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C);
     a.paste = item(*edit, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V);
     a.deleteObjects = item(*edit, QStringLiteral("Delete"), Qt::CTRL | Qt::Key_Delete);
-    // The plain key too; a text field that has the focus keeps it for itself.
-    a.deleteObjects->setShortcuts({Qt::CTRL | Qt::Key_Delete, Qt::Key_Delete});
     a.clear = item(*edit, QStringLiteral("Clear"));
     edit->addSeparator();
     a.bringToFront = item(*edit, QStringLiteral("Bring to Front"));
@@ -86,12 +84,7 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     // Ctrl+N stays with "New Project...".
     a.clone = item(*edit, QStringLiteral("Clone"), Qt::CTRL | Qt::Key_D);
     a.selectAll = item(*edit, QStringLiteral("Select All"));
-    // The nudges have no menu entry, and Select All shows none in its
-    // entry; the window carries their keys.
-    auto* selectAllKey = new QAction(QStringLiteral("CtrlA"), &window);
-    selectAllKey->setShortcut(QKeySequence::SelectAll);
-    window.addAction(selectAllKey);
-    QObject::connect(selectAllKey, &QAction::triggered, a.selectAll, &QAction::trigger);
+    // The nudges have no menu entry; the window carries their keys.
     const std::pair<const char*, QKeyCombination> nudges[] = {
         {"CtrlUp", Qt::CTRL | Qt::Key_Up},         {"CtrlDown", Qt::CTRL | Qt::Key_Down},
         {"CtrlRight", Qt::CTRL | Qt::Key_Right},   {"CtrlLeft", Qt::CTRL | Qt::Key_Left},
@@ -167,6 +160,21 @@ void addHelpMenu(QMenuBar& bar, TDesignerActions& a)
 }
 
 } // namespace
+
+void addDesignSurfaceKeys(QWidget& designArea, const TDesignerActions& actions)
+{
+    const std::pair<QKeySequence, QAction*> keys[] = {
+        {QKeySequence(Qt::Key_Delete), actions.deleteObjects},
+        {QKeySequence::SelectAll, actions.selectAll},
+    };
+    for (const auto& [key, command] : keys) {
+        auto* action = new QAction(command->text(), &designArea);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        designArea.addAction(action);
+        QObject::connect(action, &QAction::triggered, command, &QAction::trigger);
+    }
+}
 
 TDesignerActions createDesignerMenus(QMainWindow& window, QUndoGroup& undoGroup)
 {

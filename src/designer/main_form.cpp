@@ -89,6 +89,7 @@ void TMainForm::buildWindow()
     m_palette = new TObjectPalette(*m_actions.objectsMenu, this);
     addToolBar(Qt::TopToolBarArea, m_palette);
     setCentralWidget(buildClientArea());
+    addDesignSurfaceKeys(*m_designArea, m_actions);
     // The base folder's panel grows with the window, so that a long path shows whole.
     m_statusPanels[0] = new QLabel;
     m_statusPanels[0]->setFixedWidth(201);

@@ -39,13 +39,7 @@ protected:
         return current().selectedObjects().value(0);
     }
 
-    void select(const QList<QWidget*>& objects)
-    {
-        resizer().clearSelection();
-        for (QWidget* object : objects)
-            resizer().toggleSelected(*resizer().frameOf(object));
-        Q_EMIT current().selectionChanged();
-    }
+    void select(const QList<QWidget*>& objects) { selectObjects(current(), objects); }
 };
 
 TEST_F(EditState, TheObjectMenuOffersTheEditMenusItems)

@@ -63,13 +63,7 @@ protected:
         return current().selectedObjects().value(0);
     }
 
-    void select(const QList<QWidget*>& objects)
-    {
-        resizer().clearSelection();
-        for (QWidget* object : objects)
-            resizer().toggleSelected(*resizer().frameOf(object));
-        Q_EMIT current().selectionChanged();
-    }
+    void select(const QList<QWidget*>& objects) { selectObjects(current(), objects); }
 
     QMap<QString, QByteArray> save()
     {
