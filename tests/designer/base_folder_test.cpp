@@ -80,4 +80,18 @@ TEST_F(BaseFolder, ARelativeFolderTypedInTheWizardBecomesAbsolute)
     EXPECT_EQ(form->document().baseFolder(), m_folder.filePath("typed"));
 }
 
+// Two designers on two projects can be told apart by their titles.
+TEST_F(BaseFolder, TheTitleNamesTheProjectAndShowsUnsavedChanges)
+{
+    m_folder.addShippedProject();
+    const auto form = startDesigner(m_folder);
+    const QString folder = QDir::toNativeSeparators(m_folder.filePath("CDROM"));
+    EXPECT_EQ(form->windowTitle(), "Quillmere - " + folder + "[*]");
+    EXPECT_FALSE(form->isWindowModified());
+    form->document().markModified();
+    EXPECT_TRUE(form->isWindowModified());
+    ASSERT_TRUE(form->save());
+    EXPECT_FALSE(form->isWindowModified());
+}
+
 } // namespace
