@@ -75,7 +75,7 @@ void TMyMediaPlayer::Loaded()
 
 void TMyMediaPlayer::prepareForPage(const QString& baseFolder)
 {
-    const QString path = resolveStoredPath(baseFolder, Files);
+    const QString path = resolveConfinedStoredPath(baseFolder, Files).value_or(QString());
     const bool present = !Files.isEmpty() && QFileInfo(path).isFile();
     if (present)
         FileName = path;

@@ -98,10 +98,15 @@ void TMySlideShow::prepareForPage(const QString& baseFolder)
 {
     m_picShow->setCursor(cursor());
     if (!PicPath.isEmpty()) {
-        const QString folder = resolveStoredPath(baseFolder, PicPath) + u'/';
-        if (QFileInfo(folder).isDir()) {
+        const std::optional<QString> found = resolveConfinedStoredPath(baseFolder, PicPath);
+        const QString folder = found.value_or(QString()) + u'/';
+        if (found && QFileInfo(folder).isDir()) {
             PicPath = folder;
             loadList(PicPath);
+            // A picture that is a link out of the disc is not shown.
+            m_pictures.removeIf([&](const QString& name) {
+                return !pathConfinedTo(baseFolder, m_folder + name);
+            });
             updateButtons();
             if (Play)
                 start();
