@@ -38,6 +38,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
@@ -218,6 +219,9 @@ void TMainForm::connectDesignSurface()
     context.toolUsed = [this] { m_palette->chooseTool(0); };
     context.selectedTemplateFiles = [this] { return m_templateStrip->selectedItemFiles(); };
     context.templateGroupFolder = [this] { return m_templateStrip->groupFolder(); };
+    context.isTemplateDragSource = [this](const QObject* source) {
+        return source == &m_templateStrip->itemList();
+    };
     context.contextMenu = m_objectMenu;
     connect(m_designPages.get(), &TDesignPages::selectionChanged, this, &TMainForm::showSelection);
     m_pageCommands = new TPageCommands(
