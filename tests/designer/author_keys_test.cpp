@@ -12,12 +12,7 @@
 namespace {
 
 // Keys an author expects, beside the ones the menus name.
-class AuthorKeys : public TShippedProjectTest {
-protected:
-    TEditForm& current() const { return *m_form->designPages().currentForm(); }
-    TResizer& resizer() const { return current().resizer(); }
-    TDesignGlass& glass() const { return *current().findChild<TDesignGlass*>(); }
-};
+using AuthorKeys = TShippedSurfaceTest;
 
 TEST_F(AuthorKeys, DeleteCtrlAAndCtrlYWorkOnTheDesignSurface)
 {

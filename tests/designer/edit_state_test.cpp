@@ -26,16 +26,13 @@ namespace {
 
 // What the commands offer and what the views show for the selection of
 // the current page.
-class EditState : public TShippedProjectTest {
+class EditState : public TShippedSurfaceTest {
 protected:
-    TEditForm& current() const { return *m_form->designPages().currentForm(); }
-    TResizer& resizer() const { return current().resizer(); }
-    const TDesignerActions& actions() const { return m_form->actions(); }
 
     QWidget* create(int kind, QPoint at)
     {
         m_form->palette().chooseTool(kind);
-        click(*current().findChild<TDesignGlass*>(), at);
+        click(glass(), at);
         return current().selectedObjects().value(0);
     }
 

@@ -36,12 +36,8 @@ QStringList childNames(const QWidget& form)
     return names;
 }
 
-class EditingCommands : public TShippedProjectTest {
+class EditingCommands : public TShippedSurfaceTest {
 protected:
-    TEditForm& current() const { return *m_form->designPages().currentForm(); }
-    TResizer& resizer() const { return current().resizer(); }
-    TDesignGlass& glass() const { return *current().findChild<TDesignGlass*>(); }
-    const TDesignerActions& actions() const { return m_form->actions(); }
     TEditingCommands& commands() const { return m_form->editingCommands(); }
     QUndoStack& stack() const { return m_form->document().undoStack(); }
     QAction* alignItem(TAlignCommand command) const

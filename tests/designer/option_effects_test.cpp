@@ -13,12 +13,8 @@ namespace {
 
 // The Option menu acts on the page being designed at once, without a
 // change of page in between.
-class OptionEffects : public TShippedProjectTest {
+class OptionEffects : public TShippedSurfaceTest {
 protected:
-    TEditForm& current() const { return *m_form->designPages().currentForm(); }
-    TResizer& resizer() const { return current().resizer(); }
-    TDesignGlass& glass() const { return *current().findChild<TDesignGlass*>(); }
-    const TDesignerActions& actions() const { return m_form->actions(); }
 
     QWidget* createLabel(QPoint at)
     {
