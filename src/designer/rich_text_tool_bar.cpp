@@ -64,7 +64,7 @@ QIcon linesIcon(Qt::Alignment alignment, bool bullets = false)
 }
 
 QAction* toggle(QToolBar& bar, const QString& hint, const QIcon& icon,
-               QKeySequence::StandardKey key = QKeySequence::UnknownKey)
+                QKeySequence::StandardKey key = QKeySequence::UnknownKey)
 {
     QAction* action = command(bar, hint, icon, key);
     action->setCheckable(true);
@@ -165,8 +165,8 @@ void TRichTextToolBar::addFontStyles()
                       QKeySequence::Italic);
     look.setItalic(false);
     look.setUnderline(true);
-    m_underline = toggle(*this, QStringLiteral("Underline"),
-                         letterIcon(QStringLiteral("U"), look), QKeySequence::Underline);
+    m_underline = toggle(*this, QStringLiteral("Underline"), letterIcon(QStringLiteral("U"), look),
+                         QKeySequence::Underline);
     connect(m_bold, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat format;
         format.setFontWeight(on ? QFont::Bold : QFont::Normal);

@@ -28,7 +28,6 @@ namespace {
 // the current page.
 class EditState : public TShippedSurfaceTest {
 protected:
-
     QWidget* create(int kind, QPoint at)
     {
         m_form->palette().chooseTool(kind);
@@ -42,11 +41,19 @@ protected:
 TEST_F(EditState, TheObjectMenuOffersTheEditMenusItems)
 {
     const TDesignerActions& a = actions();
-    const QList<QAction*> expected = {
-        a.startAction, a.clickAction,         a.alignMenu->menuAction(), a.sizeMenu->menuAction(),
-        a.copy,        a.paste,               a.deleteObjects,           a.clear,
-        a.bringToFront, a.sendToBack,         a.lock,                    a.clone,
-        a.selectAll};
+    const QList<QAction*> expected = {a.startAction,
+                                      a.clickAction,
+                                      a.alignMenu->menuAction(),
+                                      a.sizeMenu->menuAction(),
+                                      a.copy,
+                                      a.paste,
+                                      a.deleteObjects,
+                                      a.clear,
+                                      a.bringToFront,
+                                      a.sendToBack,
+                                      a.lock,
+                                      a.clone,
+                                      a.selectAll};
     QList<QAction*> items;
     for (QAction* action : m_form->objectContextMenu().actions())
         if (!action->isSeparator())
@@ -56,8 +63,8 @@ TEST_F(EditState, TheObjectMenuOffersTheEditMenusItems)
     for (const QAction* action : items)
         captions += action->text();
     EXPECT_EQ(captions, QStringList({"&Start Action", "&Click Action", "Align", "Size", "Copy",
-                                     "Paste", "Delete", "Clear", "Bring to Front",
-                                     "Send to Back", "Lock", "Clone", "Select All"}));
+                                     "Paste", "Delete", "Clear", "Bring to Front", "Send to Back",
+                                     "Lock", "Clone", "Select All"}));
 }
 
 // Copy puts the objects on the system clipboard as well; once they are

@@ -67,7 +67,6 @@ protected:
         EXPECT_TRUE(m_form->save());
         return savedProject(m_base);
     }
-
 };
 
 TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)

@@ -15,7 +15,6 @@ namespace {
 // change of page in between.
 class OptionEffects : public TShippedSurfaceTest {
 protected:
-
     QWidget* createLabel(QPoint at)
     {
         m_form->palette().chooseTool(kindLabel);

@@ -21,10 +21,7 @@ protected:
         m_project.grid.showPage(m_sub);
     }
 
-    QStringList links() const
-    {
-        return {objectPropertyText(m_button, "Files"), m_exit.Files};
-    }
+    QStringList links() const { return {objectPropertyText(m_button, "Files"), m_exit.Files}; }
 
     TGridProject m_project;
     A_CForm& m_sub = m_project.addPage("Details", "SubPage0");

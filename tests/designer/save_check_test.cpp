@@ -36,8 +36,8 @@ protected:
         QStringList texts;
         const QTreeWidget& list = m_form->discCheckReport().problemList();
         for (int i = 0; i < list.topLevelItemCount(); ++i)
-            texts += list.topLevelItem(i)->text(0) + " | " + list.topLevelItem(i)->text(1) +
-                     " | " + list.topLevelItem(i)->text(2);
+            texts += list.topLevelItem(i)->text(0) + " | " + list.topLevelItem(i)->text(1) + " | " +
+                     list.topLevelItem(i)->text(2);
         return texts;
     }
 
@@ -109,7 +109,8 @@ TEST_F(DesignerSaveCheck, TheReportNamesObjectsAsTheObjectListDoesAndGoesToThem)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(form.selectedObjects(), QList<QWidget*>{object});
-    EXPECT_TRUE(m_form->objectList().entryText(m_form->objectList().box().currentIndex())
+    EXPECT_TRUE(m_form->objectList()
+                    .entryText(m_form->objectList().box().currentIndex())
                     .contains(object->objectName()));
 }
 

@@ -57,6 +57,5 @@ void followRename(const TPageLinks& links, const QString& newName, QUndoStack& s
     }
     for (QWidget* object : links.objects)
         stack.push(new TObjectPropertiesCommand(
-            showSubPage, *object,
-            {{QStringLiteral("Files"), TDfmValue::fromString(newName)}}));
+            showSubPage, *object, {{QStringLiteral("Files"), TDfmValue::fromString(newName)}}));
 }
