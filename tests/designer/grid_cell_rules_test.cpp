@@ -1,8 +1,8 @@
 #include "property_grid_fixture.h"
 
 #include "controls/my_image.h"
-#include "designer/property_grid/sheet_builder.h"
 #include "platform/picture.h"
+#include "platform/platform_limits.h"
 #include "support/recording_message_service.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST_F(GridCellRules, AnObjectsWidthAndHeightAreClampedToAVisibleSize)
     } cases[] = {
         {"Width", "-50", 1},
         {"Height", "0", 1},
-        {"Width", "99999", TSheetBuilder::maxObjectExtent},
+        {"Width", "99999", MaxExtent},
         {"Height", "77", 77},
     };
     for (const auto& each : cases) {

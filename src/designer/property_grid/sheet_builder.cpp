@@ -2,6 +2,7 @@
 
 #include "platform/font.h"
 #include "platform/picture.h"
+#include "platform/platform_limits.h"
 #include "valuenames/value_names.h"
 
 TSheetBuilder& TSheetBuilder::add(const QString& label, TCellKind kind, TRowRule rule,
@@ -129,7 +130,7 @@ TSheetBuilder& TSheetBuilder::geometryBlock(bool tellInvalid)
     // An object of no size could not be seen or grabbed any more.
     TIntegerLimits size = place;
     size.min = 1;
-    size.max = maxObjectExtent;
+    size.max = MaxExtent;
     size.showStored = true;
     integer(QStringLiteral("Left"), QStringLiteral("Left"), place);
     integer(QStringLiteral("Top"), QStringLiteral("Top"), place);

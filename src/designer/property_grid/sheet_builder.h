@@ -40,9 +40,8 @@ public:
     TSheetBuilder& hintBlock();
     TSheetBuilder& commentBlock();
     // `tellInvalid`: a text that is no number is told, not only set back.
-    // Width and Height are clamped to 1 ... maxObjectExtent.
+    // Width and Height are clamped to 1 ... MaxExtent.
     TSheetBuilder& geometryBlock(bool tellInvalid = false);
-    static constexpr int maxObjectExtent = 8192;
     TSheetBuilder& actionBlock(const QString& filesPath = QStringLiteral("Files"));
     // The anti-aliased text settings under `path` ("Effect", "Text", ...).
     TSheetBuilder& effectBlock(const QString& path, bool withTransparent);
