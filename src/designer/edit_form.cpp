@@ -194,9 +194,7 @@ void TEditForm::applySettings()
         m_resizer->GridY = settings->GridY;
         m_resizer->SnaptoGrid = settings->SnaptoGrid;
         m_resizer->KeepInParent = settings->KeepInForm;
-        m_resizer->NormalColor = settings->NColor;
-        m_resizer->MultiColor = settings->MColor;
-        m_resizer->LockColor = settings->LColor;
+        m_resizer->setGrabColours(settings->NColor, settings->MColor, settings->LColor);
     }
     applyShape();
     update();

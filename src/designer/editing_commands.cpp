@@ -85,11 +85,11 @@ TEditingCommands::TEditingCommands(const TDesignerActions& actions, TDesignPages
     connectActions();
     if (QClipboard* clipboard = QApplication::clipboard()) {
         const auto offered = [this, clipboard] {
-            m_systemClipboardOffers = mayHoldObjects(clipboard->mimeData());
+            m_systemClipboardOffers = offersObjectsFromElsewhere(clipboard->mimeData());
             refreshAvailability();
         };
         connect(clipboard, &QClipboard::dataChanged, this, offered);
-        m_systemClipboardOffers = mayHoldObjects(clipboard->mimeData());
+        m_systemClipboardOffers = offersObjectsFromElsewhere(clipboard->mimeData());
     }
 }
 
@@ -202,12 +202,15 @@ void TEditingCommands::paste()
         pasteOnto(*form, sources);
         return;
     }
-    // From another window or project: the blocks on the system clipboard.
+    // From another designer: the blocks on the system clipboard. What this
+    // one copied there names objects that are gone by now.
+    const QClipboard* clipboard = QApplication::clipboard();
+    const QMimeData* offered = clipboard ? clipboard->mimeData() : nullptr;
+    if (mayHoldObjects(offered) && !offersObjectsFromElsewhere(offered))
+        return;
     QWidget scratch;
     QList<QWidget*> read;
-    const QClipboard* clipboard = QApplication::clipboard();
-    const QString refused =
-        readTransferredObjects(clipboard ? clipboard->mimeData() : nullptr, scratch, read);
+    const QString refused = readTransferredObjects(offered, scratch, read);
     if (!refused.isEmpty()) {
         showInformation(refused);
         return;
@@ -360,7 +363,9 @@ void TEditingCommands::size(TSizeCommand command)
     if (command == TSizeCommand::WidthToValue || command == TSizeCommand::HeightToValue) {
         const bool width = command == TSizeCommand::WidthToValue;
         const int step = width ? form->resizer().GridX : form->resizer().GridY;
-        const TMover* current = form->resizer().currentFrame();
+        // Several selected objects have no current one to take the size from.
+        const TMover* current =
+            form->selectedObjects().size() == 1 ? form->resizer().currentFrame() : nullptr;
         const int shown = !current ? step : width ? current->bounds().width()
                                                   : current->bounds().height();
         const std::optional<int> entered =

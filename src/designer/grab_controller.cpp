@@ -356,6 +356,14 @@ void TResizer::placeGrabs(TMover& frame)
         frame.grabs[size_t(i)]->move(positions[size_t(i)]);
 }
 
+void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
+{
+    NormalColor = normal;
+    MultiColor = multi;
+    LockColor = locked;
+    updateGrabs();
+}
+
 // Grabs exist exactly for the selected frames, in their selection colour.
 void TResizer::updateGrabs()
 {
@@ -370,7 +378,7 @@ void TResizer::updateGrabs()
             showGrabs(*frame);
         const TColor colours[] = {NormalColor, MultiColor, LockColor};
         for (TSizer* grab : frame->grabs)
-            grab->setColour(colours[qBound(0, frame->SelType, 2)]);
+            grab->setLook(colours[qBound(0, frame->SelType, 2)], frame->locked);
     }
 }
 

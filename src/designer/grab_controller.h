@@ -66,6 +66,8 @@ public:
     // Selects the frames a rubber band takes; the others lose the selection.
     void selectByBand(const TEdges& band);
     void setLocked(TMover& frame, bool locked);
+    // The grabs shown now take the new colours too.
+    void setGrabColours(TColor normal, TColor multi, TColor locked);
 
     // The object takes the bounds; its grabs and hint follow.
     void setObjectBounds(QWidget& object, const QRect& bounds);

@@ -13,6 +13,7 @@
 #include "support/recording_sound_service.h"
 
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -344,6 +345,22 @@ TEST_F(SurfaceDrops, ADropLandsOnTheGridBelowThePointWhateverSnappingSays)
     EXPECT_EQ(objectPropertyText(*dropped, "Caption"), "Dropped");
     EXPECT_EQ(m_form->selectedObjects(), QList<QWidget*>{dropped});
     EXPECT_EQ(m_page.TextViewerNames, QStringList({"Label1", "Label2"}));
+}
+
+// Text or files dragged from another program are no template items, even
+// while the strip has items selected.
+TEST_F(SurfaceDrops, ADragFromElsewhereDropsNothing)
+{
+    m_selected = {labelItem()};
+    m_context.isTemplateDragSource = [](const QObject* source) { return source != nullptr; };
+    QMimeData data;
+    data.setText(QStringLiteral("from another program"));
+    QDragEnterEvent enter({40, 40}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&glass(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&glass(), &drop);
+    EXPECT_TRUE(resizer().frames().empty());
 }
 
 TEST_F(SurfaceDrops, ABackImageItemEndsTheDrop)

@@ -6,13 +6,13 @@
 #include "designer/designer_document.h"
 #include "designer/help_commands.h"
 #include "designer/info_new_form.h"
-#include "designer/not_available.h"
 #include "designer/object_palette.h"
 #include "designer/property_pane.h"
 #include "designer/template_strip.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
+#include "templates/convert_form.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -126,12 +127,23 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
                                    "Shift+Down", "Shift+Right", "Shift+Left"}));
 }
 
-TEST_F(DesignerWindow, CommandsOfLaterWorkSaySoInsteadOfDoingNothing)
+TEST_F(DesignerWindow, TheTemplateItemOpensTheConversionWindowOnTheDesignersFolder)
 {
+    QString folder;
+    bool buttonsShown = false;
+    m_dialogs.answers.push_back([&](QDialog& dialog) {
+        auto& conversion = dynamic_cast<TConvertForm&>(dialog);
+        folder = conversion.designerFolder();
+        buttonsShown = !conversion.findChildren<QPushButton*>().isEmpty();
+        for (const QPushButton* button : conversion.findChildren<QPushButton*>())
+            buttonsShown = buttonsShown && !button->isHidden();
+        return int(QDialog::Rejected);
+    });
     m_form->actions().templateConversion->trigger();
-    ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_EQ(m_messages.shown[0].text, notAvailableText("Template"));
-    EXPECT_EQ(m_messages.shown[0].caption, "Information");
+    EXPECT_EQ(m_dialogs.titles, QStringList{"Convert Template"});
+    EXPECT_EQ(folder, m_form->folders().designerFolder);
+    EXPECT_TRUE(buttonsShown) << "both buttons are offered";
+    EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_FALSE(m_form->document().isModified());
 }
 
