@@ -43,13 +43,20 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quill_app_id}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${quill_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/quillmere-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages are kept compressed, without a time stamp in the header.
+set(man_page ${CMAKE_BINARY_DIR}/quillmere-cli.1.gz)
+add_custom_command(OUTPUT ${man_page}
+  COMMAND gzip -9n -c ${CMAKE_CURRENT_LIST_DIR}/quillmere-cli.1 > ${man_page}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/quillmere-cli.1
+  VERBATIM)
+add_custom_target(man_page DEPENDS ${man_page})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Everything an installation takes from the build, so that the package is
 # made without building the tests and benchmarks.
 add_custom_target(installable)
 add_dependencies(installable Quillmere quillmere-cli quillmere-media quillmere-web shipped_content
-                 app_icons user_guide)
+                 app_icons man_page user_guide)
 if(TARGET player_runtime)
   add_dependencies(installable player_runtime)
 endif()
