@@ -208,7 +208,7 @@ sleep 1
 import -window root "$output_dir/4-disc.png"
 pass "the saved disc started from autorun.sh and shows its main page (4-disc.png)"
 kill "$disc_pid" "$designer_pid" 2>/dev/null || true
-wait_for eval '! has_window "^Main Page$"' || true
+wait "$disc_pid" "$designer_pid" 2>/dev/null || true
 
 as_author QT_SCALE_FACTOR=2 "$exec_line" >"$output_dir/designer-scale-2.log" 2>&1 &
 designer_pid=$!
