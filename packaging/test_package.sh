@@ -187,19 +187,27 @@ click_in '^New Project$' 482 377
 wait_for eval '! has_window "^New Project$"' || fail "OK did not close the wizard (2-wizard.png)"
 pass "the wizard made a project in ~/Disc (2-wizard.png)"
 
+# "Add Label" on the palette (the first tool after "Select"), then a click
+# on the page, which lies in the middle of the design area.
 xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+xdotool mousemove --window "$main_window" 73 75 click 1
+sleep 0.5
+xdotool mousemove --window "$main_window" 700 400 click 1
+sleep 0.5
 xdotool key ctrl+s
 saved() {
   [ -f "$root$disc/AutoRunSrc/AutoRunSrc.bin" ] && [ -f "$root$disc/autorun.sh" ] &&
-    [ -f "$root$disc/AutoRunLib/autorun" ] && [ -f "$root$home/.config/Quillmere/Quillmere.ini" ]
+    [ -f "$root$disc/AutoRunLib/autorun" ] && [ -f "$root$home/.config/Quillmere/Quillmere.ini" ] &&
+    as_author "quillmere-cli dump $disc" 2>/dev/null | grep -qx '  object Label1: TMLabel'
 }
-wait_for saved || fail "Ctrl+S wrote no disc into ~/Disc and no settings into ~/.config/Quillmere"
+wait_for saved ||
+  fail "Ctrl+S wrote no disc with the added Label1 into ~/Disc, or no settings into ~/.config/Quillmere"
 import -window root "$output_dir/3-saved.png"
 grep -q "^DefaultPath=$disc" "$root$home/.config/Quillmere/Quillmere.ini" ||
   fail "the settings do not name ~/Disc"
 [ "$(cd "$root/usr/lib/quillmere" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum)" = \
   "$installed_sums" ] || fail "the designer changed its installed folder"
-pass "Ctrl+S saved the disc, and the settings went to ~/.config/Quillmere, the installed folder unchanged (3-saved.png)"
+pass "a label added on the palette, Ctrl+S saved the disc, and the settings went to ~/.config/Quillmere, the installed folder unchanged (3-saved.png)"
 
 as_author "sh $disc/autorun.sh" >"$output_dir/disc.log" 2>&1 &
 disc_pid=$!
