@@ -33,6 +33,8 @@ add_custom_target(app_icons DEPENDS ${icon_pngs})
 install(FILES ${app_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/quillmere DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Tells the designer that its folder is not the user's (src/designer/designer_folders.h).
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/installed-system-wide DESTINATION ${QUILL_DESIGNER_INSTALL_DIR})
 install(TARGETS quillmere-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The player's runtime as the build gathered it, exec bits kept.
 if(TARGET player_runtime)
