@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   pulseaudio pulseaudio-utils
   dbus-daemon at-spi2-core libglib2.0-bin
+  python3-markdown desktop-file-utils appstream dpkg-dev
 )
 if [ "${1:-}" = sanitizers ]; then
   # clang with its sanitizer and libFuzzer runtimes, and the symbolizer.

@@ -149,7 +149,7 @@ void addToolsMenu(QMenuBar& bar, TDesignerActions& a)
 void addHelpMenu(QMenuBar& bar, TDesignerActions& a)
 {
     QMenu* help = bar.addMenu(QStringLiteral("Help"));
-    a.help = item(*help, QStringLiteral("Quillmere &Help"));
+    a.help = item(*help, QStringLiteral("Quillmere &Help"), QKeySequence::HelpContents);
     a.technicSupport = item(*help, QStringLiteral("Technic Support"));
     a.homePage = item(*help, QStringLiteral("&Home Page"));
     a.whatsNew = item(*help, QStringLiteral("What's new"));

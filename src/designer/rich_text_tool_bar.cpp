@@ -105,7 +105,7 @@ TRichTextToolBar::TRichTextToolBar(QTextEdit& edit, QWidget* parent)
 void TRichTextToolBar::addEditCommands()
 {
     const auto editCommand = [this](const char* hint, QKeySequence::StandardKey key) {
-        return command(*this, QLatin1String(hint), commandIcon(QLatin1String(hint)), key);
+        return command(*this, QLatin1String(hint), toolIcon(QLatin1String(hint)), key);
     };
     QAction* cut = editCommand("Cut", QKeySequence::Cut);
     QAction* copy = editCommand("Copy", QKeySequence::Copy);

@@ -118,8 +118,8 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(menuItems(*topMenu(*m_form, "Tools")),
               QStringList({"Page Template Group...", "Object Template Group"}));
     EXPECT_EQ(menuItems(*topMenu(*m_form, "Help")),
-              QStringList({"Quillmere &Help", "Technic Support", "&Home Page", "What's new",
-                           "A&bout", "Template"}));
+              QStringList({"Quillmere &Help (F1)", "Technic Support", "&Home Page",
+                           "What's new", "A&bout", "Template"}));
     QStringList nudges;
     for (const QAction* nudge : m_form->actions().nudges)
         nudges += nudge->shortcut().toString();
@@ -303,14 +303,15 @@ TEST_F(DesignerWindow, DesignColoursAreKeptOnOkOnly)
 TEST_F(DesignerWindow, HelpLeadsToOurFileAndAddresses)
 {
     m_form->actions().help->trigger();
-    ASSERT_EQ(m_messages.shown.size(), 1u); // no help file beside this designer
-    EXPECT_TRUE(m_messages.shown[0].text.contains("help.html"));
-    writeFile(m_folder.filePath("help.html"), "<html></html>");
+    ASSERT_EQ(m_messages.shown.size(), 1u); // no guide beside this designer
+    EXPECT_TRUE(m_messages.shown[0].text.contains("guide/index.html"));
+    QDir(m_folder.path()).mkpath("guide");
+    writeFile(m_folder.filePath("guide/index.html"), "<html></html>");
     m_form->actions().help->trigger();
     m_form->actions().technicSupport->trigger();
     m_form->actions().homePage->trigger();
     ASSERT_EQ(m_shell.calls.size(), 3u);
-    EXPECT_EQ(m_shell.calls[0].target, m_folder.filePath("help.html"));
+    EXPECT_EQ(m_shell.calls[0].target, m_folder.filePath("guide/index.html"));
     EXPECT_EQ(m_shell.calls[1].target, supportAddress);
     EXPECT_EQ(m_shell.calls[2].target, homePageAddress);
     m_form->actions().about->trigger();
