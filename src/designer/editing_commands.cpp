@@ -223,6 +223,7 @@ void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources
     const TObjectFactory factory(settings);
     QList<QWidget*> clones;
     {
+        const TObjectsJoining joining(form);
         const TUndoMacro macro(m_pages.context().undoStack, QStringLiteral("Paste"));
         for (QWidget* source : sources) {
             const QPoint place(nextGridStep(source->x(), resizer.GridX),

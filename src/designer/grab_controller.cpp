@@ -31,12 +31,13 @@ QString originAndSize(const QRect& bounds, const QString& separator)
 TResizer::TResizer(QWidget& group)
     : QObject(&group)
     , m_group(group)
+    , m_grabLayer(&group)
 {
 }
 
 TResizer::~TResizer()
 {
-    // The grabs are the group window's children; they go with the frames.
+    // The grabs are the grab layer's children; they go with the frames.
     for (const auto& frame : m_frames)
         hideGrabs(*frame);
 }
@@ -332,9 +333,8 @@ QString TResizer::boundsHint(const TMover& frame)
 void TResizer::showGrabs(TMover& frame)
 {
     for (int i = 0; i < grabCount; ++i) {
-        frame.grabs[size_t(i)] = new TSizer(*this, i, m_group);
+        frame.grabs[size_t(i)] = new TSizer(*this, i, *m_grabLayer);
         frame.grabs[size_t(i)]->show();
-        frame.grabs[size_t(i)]->raise();
     }
     placeGrabs(frame);
 }

@@ -39,12 +39,25 @@ void collect(const TPropTable& table, const void* target, const QString& prefix,
 
 } // namespace
 
+void TPropTable::add(TProp prop)
+{
+    const QString folded = prop.name.toCaseFolded();
+    if (!m_byFoldedName.contains(folded))
+        m_byFoldedName.insert(folded, m_props.size());
+    if (!m_byName.contains(prop.name))
+        m_byName.insert(prop.name, m_byFoldedName.value(folded));
+    m_props.push_back(std::move(prop));
+}
+
 const TProp* TPropTable::find(const QString& name) const
 {
-    for (const TProp& prop : m_props)
-        if (prop.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &prop;
-    return nullptr;
+    auto found = m_byName.constFind(name);
+    if (found == m_byName.cend()) {
+        found = m_byFoldedName.constFind(name.toCaseFolded());
+        if (found == m_byFoldedName.cend())
+            return nullptr;
+    }
+    return &m_props[*found];
 }
 
 std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString& path)

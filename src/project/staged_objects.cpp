@@ -3,6 +3,8 @@
 #include "objects/dfm_value.h"
 #include "project_error.h"
 
+#include <vector>
+
 void TStagedObjects::backImageRead(TImage& image)
 {
     backImage = std::make_unique<TImage>();
@@ -13,13 +15,25 @@ void TStagedObjects::backImageRead(TImage& image)
     backImage->resize(image.size());
 }
 
+// A widget that changes windows walks the whole keyboard focus chain of the
+// window it leaves, and the holder's chain holds every staged object: the
+// holder joins the destination's window first, in one walk, so that each
+// object then moves within one window and its move walks nothing.
 void TStagedObjects::moveObjectsTo(QWidget& window)
 {
-    for (QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool hidden = child->isHidden();
-        child->setParent(&window);
-        child->setVisible(!hidden);
+    const QList<QWidget*> children = holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (children.isEmpty())
+        return;
+    std::vector<bool> shown;
+    shown.reserve(size_t(children.size()));
+    for (const QWidget* child : children)
+        shown.push_back(!child->isHidden());
+    holder.setParent(&window);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        children[i]->setParent(&window);
+        children[i]->setVisible(shown[size_t(i)]);
     }
+    holder.setParent(nullptr);
 }
 
 void readStagedObjects(const QStringList& lines, const TBlockReadSettings& settings,
