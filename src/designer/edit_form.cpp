@@ -319,13 +319,24 @@ void TEditForm::applyBorderStyle()
         show();
 }
 
+// While the window is hidden its order shows nowhere (nothing paints it,
+// no mouse reaches it): the glass goes on top once, when it is shown. A
+// page being read stays hidden while its objects join it.
 void TEditForm::bringGlassToFront()
 {
-    if (m_joiningBatches > 0) {
+    if (m_joiningBatches > 0 || !isVisible()) {
         m_glassBelowTop = true;
         return;
     }
+    m_glassBelowTop = false;
     m_glass->raise();
+}
+
+void TEditForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_glassBelowTop)
+        bringGlassToFront();
 }
 
 TObjectsJoining::TObjectsJoining(TEditForm& form)
@@ -338,7 +349,6 @@ TObjectsJoining::~TObjectsJoining()
 {
     if (!m_form || --m_form->m_joiningBatches > 0 || !m_form->m_glassBelowTop)
         return;
-    m_form->m_glassBelowTop = false;
     m_form->bringGlassToFront();
 }
 

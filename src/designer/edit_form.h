@@ -98,6 +98,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
@@ -133,7 +134,7 @@ private:
     TEdges m_band;
     TMover* m_hovered = nullptr;
     int m_joiningBatches = 0;
-    bool m_glassBelowTop = false; // an object joined while a batch was open
+    bool m_glassBelowTop = false; // objects joined while the raise waited
 };
 
 // While one lives, objects that join the window leave the glass where it
