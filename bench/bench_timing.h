@@ -20,6 +20,17 @@ template <typename Work> double secondsFor(Work&& work)
     return threadSeconds() - start;
 }
 
+// The wall clock, for work that waits for the disc.
+template <typename Work> double wallSecondsFor(Work&& work)
+{
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    work();
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
 inline double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());

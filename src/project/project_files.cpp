@@ -38,12 +38,25 @@ std::optional<QStringList> readPackedLines(const QString& path)
     return unpackLines(file.readAll());
 }
 
-QByteArray packLines(const QStringList& lines)
+namespace {
+
+QByteArray packed(QByteArray plain)
 {
-    QByteArray plain = encodeProjectLines(lines);
     QBuffer source(&plain);
     source.open(QIODevice::ReadOnly);
     QBuffer packed;
     TCompressCtrl().CompressStream(source, packed);
     return packed.data();
+}
+
+} // namespace
+
+QByteArray packLines(const QStringList& lines)
+{
+    return packed(encodeProjectLines(lines));
+}
+
+QByteArray packText(const QString& text)
+{
+    return packed(encodeProjectText(text));
 }

@@ -26,3 +26,5 @@ QStringList unpackLines(const QByteArray& packed);
 // short or one of its chunks is damaged.
 std::optional<QStringList> unpackWholeLines(const QByteArray& packed);
 QByteArray packLines(const QStringList& lines);
+// The same for the lines of a text (split at CR LF, CR or LF).
+QByteArray packText(const QString& text);

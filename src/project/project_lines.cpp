@@ -2,6 +2,7 @@
 
 #include "platform/byte_string.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -62,6 +63,43 @@ QByteArray encodeProjectLines(const QStringList& lines)
             bytes += toStoredBytes(line);
         bytes += "\r\n";
     }
+    return bytes;
+}
+
+QByteArray encodeProjectText(const QString& text)
+{
+    // Line ends and markers are found in the stored bytes: encoded whole,
+    // the text gives the bytes its lines give one by one.
+    static const std::array<QByteArray, 4> storedMarkers = [] {
+        std::array<QByteArray, 4> stored;
+        for (size_t i = 0; i < stored.size(); ++i)
+            stored[i] = toStoredBytes(markerText(i));
+        return stored;
+    }();
+    const QByteArray plain = toStoredBytes(text);
+    QByteArray bytes;
+    bytes.reserve(plain.size() + plain.size() / 16 + 2);
+    const auto appendLine = [&](QByteArrayView line) {
+        const auto marker = std::find(storedMarkers.begin(), storedMarkers.end(), line);
+        bytes += marker == storedMarkers.end() ? line
+                                               : QByteArrayView(markerBytes()[size_t(
+                                                     marker - storedMarkers.begin())]);
+        bytes += "\r\n";
+    };
+    qsizetype start = 0;
+    qsizetype at = 0;
+    while (at < plain.size()) {
+        const char c = plain[at];
+        if (c != '\r' && c != '\n') {
+            ++at;
+            continue;
+        }
+        appendLine(QByteArrayView(plain).sliced(start, at - start));
+        at += (c == '\r' && at + 1 < plain.size() && plain[at + 1] == '\n') ? 2 : 1;
+        start = at;
+    }
+    if (start < plain.size())
+        appendLine(QByteArrayView(plain).sliced(start));
     return bytes;
 }
 
