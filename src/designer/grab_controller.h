@@ -65,6 +65,9 @@ public:
     QList<QWidget*> selectedObjects() const;
 
     void selectOnly(TMover* frame);
+    // Selects exactly these frames, the grabs of all of them updated at
+    // once (a whole page, a paste).
+    void selectFrames(const std::vector<TMover*>& frames);
     void toggleSelected(TMover& frame);
     void clearSelection();
     // Selects the frames a rubber band takes; the others lose the selection.
