@@ -26,6 +26,26 @@ const QString& markerText(size_t index)
     return texts[index];
 }
 
+// Hands each line of the bytes to `take`, split at CR LF, CR or LF; a last
+// line without its break counts, an empty end does not.
+template <typename Take> void forEachLine(QByteArrayView bytes, Take&& take)
+{
+    qsizetype start = 0;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const char c = bytes[at];
+        if (c != '\r' && c != '\n') {
+            ++at;
+            continue;
+        }
+        take(bytes.sliced(start, at - start));
+        at += (c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ? 2 : 1;
+        start = at;
+    }
+    if (start < bytes.size())
+        take(bytes.sliced(start));
+}
+
 } // namespace
 
 QString headerStartMarker()
@@ -79,46 +99,19 @@ QByteArray encodeProjectText(const QString& text)
     const QByteArray plain = toStoredBytes(text);
     QByteArray bytes;
     bytes.reserve(plain.size() + plain.size() / 16 + 2);
-    const auto appendLine = [&](QByteArrayView line) {
+    forEachLine(plain, [&](QByteArrayView line) {
         const auto marker = std::find(storedMarkers.begin(), storedMarkers.end(), line);
         bytes += marker == storedMarkers.end() ? line
                                                : QByteArrayView(markerBytes()[size_t(
                                                      marker - storedMarkers.begin())]);
         bytes += "\r\n";
-    };
-    qsizetype start = 0;
-    qsizetype at = 0;
-    while (at < plain.size()) {
-        const char c = plain[at];
-        if (c != '\r' && c != '\n') {
-            ++at;
-            continue;
-        }
-        appendLine(QByteArrayView(plain).sliced(start, at - start));
-        at += (c == '\r' && at + 1 < plain.size() && plain[at + 1] == '\n') ? 2 : 1;
-        start = at;
-    }
-    if (start < plain.size())
-        appendLine(QByteArrayView(plain).sliced(start));
+    });
     return bytes;
 }
 
 QStringList decodeProjectLines(const QByteArray& bytes)
 {
     QStringList lines;
-    qsizetype start = 0;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const char c = bytes[at];
-        if (c != '\r' && c != '\n') {
-            ++at;
-            continue;
-        }
-        lines += fromStoredBytes(bytes.mid(start, at - start));
-        at += (c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ? 2 : 1;
-        start = at;
-    }
-    if (start < bytes.size())
-        lines += fromStoredBytes(bytes.mid(start));
+    forEachLine(bytes, [&](QByteArrayView line) { lines += fromStoredBytes(line.toByteArray()); });
     return lines;
 }
