@@ -108,7 +108,9 @@ std::vector<TDfmProperty> propertySnapshot(const TPropTable& table, const void* 
 void assignProperty(const TPropTable& table, void* target, const TDfmProperty& property,
                     const QString& className)
 {
-    const QStringList names = property.path.split(u'.');
+    // Most paths name a property of the object itself: no list for them.
+    const QStringList names = property.path.contains(u'.') ? property.path.split(u'.')
+                                                           : QStringList{property.path};
     const TPropTable* current = &table;
     void* object = target;
     for (qsizetype i = 0; i < names.size(); ++i) {
