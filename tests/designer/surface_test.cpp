@@ -172,6 +172,17 @@ TEST_F(DesignSurface, ManyFramesSelectedAtOnceGetTheirGrabsInPlaceAndOnTop)
     EXPECT_EQ(frames.front()->grabs[0]->colour(), m_settings.NColor);
 }
 
+TEST_F(DesignSurface, AHiddenWindowHasItsGlassOnTopOnceShown)
+{
+    ASSERT_FALSE(m_form->isVisible());
+    QWidget* first = place(kindButton, {40, 40});
+    QWidget* second = place(kindLabel, {200, 40});
+    m_form->show();
+    EXPECT_EQ(m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constLast(), &glass());
+    for (const QWidget* object : {first, second})
+        EXPECT_EQ(m_form->childAt(object->geometry().center()), &glass());
+}
+
 class SurfaceDrags : public DesignSurface {
 protected:
     void SetUp() override
