@@ -5,7 +5,8 @@
 #
 #   disc_image_compare.sh BUILD_DIR [FOLDER]
 #
-# Without FOLDER a folder of 500 MB of incompressible files is made first.
+# Without FOLDER a folder of 500 MB of incompressible files beside the
+# shipped Example1 project is made first (an image needs a project).
 set -euo pipefail
 
 build_dir=$(realpath "$1")
@@ -15,6 +16,7 @@ folder=${2:-}
 if [ -z "$folder" ]; then
   folder="$work/folder"
   mkdir -p "$folder/Media"
+  cp -r "$build_dir/bin/Example1/AutoRunSrc" "$folder/"
   for i in 1 2 3 4 5; do
     head -c 100M /dev/urandom >"$folder/Media/clip$i.bin"
   done

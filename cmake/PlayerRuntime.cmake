@@ -21,6 +21,10 @@ get_target_property(qt_core_location Qt6::Core LOCATION)
 set(qt_plugin_dir "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 set(runtime_folder "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${disc_player_folder}")
 set(collect_script "${CMAKE_CURRENT_LIST_DIR}/collect_player_runtime.cmake")
+set(collect_inputs "${collect_script}"
+  "${CMAKE_CURRENT_LIST_DIR}/player_runtime_libraries.cmake"
+  "${CMAKE_CURRENT_LIST_DIR}/autorun.sh.in"
+  "${CMAKE_CURRENT_LIST_DIR}/cannot-start.txt.in")
 add_custom_command(OUTPUT "${runtime_folder}/manifest"
   COMMAND "${CMAKE_COMMAND}"
           "-DPLAYER=$<TARGET_FILE:Quillmere>"
@@ -29,10 +33,11 @@ add_custom_command(OUTPUT "${runtime_folder}/manifest"
           "-DQT_PLUGIN_DIR=${qt_plugin_dir}"
           "-DPATCHELF=${PATCHELF}"
           "-DSTRIP=${CMAKE_STRIP}"
+          "-DOBJDUMP=${CMAKE_OBJDUMP}"
           "-DOUT=${runtime_folder}"
           "-DRUNTIME=${disc_runtime_folder}"
           -P "${collect_script}"
-  DEPENDS Quillmere quillmere-media quillmere-web "${collect_script}" "${qt_core_location}"
+  DEPENDS Quillmere quillmere-media quillmere-web ${collect_inputs} "${qt_core_location}"
   COMMENT "Gathering the player's runtime into ${runtime_folder}"
   VERBATIM)
 add_custom_target(player_runtime ALL DEPENDS "${runtime_folder}/manifest")

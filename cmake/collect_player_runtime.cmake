@@ -11,10 +11,12 @@
 # path is relative to the file's own place ($ORIGIN), so the disc works
 # wherever it is mounted.
 #
-# Inputs: PLAYER, MEDIA_PLUGIN, WEB_PLUGIN, QT_PLUGIN_DIR, PATCHELF, STRIP, OUT,
-# RUNTIME.
+#   RUNTIME/cannot-start.txt     what the start script tells a visitor whose
+#                                system cannot run the player
+# Inputs: PLAYER, MEDIA_PLUGIN, WEB_PLUGIN, QT_PLUGIN_DIR, PATCHELF, STRIP,
+# OBJDUMP, OUT, RUNTIME.
 
-foreach(input PLAYER MEDIA_PLUGIN WEB_PLUGIN QT_PLUGIN_DIR PATCHELF STRIP OUT RUNTIME)
+foreach(input PLAYER MEDIA_PLUGIN WEB_PLUGIN QT_PLUGIN_DIR PATCHELF STRIP OBJDUMP OUT RUNTIME)
   if(NOT DEFINED ${input})
     message(FATAL_ERROR "collect_player_runtime: ${input} is not set")
   endif()
@@ -36,21 +38,7 @@ set(plugin_patterns
   platforminputcontexts/*.so
   multimedia/libgstreamermediaplugin.so)
 
-# What every desktop has and must come from the desktop itself: the C and C++
-# runtime with the loader, X11/xcb and Wayland client libraries, OpenGL/EGL
-# and the graphics drivers' libraries, fontconfig/freetype, GStreamer, and
-# GLib and D-Bus, which GStreamer and the session bring in their own versions
-# (two copies of GLib in one process do not work), and the client of the
-# desktop's sound server with the codecs it brings. A library matched here is
-# not looked into either.
-set(system_libraries
-  "^ld-linux" "^libc\\.so" "^libm\\.so" "^libdl\\.so" "^libpthread\\.so" "^librt\\.so"
-  "^libresolv\\.so" "^libutil\\.so" "^libstdc\\+\\+\\.so" "^libgcc_s\\.so"
-  "^libX" "^libxcb" "^libxkbcommon" "^libICE\\.so" "^libSM\\.so" "^libwayland-"
-  "^libGL" "^libEGL\\.so" "^libOpenGL\\.so" "^libgbm\\.so" "^libdrm" "^libvulkan"
-  "^libfontconfig\\.so" "^libfreetype\\.so" "^libz\\.so"
-  "^libgst" "^libglib-2" "^libgobject-2" "^libgio-2" "^libgmodule-2" "^libgthread-2"
-  "^libdbus-1\\.so" "^libsystemd\\.so" "^libudev\\.so" "^libpulse")
+include("${CMAKE_CURRENT_LIST_DIR}/player_runtime_libraries.cmake")
 
 set(plugins)
 foreach(pattern IN LISTS plugin_patterns)
@@ -66,9 +54,28 @@ file(GET_RUNTIME_DEPENDENCIES
   MODULES "${MEDIA_PLUGIN}" "${WEB_PLUGIN}" ${plugins}
   RESOLVED_DEPENDENCIES_VAR libraries
   UNRESOLVED_DEPENDENCIES_VAR unresolved
+  PRE_INCLUDE_REGEXES ${carried_libraries}
   PRE_EXCLUDE_REGEXES ${system_libraries})
 if(unresolved)
   message(FATAL_ERROR "collect_player_runtime: not found: ${unresolved}")
+endif()
+set(unlisted)
+foreach(library IN LISTS libraries)
+  get_filename_component(name "${library}" NAME)
+  set(listed FALSE)
+  foreach(regex IN LISTS carried_libraries)
+    if(name MATCHES "${regex}")
+      set(listed TRUE)
+      break()
+    endif()
+  endforeach()
+  if(NOT listed)
+    list(APPEND unlisted "${name}")
+  endif()
+endforeach()
+if(unlisted)
+  message(FATAL_ERROR "collect_player_runtime: ${unlisted}: neither carried nor left to the "
+                      "system in player_runtime_libraries.cmake; add each with its reason")
 endif()
 
 # Built anew each time, so that nothing of an older Qt lingers.
@@ -113,25 +120,46 @@ foreach(own IN LISTS own_files)
   endif()
 endforeach()
 
-# Desktops offer to run autorun.sh from the root of an inserted medium, through
-# /bin/sh, so it needs no exec bit; the player beside it may have none either
-# (a FAT stick), so it is started through the system's loader, which also
-# lets it be started under the name of the root folder: the player reads the
-# project from the folder of the path it was started as. The loader comes
-# from the desktop, like the C library it must match.
+# The oldest C library and C++ runtime that can run what the disc carries:
+# the highest version of each that any of its files asks for.
+file(GLOB_RECURSE carried_files "${runtime_folder}/*")
+set(symbol_tables "")
+foreach(carried IN LISTS carried_files own_files)
+  execute_process(COMMAND "${OBJDUMP}" -T "${carried}" OUTPUT_VARIABLE table
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "collect_player_runtime: objdump failed on ${carried}")
+  endif()
+  string(APPEND symbol_tables "${table}")
+endforeach()
+function(highest_version prefix tables result)
+  string(REGEX MATCHALL "${prefix}_[0-9]+(\\.[0-9]+)+" versions "${tables}")
+  list(REMOVE_DUPLICATES versions)
+  set(highest 0)
+  foreach(version IN LISTS versions)
+    string(REPLACE "${prefix}_" "" number "${version}")
+    if(number VERSION_GREATER highest)
+      set(highest "${number}")
+    endif()
+  endforeach()
+  set(${result} "${highest}" PARENT_SCOPE)
+endfunction()
+highest_version(GLIBC "${symbol_tables}" GLIBC)
+highest_version(GLIBCXX "${symbol_tables}" glibcxx)
+message(STATUS "The player's runtime needs glibc ${GLIBC} and libstdc++ GLIBCXX_${glibcxx}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/cannot-start.txt.in"
+               "${runtime_folder}/cannot-start.txt" @ONLY)
+
+# The start script runs the player through the desktop's own loader, which
+# must match the desktop's C library.
 execute_process(COMMAND "${PATCHELF}" --print-interpreter "${PLAYER}"
-                OUTPUT_VARIABLE loader OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
-if(failed OR NOT loader)
+                OUTPUT_VARIABLE LOADER OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(failed OR NOT LOADER)
   message(FATAL_ERROR "collect_player_runtime: the player names no loader")
 endif()
-file(WRITE "${OUT}/autorun.sh" "#!/bin/sh
-# Starts the menu on this disc with the libraries it carries in ${RUNTIME}.
-root=$(cd \"$(dirname \"$0\")\" && pwd) || exit 1
-runtime=\"$root/${RUNTIME}\"
-QT_PLUGIN_PATH=\"$runtime/plugins\${QT_PLUGIN_PATH:+:$QT_PLUGIN_PATH}\"
-export QT_PLUGIN_PATH
-exec ${loader} --library-path \"$runtime/lib\" --argv0 \"$root/autorun\" \"$runtime/autorun\" \"$@\"
-")
+set(NOTICE cannot-start.txt)
+set(TITLE "This menu cannot start")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/autorun.sh.in" "${OUT}/autorun.sh" @ONLY)
 # Executable as well, for a test run from the designer and for discs that
 # keep exec bits.
 file(CHMOD "${OUT}/autorun.sh" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE

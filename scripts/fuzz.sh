@@ -51,8 +51,15 @@ for target in "${targets[@]}"; do
   build-asan/fuzz/${target}_fuzzer -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$findings/" ${dict:+-dict="$dict"} "$@" \
     "$corpus" >"$log" 2>&1 || status=$?
-  runs=$(grep -oP 'stat::number_of_executed_units:\s*\K\d+' "$log" || echo '?')
-  speed=$(grep -oP 'stat::average_exec_per_sec:\s*\K\d+' "$log" || echo '?')
+  runs=$(grep -oP 'stat::number_of_executed_units:\s*\K\d+' "$log" || true)
+  speed=$(grep -oP 'stat::average_exec_per_sec:\s*\K\d+' "$log" || true)
+  if [ -z "$runs" ]; then
+    # With -fork=N the parent prints no final stats, only a status line per
+    # finished job ("#RUNS: cov: ... exec/s: N ..."); the last one sums up.
+    status_line=$(grep -E '^#[0-9]+: cov: .* exec/s: [0-9]+' "$log" | tail -n 1 || true)
+    runs=$(grep -oP '^#\K\d+' <<<"$status_line" || echo '?')
+    speed=$(grep -oP 'exec/s: \K\d+' <<<"$status_line" || echo '?')
+  fi
   inputs=$(find "$corpus" -type f | wc -l)
   artifacts=$(find "$findings" -type f \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' \
     -o -name 'leak-*' -o -name 'slow-unit-*' \) | wc -l)

@@ -17,12 +17,24 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
   export XDG_RUNTIME_DIR=$xdg_dir
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
-  display=:$((90 + RANDOM % 400))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# QUILL_OWN_DISPLAY=WIDTHxHEIGHT starts a display of that size even when one
+# is there: runs that click at measured places bring their own screen, so the
+# size of the caller's display cannot move what they click.
+if [ -z "${DISPLAY:-}" ] || [ -n "${QUILL_OWN_DISPLAY:-}" ]; then
+  # Xvfb picks a free display number itself and writes it once it listens,
+  # so runs started side by side never share or race for one.
+  display_file=$(mktemp /tmp/quill-display.XXXXXX)
+  Xvfb -displayfd 3 -screen 0 "${QUILL_OWN_DISPLAY:-1280x1024}x24" -nolisten tcp \
+    3>"$display_file" >/dev/null 2>&1 &
   service_pids+=($!)
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$display_file" ] && break; sleep 0.1; done
+  if [ ! -s "$display_file" ]; then
+    echo "services.sh: Xvfb did not start within 30 s" >&2
+    rm -f "$display_file"
+    exit 1
+  fi
+  export DISPLAY=:$(tr -dc 0-9 <"$display_file")
+  rm -f "$display_file"
 fi
 
 if [ "${QUILL_SOUND_SERVER:-}" != none ] && ! pactl info >/dev/null 2>&1; then

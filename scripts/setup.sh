@@ -11,6 +11,7 @@ packages=(
   patchelf libisofs-dev xorriso debootstrap
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth xdotool xcompmgr imagemagick x11-apps x11-utils ffmpeg sox python3
+  fonts-dejavu-core fonts-dejavu-extra
   pulseaudio pulseaudio-utils
   dbus-daemon at-spi2-core libglib2.0-bin
 )

@@ -12,6 +12,7 @@
 #include "platform/save_file_system.h"
 #include "project/project_commit.h"
 #include "project/project_error.h"
+#include "project/project_reader.h"
 #include "storage/page_list.h"
 #include "templates/convert_form.h"
 
@@ -60,6 +61,9 @@ void startPlayer(TRunningApp& app, const QStringList& parameters)
             app.playerProject->read(app.projectFilePath);
         } catch (const TProjectError& error) {
             app.projectError = error.message();
+            app.projectErrorTitle = readableMainPageCaption(app.projectFilePath);
+            if (app.projectErrorTitle.isEmpty())
+                app.projectErrorTitle = QStringLiteral("Information");
         }
         installCustomHint(*app.hintSettings, *app.pageWindow);
     }
@@ -90,9 +94,14 @@ QWidget* TRunningApp::mainWindow() const
 
 void TRunningApp::showWindows() const
 {
-    // A project that cannot be read is told once, before its empty window.
-    if (!projectError.isEmpty())
-        showInformation(projectError);
+    // A project that cannot be read is told instead of an empty window,
+    // and the run ends there.
+    if (!projectError.isEmpty()) {
+        messageService().show(projectError, projectErrorTitle, TMessageIcon::Information,
+                              TMessageButtons::Ok);
+        playerSession->end();
+        return;
+    }
     if (convertForm) {
         QObject::connect(convertForm.get(), &TConvertForm::unattendedRunFinished, qApp,
                          &QCoreApplication::quit, Qt::QueuedConnection);

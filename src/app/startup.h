@@ -34,13 +34,14 @@ struct TRunningApp {
     std::unique_ptr<TAutoRunForm> pageWindow;
     std::unique_ptr<TPlayerProject> playerProject;
     std::unique_ptr<TPlayerSession> playerSession;
-    QString projectError; // why the player's project could not be read
+    QString projectError;      // why the player's project could not be read
+    QString projectErrorTitle; // the title it is told under: the main page's caption if readable
 
     // The application's main window: the process ends when it closes. Null
     // when the executable's name names no role.
     QWidget* mainWindow() const;
-    // Shows the windows the role opens with, after telling why the
-    // project could not be read, if so.
+    // Shows the windows the role opens with; when the player's project
+    // could not be read, tells why instead and ends the run.
     void showWindows() const;
     // The player's run ended while its first windows were being shown.
     bool hasEnded() const;

@@ -2,7 +2,11 @@
 
 #include "discbuild/disc_image.h"
 #include "discbuild/disc_pages.h"
+#include "platform/folder_swap.h"
+#include "platform/save_file_system.h"
+#include "project/project_commit.h"
 #include "project/project_error.h"
+#include "project/project_files.h"
 
 #include <QFileInfo>
 
@@ -26,6 +30,19 @@ QString placeOf(const TDiscProblem& problem)
     if (problem.object.isEmpty())
         return QStringLiteral("page %1").arg(problem.page);
     return QStringLiteral("page %1, object %2").arg(problem.page, problem.object);
+}
+
+// The project as the player finds it, also when a stopped save left it
+// under another name; what that save left beside it stays off the disc. A
+// folder named in another letter case goes as it is.
+std::vector<TImageStandIn> projectStandIn(const QString& baseFolder)
+{
+    const TSwappedFolder project = projectFolderOf(baseFolder);
+    const QString side = completedSide(project, localFileSystem());
+    if (!QFileInfo(side).isDir())
+        return {};
+    return {{projectFolderName(), side,
+             {project.current, project.writing, project.ready, project.retired}}};
 }
 
 } // namespace
@@ -56,13 +73,13 @@ int isoCommand(const QString& baseFolder, const QString& imagePath, QTextStream&
         errors << folder << ": there is no such folder" << Qt::endl;
         return 1;
     }
-    // A folder without a readable project still makes an image, named
-    // after the folder.
+    // An image without a project would show nothing on any desktop.
     QString title;
     try {
         title = TDiscPages(folder).title();
-    } catch (const TProjectError&) {
-        title = QFileInfo(folder).fileName();
+    } catch (const TProjectError& error) {
+        errors << error.message() << Qt::endl << "No disc image was written" << Qt::endl;
+        return 1;
     }
     int shownPercent = -1;
     std::signal(SIGINT, stopOnInterrupt);
@@ -76,7 +93,8 @@ int isoCommand(const QString& baseFolder, const QString& imagePath, QTextStream&
                        << Qt::flush;
             }
             return interrupted == 0;
-        });
+        },
+        projectStandIn(folder));
     if (shownPercent >= 0)
         errors << '\n';
     if (!error.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
 #include "project/page_block_keys.h"
+#include "project/project_commit.h"
 #include "project/project_error.h"
 #include "storage/page_list.h"
 
@@ -52,6 +53,7 @@ void dumpPage(const A_CForm& page, TAutoRunForm& window, QTextStream& out)
 int dumpCommand(const QString& baseFolder, QTextStream& out, QTextStream& errors)
 {
     const QString folder = QFileInfo(baseFolder).absoluteFilePath();
+    readStoppedSaveInPlace(folder);
     const QString projectFile =
         resolveStoredPath(folder, QStringLiteral("\\AutoRunSrc\\AutoRunSrc.bin"));
     if (!QFileInfo::exists(projectFile)) {

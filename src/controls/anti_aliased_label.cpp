@@ -1,6 +1,7 @@
 #include "anti_aliased_label.h"
 
 #include "control_look.h"
+#include "platform/platform_limits.h"
 #include "text_look_style.h"
 
 #include <QPainter>
@@ -36,7 +37,7 @@ TEffectTextStyle TAntiAliasedLabel::captionStyle(const TTextPaint& paint, const 
     TEffectTextStyle style = effectTextStyle(font, paint, Effect.Quality, Effect.Transparent);
     style.placement.alignment =
         horizontalAlignment(Effect.Alignment) | verticalLayout(Effect.Layout);
-    style.placement.border = Border;
+    style.placement.border = clampedCoordinate(Border);
     return style;
 }
 
@@ -48,5 +49,6 @@ const QImage& TAntiAliasedLabel::restingLook()
 void TAntiAliasedLabel::fitToCaption()
 {
     if (AutoSize && m_fitsCaption)
-        resize(TEffectTextRenderer::fittingSize(m_caption, captionStyle(Effect, Font)));
+        resize(
+            clampedSize(TEffectTextRenderer::fittingSize(m_caption, captionStyle(Effect, Font))));
 }

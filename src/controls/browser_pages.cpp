@@ -1,5 +1,7 @@
 #include "browser_pages.h"
 
+#include "services/page_fetcher.h"
+
 #include <QDir>
 #include <QUrl>
 
@@ -22,6 +24,13 @@ QString failurePage(const QUrl& address, const QString& reason)
 QString plainTextPage(const QString& text)
 {
     return u"<html><body><pre>" + text.toHtmlEscaped() + u"</pre></body></html>";
+}
+
+QString cutPageNote()
+{
+    return QStringLiteral("<hr><p><i>The rest of this page is not shown: only its first %1 MiB "
+                          "are read.</i></p>")
+        .arg(webPageSizeCap / (1024 * 1024));
 }
 
 QString picturePage(const QString& fileName)

@@ -9,6 +9,8 @@ class QUrl;
 // A short note in place of a page that could not be shown.
 QString failurePage(const QUrl& address, const QString& reason);
 QString plainTextPage(const QString& text);
+// Appended to the part shown of a web page longer than webPageSizeCap.
+QString cutPageNote();
 // A picture on a page of its own; `fileName` is the picture's name in the
 // folder the page stands for.
 QString picturePage(const QString& fileName);

@@ -19,8 +19,9 @@ public:
 
     virtual QWidget* widget() = 0;
     virtual void setNavigationRequest(TNavigationRequest request) = 0;
-    // Local pages inside `folder` may embed any of its files; other local
-    // pages only those of their own folder.
+    // Once set, no local file outside `folder` is shown (after ".." and
+    // symbolic links), and its local pages may embed any of its files; without
+    // one, local pages embed only files of their own folder.
     virtual void setLocalRoot(const QString& folder) = 0;
     // Shows `address` without asking: the caller has decided already.
     virtual void open(const QUrl& address) = 0;

@@ -3,6 +3,7 @@
 #include "application_hints.h"
 #include "custom_hint_label.h"
 #include "new_hint_window.h"
+#include "platform/platform_limits.h"
 
 TCustomhint::TCustomhint(QObject* owner, bool inDesigner)
     : QObject(owner)
@@ -50,7 +51,7 @@ void TCustomhint::setHintPauseTime(int milliseconds)
     if (milliseconds == m_pauseTime)
         return;
     m_pauseTime = milliseconds;
-    TApplicationHints::instance().HintPause = milliseconds;
+    TApplicationHints::instance().HintPause = timerInterval(milliseconds);
 }
 
 void TCustomhint::setHintHidePauseTime(int milliseconds)
@@ -58,7 +59,7 @@ void TCustomhint::setHintHidePauseTime(int milliseconds)
     if (milliseconds == m_hidePauseTime)
         return;
     m_hidePauseTime = milliseconds;
-    TApplicationHints::instance().HintHidePause = milliseconds;
+    TApplicationHints::instance().HintHidePause = timerInterval(milliseconds);
 }
 
 void TCustomhint::setHintShortPauseTime(int milliseconds)
@@ -66,7 +67,7 @@ void TCustomhint::setHintShortPauseTime(int milliseconds)
     if (milliseconds == m_shortPauseTime)
         return;
     m_shortPauseTime = milliseconds;
-    TApplicationHints::instance().HintShortPause = milliseconds;
+    TApplicationHints::instance().HintShortPause = timerInterval(milliseconds);
 }
 
 THintDirection TCustomhint::directionFor(QWidget* control) const

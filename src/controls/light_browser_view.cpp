@@ -4,7 +4,11 @@
 #include "navigation_target.h"
 #include "remote_page_loader.h"
 
-#include <QDesktopServices>
+#include "platform/stored_path.h"
+#include "services/refusal_notice.h"
+#include "services/shell_service.h"
+#include "services/web_address.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -16,6 +20,13 @@ namespace {
 bool isWebAddress(const QUrl& address)
 {
     return address.scheme() == u"http" || address.scheme() == u"https";
+}
+
+// A page from the network: its links may lead to other web pages only, not
+// to files of this computer or to other programs.
+bool isWebPage(const QUrl& address)
+{
+    return !address.isEmpty() && !address.isLocalFile();
 }
 
 bool sameDocument(const QUrl& a, const QUrl& b)
@@ -56,6 +67,11 @@ void TLightBrowserView::setLocalRoot(const QString& folder)
 
 void TLightBrowserView::open(const QUrl& address)
 {
+    if (address.isLocalFile() && !m_localRoot.isEmpty() &&
+        !pathConfinedTo(m_localRoot, address.toLocalFile())) {
+        tellRefused(outsideDiscNotice(address.toLocalFile()));
+        return;
+    }
     m_remote->abort();
     if (address.isLocalFile()) {
         // A folder's address ends in a slash so that its listing's links lead into it.
@@ -66,8 +82,13 @@ void TLightBrowserView::open(const QUrl& address)
     } else if (isWebAddress(address)) {
         m_remote->load(address);
     } else if (address.isValid() && !address.isRelative()) {
-        // Mail and other programs' addresses go to their programs; the page stays.
-        QDesktopServices::openUrl(address);
+        // Mail and ftp addresses go to their programs and the page stays; any
+        // other scheme would start a program of this computer.
+        const std::optional<QUrl> other = webOrMailAddress(address.toString());
+        if (!other)
+            tellRefused(notAnAddressNotice(address.toDisplayString()));
+        else if (!shellService().openAddress(*other))
+            tellRefused(notOpenedNotice(address.toDisplayString()));
     }
 }
 
@@ -82,6 +103,10 @@ void TLightBrowserView::showNothing()
 
 void TLightBrowserView::follow(const QUrl& target)
 {
+    if (isWebPage(m_address) && !isWebAddress(target)) {
+        tellRefused(webPageLinkNotice(target.toDisplayString()));
+        return;
+    }
     if (!m_request || m_request(target))
         open(target);
 }
@@ -128,10 +153,11 @@ bool TLightBrowserView::mayEmbed(const QUrl& resource) const
 {
     if (!m_address.isLocalFile() || !resource.isLocalFile())
         return false;
-    const QString path = QDir::cleanPath(resource.toLocalFile());
-    const QString page = QDir::cleanPath(m_address.toLocalFile());
-    if (isPathInside(page, m_localRoot))
-        return isPathInside(path, m_localRoot);
+    const QString page = m_address.toLocalFile();
     const QFileInfo shown(page);
-    return isPathInside(path, shown.isDir() ? page : shown.path());
+    const QString ownFolder = shown.isDir() ? page : shown.path();
+    const bool inRoot = !m_localRoot.isEmpty() && pathConfinedTo(m_localRoot, page);
+    // Followed through ".." and links: "../../x" and a link out of the folder
+    // stay out.
+    return pathConfinedTo(inRoot ? m_localRoot : ownFolder, resource.toLocalFile()).has_value();
 }

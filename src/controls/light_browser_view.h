@@ -9,8 +9,11 @@ class TRemotePageLoader;
 // A browser view over QTextBrowser: it shows local web pages, texts, pictures
 // and folder listings, and fetches web pages without running their scripts.
 // Every move it would make by itself is asked for first; embedded pictures and
-// style sheets of a local page come only from its own folder tree, and a web
-// page reaches no local file at all.
+// style sheets of a local page come only from its own folder tree, no local
+// page outside the local root is shown, mail and ftp addresses go to the
+// desktop's opener but no other scheme does, and a web page reaches no local
+// file and no other program at all: its links lead to web pages only.
+// Refusals are told through the message service.
 class TLightBrowserView : public QTextBrowser, public TBrowserView {
     Q_OBJECT
 public:

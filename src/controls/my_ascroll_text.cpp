@@ -2,6 +2,7 @@
 
 #include "control_look.h"
 #include "effecttext/picture_fit.h"
+#include "platform/platform_limits.h"
 #include "text_look_style.h"
 
 #include <QLinearGradient>
@@ -103,7 +104,8 @@ void TMyAScrollText::hideEvent(QHideEvent* event)
 TEffectTextStyle TMyAScrollText::linesStyle() const
 {
     TEffectTextStyle style = effectTextStyle(Font, Effect, Quality, true);
-    style.placement = {horizontalAlignment(Alignment) | Qt::AlignTop, 0, RowPitch, WordWrap};
+    style.placement = {horizontalAlignment(Alignment) | Qt::AlignTop, 0,
+                       clampedCoordinate(RowPitch), WordWrap};
     return style;
 }
 

@@ -1,6 +1,7 @@
 #include "my_atext.h"
 
 #include "control_look.h"
+#include "platform/platform_limits.h"
 #include "text_look_style.h"
 
 #include <QPainter>
@@ -40,14 +41,14 @@ void TMyAText::paintEvent(QPaintEvent*)
 TEffectTextStyle TMyAText::textStyle() const
 {
     TEffectTextStyle style = effectTextStyle(Font, Text, Text.Quality, Text.Transparent);
-    style.placement = {horizontalAlignment(Text.Alignment) | Qt::AlignTop, Border, Text.RowPitch,
-                       Text.WordWrap};
+    style.placement = {horizontalAlignment(Text.Alignment) | Qt::AlignTop,
+                       clampedCoordinate(Border), clampedCoordinate(Text.RowPitch), Text.WordWrap};
     return style;
 }
 
 void TMyAText::fitToText()
 {
     if (AutoSize)
-        resize(TEffectTextRenderer::fittingSize(plainText(), textStyle(),
-                                                Text.WordWrap ? width() : 0));
+        resize(clampedSize(TEffectTextRenderer::fittingSize(plainText(), textStyle(),
+                                                            Text.WordWrap ? width() : 0)));
 }

@@ -2,6 +2,7 @@
 
 #include "bitmap_transparency.h"
 #include "control_look.h"
+#include "platform/platform_limits.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -121,8 +122,8 @@ void TMyImageButton::paintEvent(QPaintEvent*)
     measures.control = size();
     measures.picture = picture.size();
     measures.caption = QSize(metrics.horizontalAdvance(Caption), metrics.height());
-    measures.margin = Margin;
-    measures.spacing = Spacing;
+    measures.margin = clampedCoordinate(Margin);
+    measures.spacing = clampedCoordinate(Spacing);
     measures.slide = shown.pressed() && Slide ? SlideDistance : 0;
     const TImageButtonPlaces places = imageButtonPlaces(ButtonLayout, measures);
 

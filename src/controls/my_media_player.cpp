@@ -1,9 +1,10 @@
 #include "my_media_player.h"
 
 #include "media_button_bar.h"
+#include "platform/platform_limits.h"
+#include "platform/stored_path.h"
 #include "services/media_backend.h"
 #include "services/media_panel_player.h"
-#include "platform/stored_path.h"
 #include "video_panel.h"
 
 #include <QEvent>
@@ -68,14 +69,14 @@ void TMyMediaPlayer::Loaded()
     captionLabel()->setText(Files.isEmpty() ? QStringLiteral("MediaPlayer") : Files);
     TMediaPanel::Loaded();
     m_bar->positionBar()->setVisible(VisibleTV);
-    m_bar->setPositionBarWidth(TrackBarW);
+    m_bar->setPositionBarWidth(clampedExtent(TrackBarW));
     m_bar->setEnabled(captionLabel()->isHidden());
     placeVideoPanel();
 }
 
 void TMyMediaPlayer::prepareForPage(const QString& baseFolder)
 {
-    const QString path = resolveStoredPath(baseFolder, Files);
+    const QString path = resolveConfinedStoredPath(baseFolder, Files).value_or(QString());
     const bool present = !Files.isEmpty() && QFileInfo(path).isFile();
     if (present)
         FileName = path;
@@ -106,7 +107,7 @@ void TMyMediaPlayer::showCannotPlay()
 void TMyMediaPlayer::offerToPlay(bool playable)
 {
     m_bar->setEnabled(playable);
-    m_bar->setEnabledButtons(!playable ? TMediaButtonBar::Buttons()
+    m_bar->setEnabledButtons(!playable  ? TMediaButtonBar::Buttons()
                              : AutoPlay ? TMediaButtonBar::Pause | TMediaButtonBar::Stop
                                         : TMediaButtonBar::Buttons(TMediaButtonBar::Play));
     m_bar->positionBar()->setVisible(playable && VisibleM);

@@ -32,8 +32,8 @@ public:
     void Loaded() override;
 
     // Readies the panel as its page shows: base folder + Files, when it
-    // exists, becomes FileName and the bar offers to play it; the name
-    // label goes.
+    // exists and does not lead out of the base folder, becomes FileName and
+    // the bar offers to play it; the name label goes.
     void prepareForPage(const QString& baseFolder);
     // Once the page is on screen: opens the file found by prepareForPage()
     // and plays it with AutoPlay as soon as the device has read it. A file

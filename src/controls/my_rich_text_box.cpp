@@ -1,6 +1,7 @@
 #include "my_rich_text_box.h"
 
 #include "control_look.h"
+#include "platform/platform_limits.h"
 #include "richtext/rtf_reader.h"
 
 TMyRichTextBox::TMyRichTextBox(QWidget* parent)
@@ -14,7 +15,8 @@ void TMyRichTextBox::Loaded()
 {
     applyFont(*this, Font);
     applyTextBoxLook(*this, BorderStyle, ScrollBars, Color);
-    setViewportMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    const int margin = clampedExtent(BorderWidth);
+    setViewportMargins(margin, margin, margin, margin);
     setLineWrapMode(WordWrap ? WidgetWidth : NoWrap);
     applyTextAlignment(*document(), Alignment);
     // Only the display takes the formatting; Lines keep the stream as stored.

@@ -1,10 +1,11 @@
 #include "my_slide_show.h"
 
-#include "services/message_service.h"
-#include "transitions/pic_show.h"
+#include "platform/platform_limits.h"
 #include "platform/stored_path.h"
-#include "transitions/transition_effects.h"
+#include "services/message_service.h"
 #include "slide_show_bar.h"
+#include "transitions/pic_show.h"
+#include "transitions/transition_effects.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +82,7 @@ void TMySlideShow::Loaded()
     TMediaPanel::Loaded();
     if (!m_fullScreen)
         m_picShow->setVisible(VisibleP);
-    m_timer.setInterval(Interval);
+    m_timer.setInterval(timerInterval(Interval));
     applySceneInPanel();
     placeParts();
     updateButtons();
@@ -98,10 +99,15 @@ void TMySlideShow::prepareForPage(const QString& baseFolder)
 {
     m_picShow->setCursor(cursor());
     if (!PicPath.isEmpty()) {
-        const QString folder = resolveStoredPath(baseFolder, PicPath) + u'/';
-        if (QFileInfo(folder).isDir()) {
+        const std::optional<QString> found = resolveConfinedStoredPath(baseFolder, PicPath);
+        const QString folder = found.value_or(QString()) + u'/';
+        if (found && QFileInfo(folder).isDir()) {
             PicPath = folder;
             loadList(PicPath);
+            // A picture that is a link out of the disc is not shown.
+            m_pictures.removeIf([&](const QString& name) {
+                return !pathConfinedTo(baseFolder, m_folder + name);
+            });
             updateButtons();
             if (Play)
                 start();
@@ -140,7 +146,7 @@ void TMySlideShow::loadList(const QString& folder)
 
 void TMySlideShow::start()
 {
-    m_timer.start(Interval);
+    m_timer.start(timerInterval(Interval));
     m_bar->playButton()->setChecked(true);
 }
 
@@ -209,7 +215,7 @@ void TMySlideShow::tick()
         updateButtons();
         showPicture();
     }
-    m_timer.start(Interval);
+    m_timer.start(timerInterval(Interval));
 }
 
 void TMySlideShow::showPicture()

@@ -28,6 +28,7 @@ public:
 
     // Readies the show for a page whose files lie in `baseFolder`: finds
     // the picture folder, loads its pictures and starts when Play is on.
+    // Neither the folder nor a picture may lead outside `baseFolder`.
     void prepareForPage(const QString& baseFolder);
 
     // Takes the picture files of `folder`; a folder without any keeps the

@@ -1,5 +1,7 @@
 #include "navigation_target.h"
 
+#include "platform/stored_path.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -33,14 +35,6 @@ QString querySuffix(const QUrl& target)
 
 } // namespace
 
-bool isPathInside(const QString& path, const QString& folder)
-{
-    if (folder.isEmpty())
-        return false;
-    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    return path == folder || path.startsWith(prefix);
-}
-
 QString navigationTargetText(const QUrl& shownPage, const QUrl& target)
 {
     if (!target.isLocalFile())
@@ -55,7 +49,5 @@ QString navigationTargetText(const QUrl& shownPage, const QUrl& target)
 
 bool isLocalPageIn(const QUrl& page, const QString& baseFolder)
 {
-    if (!page.isLocalFile() || baseFolder.isEmpty())
-        return false;
-    return isPathInside(QDir::cleanPath(page.toLocalFile()), QDir::cleanPath(baseFolder));
+    return page.isLocalFile() && pathConfinedTo(baseFolder, page.toLocalFile()).has_value();
 }

@@ -12,8 +12,6 @@
 // address stands as it is.
 QString navigationTargetText(const QUrl& shownPage, const QUrl& target);
 
-// Whether `page` is a local file or folder inside `baseFolder`.
+// Whether `page` is a local file or folder inside `baseFolder`, once ".."
+// and symbolic links are followed.
 bool isLocalPageIn(const QUrl& page, const QString& baseFolder);
-
-// Whether `path` is `folder` itself or lies below it (both clean, absolute).
-bool isPathInside(const QString& path, const QString& folder);

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString pageOf(const TFetchedPage& page)
+QString shownPart(const TFetchedPage& page)
 {
     if (!page.error.isEmpty())
         return failurePage(page.address, page.error);
@@ -18,6 +18,12 @@ QString pageOf(const TFetchedPage& page)
     if (type.startsWith(u"text/", Qt::CaseInsensitive))
         return plainTextPage(QString::fromUtf8(page.body));
     return failurePage(page.address, QStringLiteral("This kind of page cannot be shown here."));
+}
+
+QString pageOf(const TFetchedPage& page)
+{
+    const QString shown = shownPart(page);
+    return page.cut ? shown + cutPageNote() : shown;
 }
 
 } // namespace

@@ -10,7 +10,7 @@ struct TFetchedPage;
 
 // Fetches the web pages of a browser view, one at a time, without blocking:
 // every load ends in `loaded`, with a short note in place of a page that
-// failed.
+// failed, and one after the part shown of a page too long to read whole.
 class TRemotePageLoader : public QObject {
     Q_OBJECT
 public:

@@ -3,23 +3,22 @@
 #include "controls/picture_control.h"
 #include "edit_form.h"
 #include "icon_file.h"
+#include "platform/save_file_system.h"
 #include "player_files.h"
+#include "player_runtime_copy.h"
 #include "storage/page_list.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 
 constexpr QFileDevice::Permissions anyWrite =
     QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-constexpr QFileDevice::Permissions anyExecute =
-    QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
 QString cannotWrite(const QString& path, const QString& reason)
 {
@@ -98,96 +97,22 @@ QStringList writeAutorunIcon(const QString& baseFolder, const TPageList& pages)
                      iconFileBytes(*form));
 }
 
-namespace {
-
-bool copyPlayerFile(const TPlayerFile& file, const QString& target, QStringList& failures)
-{
-    if (!removeOld(target, failures))
-        return false;
-    QDir().mkpath(QFileInfo(target).path());
-    QFile source(file.source);
-    if (!source.copy(target)) {
-        failures += QStringLiteral("%1 could not be copied to %2: %3")
-                        .arg(QDir::toNativeSeparators(file.source),
-                             QDir::toNativeSeparators(target), source.errorString());
-        return false;
-    }
-    return true;
-}
-
-QSet<QByteArray> manifestLines(const QString& path)
-{
-    QFile file(path);
-    QSet<QByteArray> lines;
-    if (file.open(QIODevice::ReadOnly))
-        while (!file.atEnd())
-            lines.insert(file.readLine().trimmed());
-    return lines;
-}
-
-// The plain player: every file fresh, each made executable.
-QStringList writePlainPlayer(const QString& baseFolder, const QVector<TPlayerFile>& files)
-{
-    QStringList failures;
-    for (const TPlayerFile& file : files) {
-        const QString target = QDir(baseFolder).filePath(file.targetName);
-        if (copyPlayerFile(file, target, failures))
-            QFile::setPermissions(target, QFile::permissions(target) | anyExecute);
-    }
-    return failures;
-}
-
-// A prepared runtime is large and rarely changes, so only files whose
-// manifest entry is new, or whose copy has the wrong size, are copied. The
-// disc's manifest goes first and comes back last: a save stopped in between
-// leaves a disc that the next save copies again.
-QStringList writePreparedPlayer(const QString& baseFolder, const QVector<TPlayerFile>& files)
-{
-    QStringList failures;
-    const QString manifestPath = QDir(baseFolder).filePath(playerManifestTarget());
-    const QSet<QByteArray> held = manifestLines(manifestPath);
-    QByteArray manifest;
-    QSet<QByteArray> entries;
-    bool removedManifest = false;
-    for (const TPlayerFile& file : files) {
-        const QString target = QDir(baseFolder).filePath(file.targetName);
-        const bool onDisc = held.contains(file.manifestEntry) &&
-                           QFileInfo(target).size() == QFileInfo(file.source).size();
-        if (!onDisc) {
-            if (!std::exchange(removedManifest, true))
-                QFile::remove(manifestPath);
-            // The copy keeps the source's exec bits. One that failed stays out
-            // of the manifest, so that the next save tries again.
-            if (!copyPlayerFile(file, target, failures))
-                continue;
-        }
-        manifest += file.manifestEntry + '\n';
-        entries.insert(file.manifestEntry);
-    }
-    QStringList carried;
-    for (const TPlayerFile& file : files)
-        carried += file.targetName;
-    for (const QByteArray& line : held) {
-        const QString path = manifestEntryPath(line);
-        if (!path.isEmpty() && !carried.contains(path))
-            QFile::remove(QDir(baseFolder).filePath(path));
-    }
-    // A player left at the root by an older save would be started in place of
-    // the start script.
-    const QString rootPlayer = QDir(baseFolder).filePath(playerFileName());
-    if (!carried.contains(playerFileName()))
-        removeOld(rootPlayer, failures);
-    if (removedManifest || held != entries)
-        failures += writeFile(manifestPath, manifest);
-    return failures;
-}
-
-} // namespace
-
 QStringList writePlayerFiles(const QString& baseFolder, const QString& executablePath)
 {
     const QVector<TPlayerFile> files = playerFilesToCarry(executablePath);
-    if (!files.isEmpty() && !files.front().manifestEntry.isEmpty())
-        return writePreparedPlayer(baseFolder, files);
-    return writePlainPlayer(baseFolder, files);
+    QStringList failures;
+    if (files.isEmpty()) {
+        recoverPlayerRuntime(baseFolder, localFileSystem());
+        failures += missingPlayerRuntimeText(executablePath);
+    } else {
+        failures += copyPlayerRuntime(baseFolder, files, localFileSystem());
+    }
+    // A player left at the root by an older save would be started in place of
+    // the start script.
+    const bool carried = std::any_of(files.cbegin(), files.cend(), [](const TPlayerFile& file) {
+        return file.targetName == playerFileName();
+    });
+    if (!carried)
+        removeOld(QDir(baseFolder).filePath(playerFileName()), failures);
+    return failures;
 }

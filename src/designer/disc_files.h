@@ -18,8 +18,8 @@ QStringList writeAutorunInf(const QString& baseFolder);
 // "MainPage" (any letter case); nothing without such a page.
 QStringList writeAutorunIcon(const QString& baseFolder, const TPageList& pages);
 
-// The player and the files it needs (player_files.h). The plain player is
-// copied fresh; a prepared runtime only where the disc's copy differs, files
-// it no longer has are removed, and so is a player an older save left at the
-// root. A file that is read-only is left as it is.
+// The player's runtime (player_files.h), where the disc's copy differs, all
+// or nothing (player_runtime_copy.h); a designer without one writes no player
+// and says so. A player an older save left at the root is removed unless it
+// is read-only.
 QStringList writePlayerFiles(const QString& baseFolder, const QString& executablePath);

@@ -9,6 +9,7 @@
 #include "project/page_name_lists.h"
 #include "objects/component_text.h"
 #include "objects/object_factory.h"
+#include "platform/platform_limits.h"
 #include "player/page_background.h"
 #include "player/page_outline.h"
 #include "services/sound_service.h"
@@ -131,7 +132,7 @@ void TEditForm::applyFrame(const TPageFrame& frame)
 {
     m_frame = frame;
     setWindowTitle(frame.Caption);
-    resize(frame.Width, frame.Height);
+    resize(windowExtent(frame.Width), windowExtent(frame.Height));
     m_glass->setGeometry(rect());
     update();
 }
@@ -140,8 +141,10 @@ TPageFrame TEditForm::frame() const
 {
     TPageFrame current = m_frame;
     current.Caption = windowTitle();
-    current.Width = width();
-    current.Height = height();
+    // A stored size beyond the bounds is written back as read until the page
+    // takes another.
+    current.Width = width() == windowExtent(m_frame.Width) ? m_frame.Width : width();
+    current.Height = height() == windowExtent(m_frame.Height) ? m_frame.Height : height();
     return current;
 }
 

@@ -3,6 +3,7 @@
 #include "designer_actions.h"
 #include "designer_folders.h"
 #include "designer_settings.h"
+#include "project_opening.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -85,8 +86,9 @@ public:
     // The first show has opened the start project.
     bool hasStarted() const { return m_started; }
 
-    // The save prompt: false when the author cancels.
-    bool askToSave();
+    // The save prompt: false when the author cancels. With `dropOnNo` false,
+    // "No" leaves the project modified, for a command that may yet keep it.
+    bool askToSave(bool dropOnNo = true);
     // Brings the tab captions, the design area and the commands in line with
     // the project; most commands end with it.
     void refresh();
@@ -160,6 +162,7 @@ private:
     TEditingCommands* m_editingCommands = nullptr;
     TObjectTemplateCommands* m_objectTemplateCommands = nullptr;
     std::unique_ptr<TDesignerDocument> m_document;
+    TUnreadProjects m_unreadProjects;
     QTimer m_startTimer;
     bool m_shown = false;
     bool m_started = false;

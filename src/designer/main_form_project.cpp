@@ -36,7 +36,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-bool TMainForm::askToSave()
+bool TMainForm::askToSave(bool dropOnNo)
 {
     if (!document().isModified())
         return true;
@@ -46,7 +46,8 @@ bool TMainForm::askToSave()
     if (answer == TMessageAnswer::Cancel)
         return false;
     if (answer == TMessageAnswer::No) {
-        document().markSaved();
+        if (dropOnNo)
+            document().markSaved();
         return true;
     }
     if (m_pageTabs->count() > 1) {
@@ -103,10 +104,12 @@ bool TMainForm::readProject(const QString& baseFolder)
         try {
             read = readDesignerProject(baseFolder, *m_designPages, withoutObjectFile);
         } catch (const TProjectError& error) {
+            m_unreadProjects.remember(baseFolder, error.message());
             showInformation(error.message());
             return false;
         }
     }
+    m_unreadProjects.forget(baseFolder);
     setDocument(std::move(read));
     if (!withoutObjectFile.isEmpty())
         showInformation(missingObjectFilesMessage(withoutObjectFile));
@@ -225,7 +228,9 @@ void TMainForm::makeNewProject(const QString& baseFolder,
 
 void TMainForm::openProject()
 {
-    if (!askToSave()) {
+    // Changes the author gives up go only with the project: a folder that
+    // cannot be read leaves it open as it was, still modified.
+    if (!askToSave(false)) {
         refresh();
         return;
     }
@@ -245,6 +250,12 @@ void TMainForm::openProject()
 
 bool TMainForm::save()
 {
+    const QString refusal = m_unreadProjects.refusal(document().baseFolder());
+    if (!refusal.isEmpty()) {
+        messageService().show(refusal, QStringLiteral("Information"), TMessageIcon::Warning,
+                              TMessageButtons::Ok);
+        return false;
+    }
     return saveProject(document(),
                        {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
                         [this](const std::vector<TDiscProblem>& problems) {
@@ -269,7 +280,7 @@ void TMainForm::saveAndRun()
     if (!saved)
         return;
     const QString player =
-        QDir(document().baseFolder()).filePath(playerStartName(m_start.executablePath));
+        QDir(document().baseFolder()).filePath(playerStartName());
     shellService().open(player, m_start.testRunSwitch);
 }
 

@@ -1,9 +1,5 @@
 #include "player_files.h"
 
-#include "services/media_plugin.h"
-#include "services/plugin_library.h"
-#include "services/web_plugin_fetcher.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,13 +18,19 @@ QString playerManifestName()
     return QStringLiteral("manifest");
 }
 
-QString playerManifestTarget()
+QString playerRuntimeFolderName()
 {
 #ifdef QUILL_DISC_RUNTIME_FOLDER
-    return QStringLiteral(QUILL_DISC_RUNTIME_FOLDER "/manifest");
+    return QStringLiteral(QUILL_DISC_RUNTIME_FOLDER);
 #else
     return {};
 #endif
+}
+
+QString playerManifestTarget()
+{
+    const QString folder = playerRuntimeFolderName();
+    return folder.isEmpty() ? QString() : folder + u'/' + playerManifestName();
 }
 
 QString discPlayerFolder(const QString& executablePath)
@@ -44,49 +46,43 @@ QString discPlayerFolder(const QString& executablePath)
     return {};
 }
 
+QString missingPlayerRuntimeText(const QString& executablePath)
+{
+#ifdef QUILL_DISC_PLAYER_FOLDER
+    const QString expected = QDir(QFileInfo(executablePath).path())
+                                 .filePath(QStringLiteral(QUILL_DISC_PLAYER_FOLDER));
+#else
+    const QString expected = QStringLiteral("(this build prepared none)");
+#endif
+    return QStringLiteral("No player was written: the player's runtime is missing beside %1 (%2), "
+                          "so the disc would not start by itself. Save again with a designer "
+                          "that has it.")
+        .arg(QDir::toNativeSeparators(executablePath), QDir::toNativeSeparators(expected));
+}
+
 QString manifestEntryPath(const QByteArray& entry)
 {
     const qsizetype pathStart = entry.indexOf(' ', entry.indexOf(' ') + 1) + 1;
     return pathStart > 0 ? QString::fromUtf8(entry.mid(pathStart)) : QString();
 }
 
-QString playerStartName(const QString& executablePath)
+QString playerStartName()
 {
-    return discPlayerFolder(executablePath).isEmpty() ? playerFileName()
-                                                      : QStringLiteral("autorun.sh");
+    return QStringLiteral("autorun.sh");
 }
 
-namespace {
-
-QVector<TPlayerFile> manifestFiles(const QString& folder)
+QVector<TPlayerFile> playerFilesToCarry(const QString& executablePath)
 {
-    QFile manifest(QDir(folder).filePath(playerManifestName()));
+    const QString prepared = discPlayerFolder(executablePath);
+    QFile manifest(QDir(prepared).filePath(playerManifestName()));
     QVector<TPlayerFile> files;
-    if (!manifest.open(QIODevice::ReadOnly))
+    if (prepared.isEmpty() || !manifest.open(QIODevice::ReadOnly))
         return files;
     while (!manifest.atEnd()) {
         const QByteArray line = manifest.readLine().trimmed();
         const QString path = manifestEntryPath(line);
         if (!path.isEmpty())
-            files.append({QDir(folder).filePath(path), path, line});
+            files.append({QDir(prepared).filePath(path), path, line});
     }
-    return files;
-}
-
-} // namespace
-
-QVector<TPlayerFile> playerFilesToCarry(const QString& executablePath)
-{
-    const QString prepared = discPlayerFolder(executablePath);
-    if (!prepared.isEmpty())
-        return manifestFiles(prepared);
-    QVector<TPlayerFile> files{{executablePath, playerFileName(), {}}};
-    // Without its plugins the player still runs, silent and offline, so a
-    // designer built without them carries none.
-    const QString folder = QFileInfo(executablePath).path();
-    for (const QString& plugin :
-         {mediaPluginPath(folder), pluginPath(folder, QString::fromLatin1(WebPluginName))})
-        if (QFileInfo::exists(plugin))
-            files.append({plugin, QFileInfo(plugin).fileName(), {}});
     return files;
 }

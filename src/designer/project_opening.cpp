@@ -7,6 +7,7 @@
 #include "project/designer_reading.h"
 #include "project/project_commit.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 QString projectFileIn(const QString& baseFolder)
@@ -44,4 +45,34 @@ QString missingObjectFilesMessage(const QStringList& pageNames)
 {
     return QStringLiteral("The objects of these pages could not be found, so they open empty:\n") +
            pageNames.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+QString folderKey(const QString& baseFolder)
+{
+    return QDir::cleanPath(QFileInfo(baseFolder).absoluteFilePath());
+}
+
+} // namespace
+
+void TUnreadProjects::remember(const QString& baseFolder, const QString& fault)
+{
+    m_faults.insert(folderKey(baseFolder), fault);
+}
+
+void TUnreadProjects::forget(const QString& baseFolder)
+{
+    m_faults.remove(folderKey(baseFolder));
+}
+
+QString TUnreadProjects::refusal(const QString& baseFolder) const
+{
+    const auto fault = m_faults.constFind(folderKey(baseFolder));
+    if (fault == m_faults.cend() || !QFileInfo(projectFileIn(baseFolder)).isFile())
+        return {};
+    return QStringLiteral("The project in %1 could not be read, so nothing is saved over it:\n%2\n"
+                          "Open it again once it is mended, remove it, or make the new project "
+                          "in another folder.")
+        .arg(QDir::toNativeSeparators(baseFolder), *fault);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -26,3 +27,17 @@ std::unique_ptr<TDesignerDocument> blankDesignerProject(const QString& baseFolde
 
 // What the author is told about pages that opened empty.
 QString missingObjectFilesMessage(const QStringList& pageNames);
+
+// Base folders whose project the designer could not read. A save there
+// would put the open project in place of files the author never saw, so it
+// is refused for as long as that project file is there.
+class TUnreadProjects {
+public:
+    void remember(const QString& baseFolder, const QString& fault);
+    void forget(const QString& baseFolder);
+    // Why a save into the folder is refused; empty when it is not.
+    QString refusal(const QString& baseFolder) const;
+
+private:
+    QMap<QString, QString> m_faults; // by absolute, clean folder path
+};

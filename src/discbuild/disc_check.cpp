@@ -7,6 +7,8 @@
 #include "platform/stored_path.h"
 #include "player/action_names.h"
 #include "player/object_access.h"
+#include "project/project_files.h"
+#include "services/web_address.h"
 #include "storage/page_record.h"
 
 #include <QFileInfo>
@@ -46,6 +48,8 @@ public:
             m_page = &page;
             const A_CForm& record = *page.record;
             m_where = {record.PageName, {}};
+            checkStaysOnDisc(QStringLiteral("TabName"),
+                             u'\\' + projectFolderName() + u'\\' + record.TabName);
             checkPath(QStringLiteral("CursorFile"), record.CursorFile, TDiscPath::File);
             checkAction(QStringLiteral("StartAction"), record.StartAction, record.Files);
             for (const QWidget* object : page.objects)
@@ -87,9 +91,19 @@ private:
         }
     }
 
+    // The player opens nothing outside the disc: such a path does not work
+    // there, whether or not the file exists on the author's machine.
+    bool checkStaysOnDisc(const QString& field, const QString& stored)
+    {
+        if (resolveConfinedStoredPath(m_baseFolder, stored))
+            return true;
+        report(QStringLiteral("%1 names \"%2\", which leads outside the disc").arg(field, stored));
+        return false;
+    }
+
     void checkPath(const QString& field, const QString& stored, TDiscPath kind)
     {
-        if (stored.isEmpty())
+        if (stored.isEmpty() || !checkStaysOnDisc(field, stored))
             return;
         const QFileInfo found(resolveStoredPath(m_baseFolder, stored));
         const bool there = kind == TDiscPath::Folder ? found.isDir() : found.exists();
@@ -107,6 +121,11 @@ private:
         if (takesDiscPath(action)) {
             checkPath(QStringLiteral("The target of %1 \"%2\"").arg(field, name), target,
                       TDiscPath::File);
+        } else if (action == TActionId::VisitWebsite) {
+            if (!webOrMailAddress(target))
+                report(QStringLiteral("%1 \"%2\" names \"%3\", which is not a web or e-mail "
+                                      "address")
+                           .arg(field, name, target));
         } else if (action == TActionId::ShowSubPage) {
             if (!isPageName(target))
                 report(QStringLiteral("%1 \"Show SubPage\" names \"%2\", which is no page")

@@ -69,8 +69,33 @@ QString volumeLabelOf(const QString& title)
     return label.isEmpty() ? QStringLiteral("DISC") : label;
 }
 
+namespace {
+
+// A stand-in goes in before the folder, whose own copies are left out by then.
+QString addStandIns(IsoImage* image, const std::vector<TImageStandIn>& standIns)
+{
+    for (const TImageStandIn& standIn : standIns) {
+        IsoDir* folder = nullptr;
+        if (const int code = iso_tree_add_new_dir(iso_image_get_root(image),
+                                                  standIn.name.toUtf8().constData(), &folder);
+            code < 0)
+            return libraryError(QStringLiteral("%1 could not be added").arg(standIn.name), code);
+        if (const int code = iso_tree_add_dir_rec(image, folder,
+                                                  QFile::encodeName(standIn.source).constData());
+            code < 0)
+            return libraryError(QStringLiteral("%1 could not be read").arg(standIn.source), code);
+        for (const QString& path : standIn.leftOut)
+            if (const int code = iso_tree_add_exclude(image, QFile::encodeName(path).constData());
+                code < 0)
+                return libraryError(QStringLiteral("%1 could not be left out").arg(path), code);
+    }
+    return {};
+}
+
+} // namespace
+
 QString buildDiscImage(const QString& folder, const QString& imagePath, const QString& volumeLabel,
-                       const TImageProgress& progress)
+                       const TImageProgress& progress, const std::vector<TImageStandIn>& standIns)
 {
     if (!libraryReady())
         return QStringLiteral("The disc image library could not start");
@@ -81,6 +106,8 @@ QString buildDiscImage(const QString& folder, const QString& imagePath, const QS
     iso_image_set_volume_id(image.get(), volumeLabel.toLatin1().constData());
     // Links on the disc are kept as links; Rock Ridge records them.
     iso_tree_set_follow_symlinks(image.get(), 0);
+    if (const QString error = addStandIns(image.get(), standIns); !error.isEmpty())
+        return error;
     if (const int code = iso_tree_add_dir_rec(image.get(), iso_image_get_root(image.get()),
                                               QFile::encodeName(folder).constData());
         code < 0)

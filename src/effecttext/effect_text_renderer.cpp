@@ -5,6 +5,7 @@
 #include "glyph_mask.h"
 #include "picture_fit.h"
 #include "pixel_noise.h"
+#include "platform/platform_limits.h"
 #include "text_block_layout.h"
 
 #include <QFontInfo>
@@ -31,6 +32,12 @@ int percentOfSize(int percent, int pixelSize)
     if (clamped == 0)
         return 0;
     return std::max(1, (clamped * pixelSize + 50) / 100);
+}
+
+// A measured length as whole pixels, no more than any surface may have.
+int wholePixels(qreal length)
+{
+    return static_cast<int>(std::clamp<qreal>(std::ceil(length), 0, MaxExtent));
 }
 
 // Effects of fonts larger than this reach no further than this font's.
@@ -223,8 +230,7 @@ QSize TEffectTextRenderer::fittingSize(const QString& text, const TEffectTextSty
                                              style.placement.alignment);
     const QSizeF box =
         shapeTransform(block.size, style.glyphs).mapRect(QRectF(QPointF(), block.size)).size();
-    const int needed =
-        static_cast<int>(std::ceil(box.width())) + spare + reach.room.left() + reach.room.right();
-    return {width > 0 ? width : needed, static_cast<int>(std::ceil(box.height())) + spare +
-                                            reach.room.top() + reach.room.bottom()};
+    const int needed = wholePixels(box.width()) + spare + reach.room.left() + reach.room.right();
+    return {width > 0 ? width : needed,
+            wholePixels(box.height()) + spare + reach.room.top() + reach.room.bottom()};
 }

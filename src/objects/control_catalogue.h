@@ -1,29 +1,45 @@
 #pragma once
 
+#include "bounded_geometry.h"
 #include "property_catalogue.h"
 
 #include <QWidget>
 
 // Properties that every control class inherits from the platform: position
-// and size act on the widget, the hint is its tool tip, and the rest are
-// kept in T::kept with the defaults declared here. A class whose default
-// differs offers its own entry after these.
+// and size act on the widget within the window system's bounds, the hint is
+// its tool tip, and the rest are kept in T::kept with the defaults declared
+// here. A class whose default differs offers its own entry after these.
 template <class T> void addControlBase(TPropCatalogue<T>& c);
+
+// One of the position and size properties: the widget takes the stored
+// number within `bound`, and a number beyond it is kept beside the widget.
+template <class T>
+void addBoundedGeometry(TPropCatalogue<T>& c, const char* name, const char* keptAs,
+                        int (*get)(const T&), void (*set)(T&, int), int (*bound)(qint64))
+{
+    c.template accessor<int>(
+        name, [=](const T& t) { return storedGeometry(t, keptAs, get(t), bound); },
+        [=](T& t, const int& v) {
+            set(t, bound(v));
+            keepStoredGeometry(t, keptAs, v, get(t));
+        },
+        integerCodec());
+}
 
 template <class T> void addControlBase(TPropCatalogue<T>& c)
 {
-    c.template accessor<int>(
-        "Left", [](const T& t) { return t.x(); }, [](T& t, const int& v) { t.move(v, t.y()); },
-        integerCodec());
-    c.template accessor<int>(
-        "Top", [](const T& t) { return t.y(); }, [](T& t, const int& v) { t.move(t.x(), v); },
-        integerCodec());
-    c.template accessor<int>(
-        "Width", [](const T& t) { return t.width(); },
-        [](T& t, const int& v) { t.resize(v, t.height()); }, integerCodec());
-    c.template accessor<int>(
-        "Height", [](const T& t) { return t.height(); },
-        [](T& t, const int& v) { t.resize(t.width(), v); }, integerCodec());
+    addBoundedGeometry<T>(
+        c, "Left", "storedLeft", [](const T& t) { return t.x(); },
+        [](T& t, int v) { t.move(v, t.y()); }, clampedCoordinate);
+    addBoundedGeometry<T>(
+        c, "Top", "storedTop", [](const T& t) { return t.y(); },
+        [](T& t, int v) { t.move(t.x(), v); }, clampedCoordinate);
+    addBoundedGeometry<T>(
+        c, "Width", "storedWidth", [](const T& t) { return t.width(); },
+        [](T& t, int v) { t.resize(v, t.height()); }, clampedExtent);
+    addBoundedGeometry<T>(
+        c, "Height", "storedHeight", [](const T& t) { return t.height(); },
+        [](T& t, int v) { t.resize(t.width(), v); }, clampedExtent);
     c.template accessor<QString>(
         "Hint", [](const T& t) { return t.toolTip(); },
         [](T& t, const QString& v) { t.setToolTip(v); }, stringCodec(), storedWhenNotEmpty());

@@ -97,8 +97,11 @@ private:
         return path;
     }
 
-    TDfmObject parseObject()
+    TDfmObject parseObject(int depth = 1)
     {
+        if (depth > MaxObjectNesting)
+            fail(QStringLiteral("objects are nested more than %1 levels deep")
+                     .arg(MaxObjectNesting));
         TDfmObject object;
         object.line = m_line;
         const QString keyword = parseName("\"object\"");
@@ -127,7 +130,7 @@ private:
                 peek() != '=' && !nextIsEquals()) {
                 m_pos = mark;
                 m_line = line;
-                object.children.push_back(parseObject());
+                object.children.push_back(parseObject(depth + 1));
                 continue;
             }
             m_pos = mark;

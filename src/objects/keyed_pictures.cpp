@@ -59,10 +59,11 @@ void writePictureFiles(const TPictureFiles& files)
 
 TPicture loadExternalPicture(const QString& folder, const QString& storedPath)
 {
-    const QString path = resolveStoredPath(folder, storedPath);
-    if (!QFileInfo(path).isFile())
+    // A picture outside the folder is left out like a missing one.
+    const std::optional<QString> path = resolveConfinedStoredPath(folder, storedPath);
+    if (!path || !QFileInfo(*path).isFile())
         return {};
-    return TPicture::fromFile(path, nullptr).value_or(TPicture());
+    return TPicture::fromFile(*path, nullptr).value_or(TPicture());
 }
 
 TPicturePlace picturePlace(const TBlockWriteSettings& settings, const QString& name,

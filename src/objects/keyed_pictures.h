@@ -42,7 +42,8 @@ std::optional<TPictureFile> externalPictureFile(const QString& className, const 
 void writePictureFiles(const TPictureFiles& files);
 
 // The picture that a stored path names under the folder; the empty picture
-// when the file is missing or holds no picture that can be read.
+// when the file is missing, lies outside the folder (after ".." and symbolic
+// links) or holds no picture that can be read.
 TPicture loadExternalPicture(const QString& folder, const QString& storedPath);
 
 struct TBlockWriteSettings;

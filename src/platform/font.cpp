@@ -1,7 +1,11 @@
 #include "font.h"
 
+#include "platform_limits.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -45,7 +49,9 @@ int mulDiv(int a, int b, int c)
     const long long product = static_cast<long long>(a) * b;
     const long long magnitude = (std::llabs(product) + std::llabs(c) / 2) / std::llabs(c);
     const bool negative = (product < 0) != (c < 0);
-    return static_cast<int>(negative ? -magnitude : magnitude);
+    // Saturates like MulDiv, and leaves room to negate the result.
+    const long long limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::min(magnitude, limit) * (negative ? -1 : 1));
 }
 
 int TFont::Size() const
@@ -64,9 +70,8 @@ QFont TFont::toQFont() const
     font.setFamily(Name);
     // A negative Height is the character height; a positive one the cell
     // height, which Qt cannot ask for: use it as the character height too.
-    const int pixels = std::abs(Height);
-    if (pixels > 0)
-        font.setPixelSize(pixels);
+    if (Height != 0)
+        font.setPixelSize(fontPixels(Height));
     font.setBold(Style & fsBold);
     font.setItalic(Style & fsItalic);
     font.setUnderline(Style & fsUnderline);

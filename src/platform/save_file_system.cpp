@@ -35,6 +35,37 @@ public:
         return true;
     }
 
+    bool copyFile(const QString& from, const QString& to) override
+    {
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1 cannot be read: %2").arg(from, source.errorString()));
+        QFile target(to);
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail(QStringLiteral("%1 cannot be written: %2").arg(to, target.errorString()));
+        // In pieces: a runtime holds libraries of tens of megabytes.
+        constexpr qint64 pieceSize = 1 << 20;
+        while (!source.atEnd()) {
+            const QByteArray piece = source.read(pieceSize);
+            if (piece.isEmpty() && source.error() != QFileDevice::NoError)
+                return fail(QStringLiteral("%1 cannot be read: %2").arg(from, source.errorString()));
+            if (target.write(piece) != piece.size())
+                return fail(QStringLiteral("%1 cannot be written: %2").arg(to, target.errorString()));
+        }
+        if (!target.flush() || !target.setPermissions(source.permissions()))
+            return fail(QStringLiteral("%1 cannot be written: %2").arg(to, target.errorString()));
+        if (::fsync(target.handle()) != 0)
+            return failErrno(QStringLiteral("%1 cannot be written").arg(to));
+        return true;
+    }
+
+    bool linkFile(const QString& from, const QString& to) override
+    {
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+        return failErrno(QStringLiteral("%1 cannot be linked to %2").arg(to, from));
+    }
+
     bool syncFolder(const QString& path) override
     {
         const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
@@ -58,6 +89,13 @@ public:
         // look keeps the promise as long as nobody else writes here.
         if ((errno == EINVAL || errno == ENOSYS) && !QFileInfo::exists(to) &&
             std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+        return failErrno(QStringLiteral("%1 cannot be renamed to %2").arg(from, to));
+    }
+
+    bool replaceFile(const QString& from, const QString& to) override
+    {
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
             return true;
         return failErrno(QStringLiteral("%1 cannot be renamed to %2").arg(from, to));
     }

@@ -21,8 +21,16 @@ public:
     // Has the folder's list of names on the disk: what makes a file created
     // or renamed in it survive a power cut.
     virtual bool syncFolder(const QString& path) = 0;
+    // A copy of the file with its permissions, on the disk before returning;
+    // `to` is created or truncated.
+    virtual bool copyFile(const QString& from, const QString& to) = 0;
+    // A second name for the file; fails where the file system has none (FAT,
+    // exFAT), and nothing changed then.
+    virtual bool linkFile(const QString& from, const QString& to) = 0;
     // Fails when `to` exists.
     virtual bool rename(const QString& from, const QString& to) = 0;
+    // Gives the file `from` the name `to` in one step, replacing a file there.
+    virtual bool replaceFile(const QString& from, const QString& to) = 0;
     // Swaps two existing folders in one step; Unsupported where the file
     // system has no such step (FAT, for one), and nothing changed then.
     virtual TExchange exchange(const QString& first, const QString& second) = 0;

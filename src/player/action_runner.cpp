@@ -8,7 +8,9 @@
 #include "objects/object_kinds.h"
 #include "services/application_windows.h"
 #include "services/message_service.h"
+#include "services/refusal_notice.h"
 #include "services/shell_service.h"
+#include "services/web_address.h"
 #include "player_session.h"
 #include "storage/page_list.h"
 #include "submit_check.h"
@@ -69,33 +71,67 @@ void closeStep(TAutoRunForm& page, bool closeFlag)
     page.close();
 }
 
+// A file or folder that could not be opened is told, and the page stays.
+bool openOrTell(const QString& path, const QString& parameters, const QString& storedName)
+{
+    if (shellService().open(path, parameters))
+        return true;
+    tellRefused(notOpenedNotice(storedName));
+    return false;
+}
+
+// An empty path was refused by the session, which told the visitor.
 void openFile(TAutoRunForm& page, const TActionRequest& request)
 {
     const QString path = page.session()->filePath(request.target);
+    if (path.isEmpty())
+        return;
     if (QFileInfo(path).isFile()) {
-        shellService().open(path, request.parameter);
-        closeStep(page, request.closeFlag);
+        if (openOrTell(path, request.parameter, request.target))
+            closeStep(page, request.closeFlag);
     } else if (request.target.contains(u'.')) {
         showFileError();
     } else {
-        shellService().open(path, QString());
+        openOrTell(path, QString(), request.target);
     }
 }
 
 void printFile(TAutoRunForm& page, const TActionRequest& request)
 {
     const QString path = page.session()->filePath(request.target);
+    if (path.isEmpty())
+        return;
     if (!QFileInfo::exists(path)) {
         showFileError();
         return;
     }
-    shellService().print(path);
+    if (!shellService().print(path)) {
+        tellRefused(notOpenedNotice(request.target));
+        return;
+    }
     closeStep(page, request.closeFlag);
 }
 
-void openAndClose(TAutoRunForm& page, const QString& target, bool closeFlag)
+void browseFolder(TAutoRunForm& page, const TActionRequest& request)
 {
-    shellService().open(target, QString());
+    const QString path = page.session()->filePath(request.target);
+    if (!path.isEmpty() && openOrTell(path, QString(), request.target))
+        closeStep(page, request.closeFlag);
+}
+
+// Only web and mail addresses: a local path or another scheme would start
+// a program of this computer.
+void openAddress(TAutoRunForm& page, const QString& address, bool closeFlag)
+{
+    const std::optional<QUrl> url = webOrMailAddress(address);
+    if (!url) {
+        tellRefused(notAnAddressNotice(address));
+        return;
+    }
+    if (!shellService().openAddress(*url)) {
+        tellRefused(notOpenedNotice(address));
+        return;
+    }
     closeStep(page, closeFlag);
 }
 
@@ -125,6 +161,8 @@ void showMessage(TAutoRunForm& page, const TActionRequest& request)
 void playSound(TAutoRunForm& page, const TActionRequest& request)
 {
     const QString path = page.session()->filePath(request.target);
+    if (path.isEmpty())
+        return;
     if (!QFileInfo::exists(path)) {
         showFileError();
         return;
@@ -201,11 +239,11 @@ void dispatch(TAutoRunForm& page, TActionId action, const TActionRequest& reques
     case TActionId::OpenFile:
         return openFile(page, request);
     case TActionId::VisitWebsite:
-        return openAndClose(page, request.target, request.closeFlag);
+        return openAddress(page, request.target, request.closeFlag);
     case TActionId::BrowseCdFolder:
-        return openAndClose(page, page.session()->filePath(request.target), request.closeFlag);
+        return browseFolder(page, request);
     case TActionId::SendEmail:
-        return openAndClose(page, QStringLiteral("mailto:") + request.target, request.closeFlag);
+        return openAddress(page, QStringLiteral("mailto:") + request.target, request.closeFlag);
     case TActionId::PrintFile:
         return printFile(page, request);
     case TActionId::ShowSubPage:

@@ -1,6 +1,7 @@
 #include "auto_run_form.h"
 
 #include "action_runner.h"
+#include "cursors/cursor_table.h"
 #include "object_router.h"
 #include "objects/object_kinds.h"
 #include "page_background.h"
@@ -8,7 +9,7 @@
 #include "page_media.h"
 #include "page_outline.h"
 #include "page_sequence.h"
-#include "cursors/cursor_table.h"
+#include "platform/platform_limits.h"
 #include "player_session.h"
 #include "storage/border_style.h"
 
@@ -67,8 +68,8 @@ void TAutoRunForm::applyPage(const A_CForm& record, const TPageFrame& frame)
 {
     page = record;
     page.Window = this;
-    setWindowTitle(frame.Caption);
-    resize(frame.Width, frame.Height);
+    setWindowTitle(windowTitleText(frame.Caption));
+    resize(windowExtent(frame.Width), windowExtent(frame.Height));
     applyBorderStyle(*this, record.BorderStyle);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(record.BackColor));
@@ -149,7 +150,7 @@ void TAutoRunForm::beforeShowing()
     setKeyPreview(m_session->previewMode() || continuesOnClick());
     const TPageKind pageKind = kind();
     if ((pageKind == TPageKind::Splash || pageKind == TPageKind::Exit) && page.Staytime > 0) {
-        stayTimer.setInterval(page.Staytime * 1000);
+        stayTimer.setInterval(timerIntervalOfSeconds(page.Staytime));
         stayTimer.start();
     }
 }

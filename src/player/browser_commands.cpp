@@ -5,8 +5,6 @@
 #include "auto_run_form.h"
 #include "player_session.h"
 
-#include <QDir>
-
 namespace {
 
 // The part after the last backslash, split at its last "=" into the
@@ -35,13 +33,6 @@ QString argumentFor(TActionId action, const QString& written)
     return QString(written).replace(u'/', u'\\');
 }
 
-bool staysInBaseFolder(const QString& baseFolder, const QString& storedPath)
-{
-    const QString base = QDir::cleanPath(baseFolder);
-    const QString path = QDir::cleanPath(base + u'/' + QString(storedPath).replace(u'\\', u'/'));
-    return path == base || path.startsWith(base + u'/');
-}
-
 bool takesNoArgument(TActionId action)
 {
     return action == TActionId::StopSound || action == TActionId::StopAllSound ||
@@ -63,13 +54,12 @@ TBrowserNavigation handleBrowserNavigation(TAutoRunForm& page, const QString& ta
     if (action == TActionId::None)
         return TBrowserNavigation::Stop;
     const QString argument = argumentFor(action, text.argument);
-    const bool refused =
-        takesDiscPath(action) && !staysInBaseFolder(page.session()->baseFolder(), argument);
-    if (action != TActionId::Unknown && !refused) {
+    if (action != TActionId::Unknown) {
         TActionRequest request;
         request.action = actionName(action);
         request.origin = TActionOrigin::Click;
         request.soundPlayer = &page.clickSoundPlayer;
+        // The actions themselves keep paths on the disc and addresses on the web.
         request.target = takesNoArgument(action) ? QString() : argument;
         runAction(page, request);
     }

@@ -4,6 +4,7 @@
 #include "fade_step.h"
 #include "objects/object_kinds.h"
 #include "page_browsers.h"
+#include "platform/platform_limits.h"
 #include "player_session.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void TPageFader::prepareFadeOut()
     if (!m_window.page.FadeOut)
         return;
     m_window.session()->fadeOutStep = fadeStep(m_window.page.FadeOutStep);
-    fadeOutTimer.setInterval(m_window.page.FadeOutDelay);
+    fadeOutTimer.setInterval(timerInterval(m_window.page.FadeOutDelay));
 }
 
 void TPageFader::prepareFadeIn()
@@ -42,7 +43,7 @@ void TPageFader::startFadeIn()
     if (page.FadeIn) {
         setLayered(true, FadeInStart);
         m_window.session()->fadeInStep = fadeStep(page.FadeInStep);
-        fadeInTimer.setInterval(page.FadeInDelay);
+        fadeInTimer.setInterval(timerInterval(page.FadeInDelay));
         fadeInTimer.start();
         return;
     }
@@ -68,7 +69,7 @@ void TPageFader::fadeInOnReturn()
 {
     if (m_window.page.FadeIn) {
         setLayered(true, 0);
-        fadeInTimer.setInterval(m_window.page.FadeInDelay);
+        fadeInTimer.setInterval(timerInterval(m_window.page.FadeInDelay));
         fadeInTimer.start();
     } else {
         setLayered(false, 255);

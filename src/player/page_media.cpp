@@ -19,6 +19,14 @@ void prepareClip(TMyAviG& clip, const TPlayerSession& session)
     clip.Active = present;
 }
 
+// Media panels find their files by themselves; given no base folder they
+// find none. A panel whose name leads out of the disc gets none, and the
+// session tells the visitor.
+QString baseFolderFor(const TPlayerSession& session, const QString& storedName)
+{
+    return session.staysOnDisc(storedName) ? session.baseFolder() : QString();
+}
+
 } // namespace
 
 void preparePageMedia(TAutoRunForm& window)
@@ -28,9 +36,9 @@ void preparePageMedia(TAutoRunForm& window)
         if (auto* clip = qobject_cast<TMyAviG*>(object))
             prepareClip(*clip, session);
         else if (auto* player = qobject_cast<TMyMediaPlayer*>(object))
-            player->prepareForPage(session.baseFolder());
+            player->prepareForPage(baseFolderFor(session, player->Files));
         else if (auto* show = qobject_cast<TMySlideShow*>(object))
-            show->prepareForPage(session.baseFolder());
+            show->prepareForPage(baseFolderFor(session, show->PicPath));
     }
 }
 

@@ -36,7 +36,7 @@ void showChainOf(TPlayerSession& session, const A_CForm& page, std::vector<const
             continue;
         if (std::find(chain.begin(), chain.end(), &next) != chain.end())
             continue;
-        if (startsWithSubPage(next))
+        if (startsWithSubPage(next) && chain.size() < std::size_t(MaxStartChain))
             showChainOf(session, next, chain);
         if (TAutoRunForm* window = session.pageWindowByName(next.PageName))
             showModally(session, *window);

@@ -11,7 +11,9 @@ void runStartupSequence(TPlayerSession& session);
 
 // The pages a page whose start action is "Show SubPage" names in Files,
 // each shown modally after its own chain. A chain that comes back to a page
-// already in it stops there.
+// already in it stops there, and one is followed at most MaxStartChain pages
+// deep: each page deeper holds a frame of the stack while the pages show.
+inline constexpr int MaxStartChain = 64;
 void showStartChain(TPlayerSession& session, const A_CForm& page);
 
 // The main page asked to close with no page to hand over to. True when the

@@ -6,18 +6,18 @@
 #include "project/hint_settings.h"
 #include "project/page_block_keys.h"
 #include "project/project_error.h"
-#include "project/project_files.h"
 #include "project/project_reader.h"
 #include "project/staged_objects.h"
 #include "storage/page_kind.h"
 #include "storage/page_list.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 namespace {
 
-void readObjects(const QByteArray& objectData, const QString& version, const QString& baseFolder,
+void readObjects(const QStringList& objectLines, const QString& version, const QString& baseFolder,
                  const QString& where, TStagedObjects& staged)
 {
     TBlockReadSettings settings;
@@ -27,7 +27,7 @@ void readObjects(const QByteArray& objectData, const QString& version, const QSt
     // No Flash runtime exists on this platform: Flash objects show what is missing.
     settings.makeFlash = [] { return nullptr; };
     settings.upgrade = version != QLatin1String("7");
-    readStagedObjects(unpackLines(objectData), settings, where, staged);
+    readStagedObjects(objectLines, settings, where, staged);
 }
 
 void moveStagedTo(TStagedObjects& staged, TAutoRunForm& window)
@@ -78,11 +78,16 @@ void TPlayerProject::read(const QString& projectFile)
     const auto main = std::find_if(content.pages.begin(), content.pages.end(), [](const auto& p) {
         return pageKindOf(p.record.TabName) == TPageKind::Main;
     });
-    const TReadPage* mainPage = main != content.pages.end() ? &*main : nullptr;
+    // Without its main page a project has nothing to show.
+    if (main == content.pages.end())
+        throw TProjectError(QStringLiteral("%1: no page is the main page (TabName MainPage)")
+                                .arg(QFileInfo(projectFile).fileName()));
+    const TReadPage* mainPage = &*main;
     TStagedObjects staged;
-    if (mainPage)
-        readObjects(mainPage->objectData, mainPage->storedVersion, m_baseFolder,
-                    QStringLiteral("%1, objects").arg(mainPage->record.TabName), staged);
+    readObjects(
+        objectLinesOf(mainPage->objectData, mainPage->objectFileMissing, mainPage->record.TabName),
+        mainPage->storedVersion, m_baseFolder,
+        QStringLiteral("%1, objects").arg(mainPage->record.TabName), staged);
 
     if (content.hintSettings) {
         copyHintSettings(*content.hintSettings, m_hintSettings);
@@ -101,6 +106,8 @@ void TPlayerProject::read(const QString& projectFile)
             m_mainWindow.setObjectName(QStringLiteral("AutoRunForm"));
             moveStagedTo(staged, m_mainWindow);
         } else {
+            if (page.objectFileMissing)
+                m_withoutObjectFile += page.record.TabName;
             m_pages.addPending(pendingEntryOf(page));
         }
     }
@@ -122,8 +129,8 @@ TAutoRunForm* TPlayerProject::materialise(const QString& pageName, const QString
     TPageFrame unused;
     applyPageKeys(keyValuesOf(entry->blockLines), stored, unused, tabName);
     TStagedObjects staged;
-    readObjects(entry->objectData, stored.Version, m_baseFolder,
-                QStringLiteral("%1, objects").arg(tabName), staged);
+    readObjects(objectLinesOf(entry->objectData, m_withoutObjectFile.contains(tabName), tabName),
+                stored.Version, m_baseFolder, QStringLiteral("%1, objects").arg(tabName), staged);
 
     auto window = std::make_unique<TAutoRunForm>();
     window->setObjectName(tabName);

@@ -3,6 +3,7 @@
 #include "storage/page_list.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -22,13 +23,16 @@ public:
     TPlayerProject(const TPlayerProject&) = delete;
     TPlayerProject& operator=(const TPlayerProject&) = delete;
 
-    // Reads the project file. A malformed project throws TProjectError and
-    // leaves the pages, the window and the settings as they were.
+    // Reads the project file and the main page's objects. A malformed or
+    // damaged project, or one without a main page, throws TProjectError and
+    // leaves the pages, the window and the settings as they were. The
+    // object files of the other pages are checked when they are built.
     void read(const QString& projectFile);
 
     // The window of a page that has not been shown yet, built from its
     // pending entry; the existing window when it was built before; null
-    // for an unknown page. Throws TProjectError for malformed objects.
+    // for an unknown page. Throws TProjectError for malformed objects or a
+    // damaged object file; a missing one gives a page without objects.
     TAutoRunForm* materialise(const QString& pageName, const QString& tabName);
 
     // Frees a window built by materialise once the event that closed it is
@@ -52,5 +56,6 @@ private:
     TAutoRunForm& m_mainWindow;
     TCustomHintLabel& m_hintSettings;
     QString m_baseFolder;
+    QStringList m_withoutObjectFile; // TabNames of pages whose object file is missing
     std::vector<TBuiltWindow> m_windows;
 };

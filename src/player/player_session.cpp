@@ -3,6 +3,7 @@
 #include "auto_run_form.h"
 #include "page_sequence.h"
 #include "services/message_service.h"
+#include "services/refusal_notice.h"
 #include "platform/stored_path.h"
 #include "player_project.h"
 #include "project/project_error.h"
@@ -21,7 +22,22 @@ TPlayerSession::TPlayerSession(TPageList& pages, TPlayerProject* project, const 
 
 QString TPlayerSession::filePath(const QString& storedName) const
 {
-    return resolveStoredPath(m_baseFolder, storedName);
+    return confinedPath(storedName).value_or(QString());
+}
+
+bool TPlayerSession::staysOnDisc(const QString& storedName) const
+{
+    return confinedPath(storedName).has_value();
+}
+
+std::optional<QString> TPlayerSession::confinedPath(const QString& storedName) const
+{
+    std::optional<QString> path = resolveConfinedStoredPath(m_baseFolder, storedName);
+    if (!path && !m_refusedNames.contains(storedName)) {
+        m_refusedNames.insert(storedName);
+        tellRefused(outsideDiscNotice(storedName));
+    }
+    return path;
 }
 
 TAutoRunForm* TPlayerSession::pageWindowByName(const QString& pageName)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
+
+#include <optional>
 
 class TAutoRunForm;
 class TPageList;
@@ -22,8 +25,14 @@ public:
     TPageList& pages() const { return m_pages; }
     // Without a trailing separator; stored relative names begin with one.
     const QString& baseFolder() const { return m_baseFolder; }
-    // The local path of a stored relative name, found regardless of case.
+    // The local path of a stored relative name, found regardless of case,
+    // with ".." and symbolic links followed. Empty when that leads out of
+    // the base folder: nothing is opened then, and the visitor is told, once
+    // for each name.
     QString filePath(const QString& storedName) const;
+    // Whether a stored name stays in the base folder; when not, the visitor
+    // is told as by filePath().
+    bool staysOnDisc(const QString& storedName) const;
     bool previewMode() const { return m_previewMode; }
 
     // The window named "AutoRunForm"; null before it exists.
@@ -52,6 +61,7 @@ Q_SIGNALS:
 
 private:
     TAutoRunForm* windowOf(int pageIndex);
+    std::optional<QString> confinedPath(const QString& storedName) const;
 
     TPageList& m_pages;
     TPlayerProject* m_project;
@@ -59,4 +69,5 @@ private:
     bool m_previewMode;
     TAutoRunForm* m_mainPage = nullptr;
     bool m_ended = false;
+    mutable QSet<QString> m_refusedNames; // told already
 };

@@ -67,14 +67,12 @@ struct TemplateParts {
 
 TemplateParts templateParts(const QByteArray& packed, const QString& where)
 {
-    const std::optional<QStringList> lines = unpackWholeLines(packed);
-    if (!lines)
-        throw TProjectError(QStringLiteral("%1: the page template is damaged").arg(where));
-    const qsizetype start = lines->indexOf(pageStartMarker());
-    const qsizetype end = start < 0 ? -1 : lines->indexOf(pageEndMarker(), start);
+    const QStringList lines = unpackWholeLines(packed, where);
+    const qsizetype start = lines.indexOf(pageStartMarker());
+    const qsizetype end = start < 0 ? -1 : lines.indexOf(pageEndMarker(), start);
     if (end < 0)
         throw TProjectError(QStringLiteral("%1: the page template holds no page").arg(where));
-    return {lines->mid(start, end - start + 1), lines->mid(end + 1)};
+    return {lines.mid(start, end - start + 1), lines.mid(end + 1)};
 }
 
 TKeyValues keysWithout(const TKeyValues& keys, const QStringList& left)
@@ -89,16 +87,17 @@ TKeyValues keysWithout(const TKeyValues& keys, const QStringList& left)
 } // namespace
 
 QStringList readProjectIntoDesigner(const QString& projectFile, const QString& baseFolder,
-                             TPageList& pages, TCustomHintLabel& hintSettings,
-                             TDesignerPageHost& host)
+                                    TPageList& pages, TCustomHintLabel& hintSettings,
+                                    TDesignerPageHost& host)
 {
     TProjectContent content = readProjectFile(projectFile, baseFolder);
     std::vector<std::unique_ptr<TStagedObjects>> staged;
     for (const TReadPage& page : content.pages) {
         staged.push_back(std::make_unique<TStagedObjects>());
-        readStagedObjects(unpackLines(page.objectData),
-                          designerSettings(baseFolder, page.record.Version),
-                          QStringLiteral("%1, objects").arg(page.record.TabName), *staged.back());
+        readStagedObjects(
+            objectLinesOf(page.objectData, page.objectFileMissing, page.record.TabName),
+            designerSettings(baseFolder, page.record.Version),
+            QStringLiteral("%1, objects").arg(page.record.TabName), *staged.back());
     }
     if (content.hintSettings)
         copyHintSettings(*content.hintSettings, hintSettings);

@@ -18,7 +18,8 @@ class TStagedObjects;
 // Reads a project into the designer's page list: one record, design form
 // and tab per page, its objects on the form and in the page's name lists,
 // the sub page names, the hint settings; the first page becomes current.
-// A malformed project throws TProjectError before anything is applied.
+// A malformed or damaged project, a page's object file that does not unpack
+// whole included, throws TProjectError before anything is applied.
 // Returns the PageNames of the pages whose object file is missing: they open
 // empty, and the author is to be told.
 QStringList readProjectIntoDesigner(const QString& projectFile, const QString& baseFolder,

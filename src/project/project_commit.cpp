@@ -1,5 +1,7 @@
 #include "project_commit.h"
 
+#include "platform/folder_stand_in.h"
+#include "platform/folder_swap.h"
 #include "platform/save_file_system.h"
 #include "project_error.h"
 #include "project_files.h"
@@ -13,31 +15,10 @@ namespace {
 
 const QString ImagesFolder = QStringLiteral("Images");
 
-struct TProjectFolders {
-    QString current; // "AutoRunSrc": what the readers read
-    QString writing; // being written; never complete as far as a reader knows
-    QString ready;   // complete and synced: the save is done once it exists
-    QString retired; // the previous project, on its way out
-
-    explicit TProjectFolders(const QString& baseFolder)
-    {
-        const QDir base(baseFolder);
-        current = base.filePath(projectFolderName());
-        writing = current + QStringLiteral(".writing");
-        ready = current + QStringLiteral(".new");
-        retired = current + QStringLiteral(".old");
-    }
-};
-
-[[noreturn]] void fail(const TSaveFileSystem& fileSystem)
-{
-    throw TProjectError(fileSystem.errorString());
-}
-
 void require(bool done, const TSaveFileSystem& fileSystem)
 {
     if (!done)
-        fail(fileSystem);
+        throw TProjectError(fileSystem.errorString());
 }
 
 // Files the save does not own: those in subfolders other than Images, or in
@@ -75,30 +56,6 @@ void writeFolder(const QString& folder, const TProjectFolderFiles& files,
         require(fileSystem.syncFolder(path), fileSystem);
 }
 
-// Swaps the written folder in by renames. Once `ready` exists the save is
-// done as far as a reader knows; a step that fails before the new folder
-// takes the project's name puts the old one back.
-void swapByRenames(const TProjectFolders& folders, const QString& baseFolder,
-                   TSaveFileSystem& fileSystem)
-{
-    require(fileSystem.rename(folders.writing, folders.ready), fileSystem);
-    fileSystem.syncFolder(baseFolder);
-    const bool hadProject = fileSystem.exists(folders.current);
-    if (hadProject && !fileSystem.rename(folders.current, folders.retired)) {
-        const QString error = fileSystem.errorString();
-        fileSystem.removeTree(folders.ready);
-        throw TProjectError(error);
-    }
-    if (!fileSystem.rename(folders.ready, folders.current)) {
-        const QString error = fileSystem.errorString();
-        if (!hadProject || fileSystem.rename(folders.retired, folders.current))
-            fileSystem.removeTree(folders.ready);
-        throw TProjectError(error);
-    }
-    fileSystem.syncFolder(baseFolder);
-    fileSystem.removeTree(folders.retired);
-}
-
 } // namespace
 
 void commitProjectFolder(const QString& baseFolder, const TProjectFolderFiles& files,
@@ -106,7 +63,7 @@ void commitProjectFolder(const QString& baseFolder, const TProjectFolderFiles& f
 {
     require(fileSystem.makeFolder(baseFolder), fileSystem);
     recoverInterruptedSave(baseFolder, fileSystem);
-    const TProjectFolders folders(baseFolder);
+    const TSwappedFolder folders = projectFolderOf(baseFolder);
     require(fileSystem.removeTree(folders.writing), fileSystem);
 
     TProjectFolderFiles content = foreignFiles(folders.current);
@@ -117,46 +74,24 @@ void commitProjectFolder(const QString& baseFolder, const TProjectFolderFiles& f
         fileSystem.removeTree(folders.writing);
         throw;
     }
-
-    if (fileSystem.exists(folders.current)) {
-        switch (fileSystem.exchange(folders.writing, folders.current)) {
-        case TSaveFileSystem::TExchange::Done:
-            // What is left under the written folder's name is the old project.
-            fileSystem.syncFolder(baseFolder);
-            fileSystem.removeTree(folders.writing);
-            return;
-        case TSaveFileSystem::TExchange::Failed: {
-            const QString error = fileSystem.errorString();
-            fileSystem.removeTree(folders.writing);
-            throw TProjectError(error);
-        }
-        case TSaveFileSystem::TExchange::Unsupported:
-            break;
-        }
-    }
-    swapByRenames(folders, baseFolder, fileSystem);
+    if (const QString error = swapFolderIn(folders, baseFolder, fileSystem); !error.isEmpty())
+        throw TProjectError(error);
 }
 
 void recoverInterruptedSave(const QString& baseFolder, TSaveFileSystem& fileSystem)
 {
-    const TProjectFolders folders(baseFolder);
-    // Half written, or the old project after an exchange: never the one to keep.
-    if (fileSystem.exists(folders.writing))
-        fileSystem.removeTree(folders.writing);
-    if (fileSystem.exists(folders.ready)) {
-        if (fileSystem.exists(folders.current)) {
-            if (!fileSystem.removeTree(folders.retired) ||
-                !fileSystem.rename(folders.current, folders.retired))
-                return;
-        }
-        if (!fileSystem.rename(folders.ready, folders.current))
-            return;
-        fileSystem.syncFolder(baseFolder);
-    }
-    if (fileSystem.exists(folders.retired)) {
-        if (fileSystem.exists(folders.current))
-            fileSystem.removeTree(folders.retired);
-        else
-            fileSystem.rename(folders.retired, folders.current);
-    }
+    recoverFolderSwap(projectFolderOf(baseFolder), baseFolder, fileSystem);
+}
+
+TSwappedFolder projectFolderOf(const QString& baseFolder)
+{
+    return TSwappedFolder(baseFolder, projectFolderName());
+}
+
+void readStoppedSaveInPlace(const QString& baseFolder)
+{
+    const TSwappedFolder folder = projectFolderOf(baseFolder);
+    const QString side = completedSide(folder, localFileSystem());
+    if (side != folder.current)
+        readFolderFrom(folder.current, side);
 }

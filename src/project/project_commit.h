@@ -5,6 +5,7 @@
 #include <QString>
 
 class TSaveFileSystem;
+struct TSwappedFolder;
 
 // How a project folder is replaced all or nothing. The new folder is
 // written whole beside the old one ("AutoRunSrc.writing"), every file and
@@ -25,5 +26,15 @@ void commitProjectFolder(const QString& baseFolder, const TProjectFolderFiles& f
                          TSaveFileSystem& fileSystem);
 
 // Finishes or undoes a save that was stopped, as far as the file system
-// lets it (a read-only medium changes nothing); the readers call it first.
+// lets it (a read-only medium changes nothing); the player and the designer
+// call it before they read.
 void recoverInterruptedSave(const QString& baseFolder, TSaveFileSystem& fileSystem);
+
+// The base folder's project folder with the names a stopped save gives it
+// (folder_swap.h).
+TSwappedFolder projectFolderOf(const QString& baseFolder);
+
+// For a tool that only reads: the project folder is read, for the rest of
+// the run, from where recoverInterruptedSave would take it, without a
+// change to the medium.
+void readStoppedSaveInPlace(const QString& baseFolder);

@@ -1,33 +1,40 @@
 #include "project_files.h"
 
+#include "project_error.h"
 #include "project_lines.h"
 #include "storage/compressed_stream.h"
 
 #include <QBuffer>
 #include <QFile>
 
-QStringList unpackLines(const QByteArray& packed)
+namespace {
+
+QByteArray unpacked(const QByteArray& packed, TDecompressReport& report)
 {
     QByteArray input = packed;
     QBuffer source(&input);
     source.open(QIODevice::ReadOnly);
-    QBuffer unpacked;
-    // A damaged file still yields every line that could be unpacked.
-    TCompressCtrl().DecompressStream(source, unpacked);
-    return decodeProjectLines(unpacked.data());
+    QBuffer destination;
+    TCompressCtrl().DecompressStream(source, destination, report);
+    return destination.data();
 }
 
-std::optional<QStringList> unpackWholeLines(const QByteArray& packed)
+} // namespace
+
+QStringList unpackLines(const QByteArray& packed)
 {
-    QByteArray input = packed;
-    QBuffer source(&input);
-    source.open(QIODevice::ReadOnly);
-    QBuffer unpacked;
+    // A damaged file still yields every line that could be unpacked.
+    TDecompressReport ignored;
+    return decodeProjectLines(unpacked(packed, ignored));
+}
+
+QStringList unpackWholeLines(const QByteArray& packed, const QString& name)
+{
     TDecompressReport report;
-    if (!TCompressCtrl().DecompressStream(source, unpacked, report) || !report.complete ||
-        report.damagedChunkOffset >= 0)
-        return std::nullopt;
-    return decodeProjectLines(unpacked.data());
+    const QByteArray plain = unpacked(packed, report);
+    if (!report.whole())
+        throw TProjectError(QStringLiteral("%1: %2").arg(name, report.fault()));
+    return decodeProjectLines(plain);
 }
 
 std::optional<QStringList> readPackedLines(const QString& path)

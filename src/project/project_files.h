@@ -22,9 +22,10 @@ inline QString projectFileName()
 // could be unpacked. Nothing when the file does not exist.
 std::optional<QStringList> readPackedLines(const QString& path);
 QStringList unpackLines(const QByteArray& packed);
-// The same for input that must be whole: nothing when the container is cut
-// short or one of its chunks is damaged.
-std::optional<QStringList> unpackWholeLines(const QByteArray& packed);
+// The same for input that must be whole: a container that is cut short,
+// damaged, followed by more bytes or no container at all throws
+// TProjectError "`name`: fault".
+QStringList unpackWholeLines(const QByteArray& packed, const QString& name);
 QByteArray packLines(const QStringList& lines);
 // The same for the lines of a text (split at CR LF, CR or LF).
 QByteArray packText(const QString& text);

@@ -5,12 +5,11 @@
 #include "objects/dfm_value.h"
 #include "page_block_keys.h"
 #include "platform/byte_string.h"
-#include "platform/save_file_system.h"
 #include "platform/stored_path.h"
-#include "project_commit.h"
 #include "project_error.h"
 #include "project_files.h"
 #include "project_text.h"
+#include "storage/page_kind.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +39,12 @@ std::optional<QByteArray> objectFileOf(const QString& baseFolder, const QString&
 {
     if (tabName.isEmpty())
         return std::nullopt;
-    QFile file(resolveStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName));
+    // A TabName that leads out of the base folder names no object file of it.
+    const std::optional<QString> path =
+        resolveConfinedStoredPath(baseFolder, u'\\' + projectFolderName() + u'\\' + tabName);
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
     // A page name that leads to a device or a pipe would be read forever.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -61,12 +65,16 @@ TReadPage readPageBlock(const QStringList& block, const QString& where)
 
 TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder)
 {
-    recoverInterruptedSave(baseFolder, localFileSystem());
     const QString name = QFileInfo(projectFile).fileName();
-    const std::optional<QStringList> lines = readPackedLines(projectFile);
-    if (!lines)
+    QFile file(projectFile);
+    if (!file.open(QIODevice::ReadOnly))
         throw TProjectError(QStringLiteral("%1: the project file cannot be read").arg(projectFile));
-    const TProjectText text = splitProjectText(*lines);
+    const QStringList lines = unpackWholeLines(file.readAll(), name);
+    if (lines.isEmpty())
+        throw TProjectError(QStringLiteral("%1: it unpacks to nothing").arg(name));
+    const TProjectText text = splitProjectText(lines);
+    if (text.pageBlocks.empty())
+        throw TProjectError(QStringLiteral("%1: it holds no page").arg(name));
     TProjectContent content;
     if (text.header)
         content.hintSettings = readHintSettings(*text.header, name);
@@ -80,4 +88,32 @@ TProjectContent readProjectFile(const QString& projectFile, const QString& baseF
         content.pages.push_back(std::move(page));
     }
     return content;
+}
+
+QStringList objectLinesOf(const QByteArray& objectData, bool objectFileMissing,
+                          const QString& tabName)
+{
+    if (objectFileMissing)
+        return {};
+    return unpackWholeLines(objectData, projectFolderName() + u'/' + tabName);
+}
+
+QString readableMainPageCaption(const QString& projectFile)
+{
+    const std::optional<QStringList> lines = readPackedLines(projectFile);
+    if (!lines)
+        return {};
+    for (const QStringList& block : splitProjectText(*lines).pageBlocks) {
+        QString tabName;
+        QString caption;
+        for (const auto& [key, value] : keyValuesOf(block)) {
+            if (key == QLatin1String("TabName"))
+                tabName = value;
+            else if (key == QLatin1String("Caption"))
+                caption = value;
+        }
+        if (pageKindOf(tabName) == TPageKind::Main)
+            return caption;
+    }
+    return {};
 }

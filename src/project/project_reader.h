@@ -33,9 +33,21 @@ struct TProjectContent {
 // Reads the project file of a base folder and the object files of its
 // pages. Every key and the hint settings are checked here, so a malformed
 // project is refused (TProjectError naming the file, page and key) before
-// anything of it is applied. A missing file is refused the same way. A save
-// of the base folder that was stopped is finished or undone first.
+// anything of it is applied. A missing file, one that does not unpack whole,
+// unpacks to nothing or holds no page is refused the same way. A save of
+// the base folder that was stopped is finished or undone first.
 TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder);
+
+// The object lines of a page as read above: none when its object file is
+// missing (the page has no objects); TProjectError naming the file when
+// the file does not unpack whole.
+QStringList objectLinesOf(const QByteArray& objectData, bool objectFileMissing,
+                          const QString& tabName);
+
+// The Caption of the main page as far as the project file can be read at
+// all, damaged or malformed, to title what a visitor is told about it;
+// empty when not even that can be read.
+QString readableMainPageCaption(const QString& projectFile);
 
 // The page part of the above, for texts that come from elsewhere (page
 // templates). `where` names the source in messages.

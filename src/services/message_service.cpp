@@ -1,5 +1,6 @@
 #include "message_service.h"
 
+#include "platform/platform_limits.h"
 #include "replaceable_service.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@ public:
     TMessageAnswer show(const QString& text, const QString& caption, TMessageIcon icon,
                         TMessageButtons buttons) override
     {
-        QMessageBox box(boxIcon(icon), caption, text, standardButtons(buttons),
+        // Captions come from projects too: one that long would end the
+        // connection to the window system.
+        QMessageBox box(boxIcon(icon), windowTitleText(caption), text, standardButtons(buttons),
                         QApplication::activeWindow());
         switch (box.exec()) {
         case QMessageBox::Yes:

@@ -31,7 +31,8 @@ public:
         auto* timer = new QTimer;
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, [address, done = std::move(done)] {
-            done({address, QStringLiteral("Web pages cannot be reached from this program."), {}, {}});
+            done({address, QStringLiteral("Web pages cannot be reached from this program."), {}, {},
+                  false});
         });
         timer->start(0);
         return std::make_unique<TNoPageFetch>(timer);

@@ -7,13 +7,18 @@
 #include <functional>
 #include <memory>
 
+// The most of a web page that is read: a browser object shows pages meant
+// for a start menu, and a larger reply would only fill the memory.
+inline constexpr qsizetype webPageSizeCap = 4 * 1024 * 1024;
+
 // What a fetch of a web page ends with: the bytes and their type, or why
 // there are none.
 struct TFetchedPage {
     QUrl address; // where the page was found, after any redirection
     QString error; // empty when the page arrived
     QString contentType;
-    QByteArray body;
+    QByteArray body; // at most webPageSizeCap bytes
+    bool cut = false; // the page was longer: the body is its start, the rest was not read
 };
 
 // A fetch underway; dropping it cancels it, and its callback is not called.

@@ -1,6 +1,7 @@
 #include "shell_service.h"
 
 #include "replaceable_service.h"
+#include "web_address.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -10,16 +11,18 @@
 
 namespace {
 
-// An address that names its scheme ("mailto:", "https://") is taken as it
-// stands; anything else ("www.example.com") is read the way a browser's
-// address bar would. A scheme with a dot is a host followed by a port.
-QUrl addressUrl(const QString& address)
+// What the system starts by itself: an ELF binary, or a script whose first
+// line names its interpreter. The exec bit alone says nothing on a FAT or
+// exFAT stick, where every file has it.
+bool isProgram(const QFileInfo& file)
 {
-    const QUrl asWritten(address, QUrl::StrictMode);
-    if (asWritten.isValid() && !asWritten.scheme().isEmpty() &&
-        !asWritten.scheme().contains(QLatin1Char('.')))
-        return asWritten;
-    return QUrl::fromUserInput(address);
+    if (!file.isFile() || !file.isExecutable())
+        return false;
+    QFile program(file.absoluteFilePath());
+    if (!program.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = program.read(4);
+    return start == "\177ELF" || start.startsWith("#!");
 }
 
 class DesktopShellService : public TShellService {
@@ -27,13 +30,19 @@ public:
     bool open(const QString& target, const QString& parameters) override
     {
         const QFileInfo file(target);
-        if (file.isFile() && file.isExecutable())
+        if (isProgram(file))
             return QProcess::startDetached(file.absoluteFilePath(),
                                            QProcess::splitCommand(parameters), file.absolutePath());
         if (file.exists())
             return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-        const QUrl url = addressUrl(target);
-        return url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url);
+        const std::optional<QUrl> address = webOrMailAddress(target);
+        return address && openAddress(*address);
+    }
+
+    bool openAddress(const QUrl& address) override
+    {
+        return address.isValid() && !address.isLocalFile() && !address.isRelative() &&
+               QDesktopServices::openUrl(address);
     }
 
     bool print(const QString& filePath) override

@@ -75,7 +75,11 @@ public:
         m_stream.avail_out = static_cast<uInt>(output.size());
         const int result = inflate(&m_stream, Z_NO_FLUSH);
         const int produced = static_cast<int>(m_stream.total_out);
-        if (result != Z_STREAM_END)
+        if (result == Z_STREAM_END && m_stream.avail_in > 0)
+            damage = QStringLiteral("%1 bytes follow its zlib stream").arg(m_stream.avail_in);
+        else if (result != Z_STREAM_END && m_stream.avail_out == 0)
+            damage = QStringLiteral("it inflates to more than %1 bytes").arg(output.size());
+        else if (result != Z_STREAM_END)
             damage = m_stream.msg ? QString::fromLatin1(m_stream.msg)
                                   : QStringLiteral("the deflated data ends early");
         inflateReset(&m_stream);
@@ -133,6 +137,24 @@ private:
     std::array<char, LengthSize + TCompressCtrl::ChunkSize> m_bytes;
 };
 
+// RFC 1950: deflate with a window of at most 32 KiB, and the header's two
+// bytes a multiple of 31.
+bool startsLikeZlib(const char* data, qint64 size)
+{
+    if (size < 2)
+        return false;
+    const auto first = static_cast<unsigned char>(data[0]);
+    const auto second = static_cast<unsigned char>(data[1]);
+    return (first & 0x0F) == Z_DEFLATED && (first >> 4) <= 7 && (first * 256 + second) % 31 == 0;
+}
+
+// What is left of the source once the terminator was read, without
+// reading it.
+qint64 bytesAfter(const QIODevice& source)
+{
+    return source.isSequential() ? source.bytesAvailable() : source.size() - source.pos();
+}
+
 bool failAt(TDecompressReport& report, qint64 offset, const QString& problem)
 {
     report.complete = false;
@@ -156,6 +178,22 @@ void resetDestination(QBuffer& destination)
 }
 
 } // namespace
+
+QString TDecompressReport::fault() const
+{
+    if (empty)
+        return QStringLiteral("it is empty");
+    QString first;
+    if (!complete)
+        first = QStringLiteral("%1 (at byte %2)").arg(problem).arg(problemOffset);
+    else if (damagedChunkOffset >= 0)
+        first = QStringLiteral("the chunk at byte %1 is damaged: %2")
+                    .arg(damagedChunkOffset)
+                    .arg(damage);
+    else if (trailingBytes > 0)
+        first = QStringLiteral("%1 bytes follow the end marker").arg(trailingBytes);
+    return notContainer ? QStringLiteral("it is not a packed file: ") + first : first;
+}
 
 bool TCompressCtrl::CompressStream(QIODevice& source, QIODevice& destination)
 {
@@ -198,19 +236,26 @@ bool TCompressCtrl::DecompressStream(QIODevice& source, QIODevice& destination,
     qint64 chunkOffset = 0;
     for (;;) {
         char lengthBytes[4];
-        if (readUpTo(source, lengthBytes, 4) != 4)
+        const qint64 lengthRead = readUpTo(source, lengthBytes, 4);
+        if (lengthRead != 4) {
+            report.empty = chunkOffset == 0 && lengthRead <= 0;
             return failAt(report, chunkOffset,
                           QStringLiteral("the data ends without the end marker"));
+        }
         const qint32 length = qFromLittleEndian<qint32>(lengthBytes);
-        if (length == 0)
+        if (length == 0) {
+            report.trailingBytes = bytesAfter(source);
             return true;
+        }
         // A length beyond one chunk is never written; reading it would
         // overrun the chunk buffer, so the container is refused here.
         const qint64 size = std::abs(static_cast<qint64>(length));
-        if (size > ChunkSize)
+        if (size > ChunkSize) {
+            report.notContainer = chunkOffset == 0;
             return failAt(
                 report, chunkOffset,
                 QStringLiteral("chunk length %1 exceeds %2 bytes").arg(length).arg(ChunkSize));
+        }
         const qint64 got = readUpTo(source, input.data(), size);
         if (got != size)
             return failAt(report, chunkOffset,
@@ -228,6 +273,7 @@ bool TCompressCtrl::DecompressStream(QIODevice& source, QIODevice& destination,
             if (!damage.isEmpty() && report.damagedChunkOffset < 0) {
                 report.damagedChunkOffset = chunkOffset;
                 report.damage = damage;
+                report.notContainer = chunkOffset == 0 && !startsLikeZlib(input.data(), size);
             }
         }
         chunkOffset += 4 + size;

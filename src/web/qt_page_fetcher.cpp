@@ -4,16 +4,32 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 constexpr int transferTimeoutMs = 30000;
 
-TFetchedPage fetchedPage(QNetworkReply& reply)
+// A reply's bytes as they arrive, never more than the cap and one byte: that
+// byte tells that the page goes on.
+struct TReading {
+    QByteArray body;
+    TPageFetcher::Done done;
+
+    bool takeFrom(QNetworkReply& reply)
+    {
+        body += reply.read(webPageSizeCap + 1 - body.size());
+        return body.size() > webPageSizeCap;
+    }
+};
+
+TFetchedPage fetchedPage(QNetworkReply& reply, QByteArray body, bool cut)
 {
-    if (reply.error() != QNetworkReply::NoError)
-        return {reply.url(), reply.errorString(), {}, {}};
+    if (!cut && reply.error() != QNetworkReply::NoError)
+        return {reply.url(), reply.errorString(), {}, {}, false};
+    body.truncate(webPageSizeCap);
     return {reply.url(), {}, reply.header(QNetworkRequest::ContentTypeHeader).toString(),
-            reply.readAll()};
+            std::move(body), cut};
 }
 
 class TReplyFetch : public TPageFetch {
@@ -50,9 +66,21 @@ std::unique_ptr<TPageFetch> TQtPageFetcher::fetch(const QUrl& address, Done done
     QNetworkRequest request(address);
     request.setTransferTimeout(transferTimeoutMs);
     QNetworkReply* reply = m_network->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
+    auto reading = std::make_shared<TReading>(TReading{{}, std::move(done)});
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, reading] {
+        const std::shared_ptr<TReading> keep = reading; // the connection goes below
+        if (!keep->takeFrom(*reply))
+            return;
+        // Disconnected first: the aborted reply would report its end as a failure.
+        reply->disconnect();
+        reply->abort();
         reply->deleteLater();
-        done(fetchedPage(*reply));
+        keep->done(fetchedPage(*reply, std::move(keep->body), true));
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, reading] {
+        reply->deleteLater();
+        const bool cut = reading->takeFrom(*reply);
+        reading->done(fetchedPage(*reply, std::move(reading->body), cut));
     });
     return std::make_unique<TReplyFetch>(reply);
 }

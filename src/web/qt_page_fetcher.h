@@ -5,7 +5,8 @@
 class QNetworkAccessManager;
 
 // Fetches web pages with Qt Network, following redirections; a server that
-// stops answering ends the fetch after a while instead of never.
+// stops answering ends the fetch after a while instead of never, and a page
+// longer than webPageSizeCap is read no further than that.
 class TQtPageFetcher : public TPageFetcher {
 public:
     TQtPageFetcher();

@@ -18,11 +18,17 @@ class PlayerStartUp : public ::testing::Test {
 protected:
     QTemporaryDir m_disc;
     QString playerPath() const { return m_disc.filePath("autorun"); }
+    // A project of one main page, in one plain chunk.
     void addProjectFile() const
     {
         ASSERT_TRUE(QDir(m_disc.path()).mkpath("AutoRunSrc"));
         QFile project(m_disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
         ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+        const QByteArray text =
+            "\xAA\x55\r\n TabName = MainPage\r\n Caption = Disc\r\n\x55\xAA\r\n";
+        const qint32 length = -qint32(text.size());
+        project.write(reinterpret_cast<const char*>(&length), 4);
+        project.write(text);
         project.write(QByteArray(4, '\0'));
     }
 };
@@ -46,11 +52,11 @@ TEST_F(PlayerStartUp, TestRunSwitchMarksTheCaptionWhenAProjectExists)
 {
     addProjectFile();
     EXPECT_EQ(startUp(playerPath(), {"7065MKPEEK5607"})->pageWindow->windowTitle(),
-              "AutoRunForm [Running]");
-    EXPECT_EQ(startUp(playerPath(), {"/7065mkpeek5607"})->pageWindow->windowTitle(), "AutoRunForm");
+              "Disc [Running]");
+    EXPECT_EQ(startUp(playerPath(), {"/7065mkpeek5607"})->pageWindow->windowTitle(), "Disc");
 }
 
-TEST_F(PlayerStartUp, AnUnreadableProjectIsToldAndLeavesTheEmptyWindow)
+TEST_F(PlayerStartUp, AnUnreadableProjectIsToldInsteadOfAnEmptyWindow)
 {
     ASSERT_TRUE(QDir(m_disc.path()).mkpath("AutoRunSrc"));
     QFile project(m_disc.filePath("AutoRunSrc/AutoRunSrc.bin"));
@@ -72,7 +78,8 @@ TEST_F(PlayerStartUp, AnUnreadableProjectIsToldAndLeavesTheEmptyWindow)
     EXPECT_EQ(messages.shown[0].text, "AutoRunSrc.bin: page 1, key Width: 'wide' is not a number");
     EXPECT_EQ(messages.shown[0].caption, "Information");
     EXPECT_EQ(messages.shown[0].icon, TMessageIcon::Information);
-    app->pageWindow->close();
+    EXPECT_FALSE(app->pageWindow->isVisible());
+    EXPECT_TRUE(app->hasEnded());
 }
 
 TEST_F(PlayerStartUp, TakesTheIconBesideIt)

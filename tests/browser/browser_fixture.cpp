@@ -45,6 +45,14 @@ QString BrowserTest::backslashed(const QString& below) const
     return QString(m_disc.path()).replace(u'/', u'\\') + u'\\' + below;
 }
 
+QStringList BrowserTest::toldTexts() const
+{
+    QStringList texts;
+    for (const auto& shown : m_messages.shown)
+        texts.append(shown.text);
+    return texts;
+}
+
 void BrowserTest::openByStyle(const QString& style, const QString& files)
 {
     m_browser.Style = style;

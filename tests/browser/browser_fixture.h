@@ -2,7 +2,10 @@
 
 #include "controls/browser_view.h"
 #include "controls/my_html.h"
+#include "support/recording_message_service.h"
 
+#include <QList>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -12,6 +15,15 @@
 #include <functional>
 #include <ostream>
 #include <vector>
+
+// Collects the addresses handed on to other programs.
+class AddressSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& address) { opened.push_back(address); }
+};
 
 // A disc folder with a start page of command links, a second page, a text in
 // a sub folder and a picture, shown by a player browser that records what its
@@ -53,8 +65,10 @@ protected:
     QTextBrowser& view() const;
     QString shownText() const { return view().toPlainText(); }
     QUrl shownAddress() const { return m_browser.view().address(); }
+    QStringList toldTexts() const;
 
     QTemporaryDir m_disc;
+    TRecordingMessageService m_messages; // refusals are told here
     TMyHtmlG m_browser;
     std::vector<Asked> m_asked;
 };

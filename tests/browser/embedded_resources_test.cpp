@@ -26,6 +26,18 @@ TEST_F(EmbeddedResourceTest, LocalPageEmbedsOnlyFilesOfTheDiscFolder)
     EXPECT_TRUE(embedded(QUrl::fromLocalFile(outside)).isNull());
 }
 
+TEST_F(EmbeddedResourceTest, ALinkInTheDiscFolderEmbedsNothingFromOutside)
+{
+    QTemporaryDir elsewhere;
+    QImage(4, 4, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("outside.png")));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), m_disc.filePath(QStringLiteral("docs/away"))));
+    writeFile(QStringLiteral("sub/pictures.html"),
+              "<img src=\"../docs/picture.png\"><img src=\"../docs/away/outside.png\">");
+    openByStyle(QStringLiteral("File"), QStringLiteral("\\sub\\pictures.html"));
+    EXPECT_EQ(embedded(local(QStringLiteral("docs/picture.png"))).size(), QSize(8, 6));
+    EXPECT_TRUE(embedded(local(QStringLiteral("docs/away/outside.png"))).isNull());
+}
+
 TEST_F(EmbeddedResourceTest, PictureFileIsShownOnAPageOfItsOwn)
 {
     openByStyle(QStringLiteral("File"), QStringLiteral("\\docs\\picture.png"));

@@ -1,5 +1,7 @@
 #include "browser_fixture.h"
 
+#include "services/refusal_notice.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -159,7 +161,7 @@ TEST_F(BrowserTest, LinksInSubFoldersKeepTheirSlashesBelowThePageFolder)
     EXPECT_EQ(m_asked, expected);
 }
 
-TEST_F(BrowserTest, PageOutsideTheBaseFolderIsNotLocal)
+TEST_F(BrowserTest, NoLocalFileOutsideTheDiscIsShown)
 {
     QTemporaryDir elsewhere;
     const QString page = elsewhere.filePath(QStringLiteral("away.html"));
@@ -167,12 +169,22 @@ TEST_F(BrowserTest, PageOutsideTheBaseFolderIsNotLocal)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<a href=\"ORDER_SHOWMESSAGE=Hi\">Command</a>");
     file.close();
-    answerWith([](const QString&) { return TBrowserNavigation::Stop; });
+    ASSERT_TRUE(QFile::link(elsewhere.path(), m_disc.filePath(QStringLiteral("away"))));
+    writeFile(QStringLiteral("links.html"), "<a href=\"away/away.html\">Away</a>");
+    answerWith([](const QString&) { return TBrowserNavigation::Proceed; });
+
+    // As the own page of each style, and as a link's target through a link
+    // in the disc folder.
     openByStyle(QStringLiteral("WebSite"), page);
+    EXPECT_TRUE(shownAddress().isEmpty());
+    openByStyle(QStringLiteral("File"), QStringLiteral("\\away\\away.html"));
+    EXPECT_TRUE(shownAddress().isEmpty());
+    openByStyle(QStringLiteral("File"), QStringLiteral("\\links.html"));
     followLink(1);
-    ASSERT_EQ(m_asked.size(), 1u);
-    EXPECT_FALSE(m_asked[0].fromLocalPage);
-    EXPECT_TRUE(m_asked[0].target.endsWith(u"\\ORDER_SHOWMESSAGE=Hi"));
+    EXPECT_EQ(shownAddress(), local(QStringLiteral("links.html")));
+    const QString linked = m_disc.filePath(QStringLiteral("away/away.html"));
+    EXPECT_EQ(toldTexts(), QStringList({outsideDiscNotice(page), outsideDiscNotice(linked),
+                                        outsideDiscNotice(linked)}));
 }
 
 TEST_F(BrowserTest, MissingLocalFileShowsANote)
@@ -186,29 +198,28 @@ TEST_F(BrowserTest, MissingLocalFileShowsANote)
     EXPECT_TRUE(shownText().contains(u"This page cannot be shown."));
 }
 
-// Collects the addresses handed on to other programs.
-class AddressSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& address) { opened.push_back(address); }
-};
-
-TEST_F(BrowserTest, MailLinksGoToTheMailProgramAndThePageStays)
+TEST_F(BrowserTest, MailLinksGoToTheMailProgramOtherProgramsAreRefusedAndThePageStays)
 {
     writeFile(QStringLiteral("mail.html"), "<a href=\"mailto:someone@example.org\">Write</a>");
+    writeFile(QStringLiteral("shell.html"), "<a href=\"ssh://host/x\">Shell</a>");
     AddressSink sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &sink, "open");
+    const QStringList schemes{QStringLiteral("mailto"), QStringLiteral("ssh")};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &sink, "open");
     answerWith([](const QString&) { return TBrowserNavigation::Proceed; });
-    openByStyle(QStringLiteral("File"), QStringLiteral("\\mail.html"));
-    followLink(1);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    for (const QString& page : {QStringLiteral("mail.html"), QStringLiteral("shell.html")}) {
+        openByStyle(QStringLiteral("File"), u'\\' + page);
+        followLink(1);
+        EXPECT_EQ(shownAddress(), local(page));
+    }
+    openByStyle(QStringLiteral("WebSite"), QStringLiteral("ssh://host/y"));
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(sink.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:someone@example.org"))});
-    EXPECT_EQ(m_asked, (std::vector<Asked>{{QStringLiteral("mailto:someone@example.org"), true}}));
-    EXPECT_EQ(shownAddress(), local(QStringLiteral("mail.html")));
+    EXPECT_EQ(m_asked, (std::vector<Asked>{{QStringLiteral("mailto:someone@example.org"), true},
+                                           {QStringLiteral("ssh://host/x"), true}}));
+    EXPECT_EQ(toldTexts(), QStringList({notAnAddressNotice(QStringLiteral("ssh://host/x")),
+                                        notAnAddressNotice(QStringLiteral("ssh://host/y"))}));
 }
 
 } // namespace
-
-#include "local_navigation_test.moc"

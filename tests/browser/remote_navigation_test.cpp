@@ -4,7 +4,12 @@
 #include "services/plugin_library.h"
 #include "services/web_plugin_fetcher.h"
 
+#include "services/refusal_notice.h"
+
+#include <QDesktopServices>
 #include <QHostAddress>
+
+#include <optional>
 
 namespace {
 
@@ -19,6 +24,17 @@ protected:
                        "<p><img src=\"" +
                            local(QStringLiteral("docs/picture.png")).toEncoded() +
                            "\"></p></body></html>");
+        m_server.serve(QStringLiteral("/outward.html"),
+                       "<html><body><p>Links outward</p>"
+                       "<p><a href=\"" +
+                           local(QStringLiteral("docs/a.txt")).toEncoded() +
+                           "\">A file</a></p>"
+                           "<p><a href=\"" +
+                           local(QStringLiteral("ORDER_SHOWMESSAGE=Hi")).toEncoded() +
+                           "\">A command</a></p>"
+                           "<p><a href=\"ssh://example.com/x\">A program</a></p>"
+                           "<p><a href=\"mailto:a@example.com\">Mail</a></p>"
+                           "</body></html>");
         m_server.serve(QStringLiteral("/next.html"),
                        "<html><body>The next remote page</body></html>");
     }
@@ -67,6 +83,72 @@ TEST_F(RemoteBrowserTest, WebPageReachesNoLocalFile)
     const QVariant picture = view().document()->resource(QTextDocument::ImageResource,
                                                          local(QStringLiteral("docs/picture.png")));
     EXPECT_TRUE(picture.value<QImage>().isNull());
+}
+
+TEST_F(RemoteBrowserTest, AWebPageLeadsToNoLocalFileAndNoOtherProgram)
+{
+    AddressSink sink;
+    for (const char* scheme : {"ssh", "mailto", "file"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "open");
+    // The player watches no link of a "WebSite" browser.
+    const QUrl page = m_server.address(QStringLiteral("/outward.html"));
+    openByStyle(QStringLiteral("WebSite"), page.toString());
+    ASSERT_TRUE(waitForText(QStringLiteral("Links outward")));
+    for (int link = 1; link <= 4; ++link) {
+        followLink(1);
+        EXPECT_EQ(shownAddress(), page) << link;
+        EXPECT_FALSE(shownText().contains(u"not bold")) << link;
+    }
+    for (const char* scheme : {"ssh", "mailto", "file"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    EXPECT_TRUE(sink.opened.isEmpty());
+    EXPECT_EQ(toldTexts(),
+              QStringList({webPageLinkNotice(local(QStringLiteral("docs/a.txt")).toDisplayString()),
+                           webPageLinkNotice(
+                               local(QStringLiteral("ORDER_SHOWMESSAGE=Hi")).toDisplayString()),
+                           webPageLinkNotice(QStringLiteral("ssh://example.com/x")),
+                           webPageLinkNotice(QStringLiteral("mailto:a@example.com"))}));
+}
+
+TEST_F(RemoteBrowserTest, APageLongerThanTheCapIsReadOnlyUpToIt)
+{
+    const QByteArray start = "<html><body><p>A long page</p>";
+    m_server.serve(QStringLiteral("/long.html"),
+                   start + QByteArray(webPageSizeCap, 'x') + "<p>Its end</p></body></html>");
+    std::optional<TFetchedPage> fetched;
+    const std::unique_ptr<TPageFetch> fetch =
+        pageFetcher().fetch(m_server.address(QStringLiteral("/long.html")),
+                            [&](const TFetchedPage& page) { fetched = page; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetched.has_value(); }, 20000));
+    EXPECT_EQ(fetched->error, QString());
+    EXPECT_TRUE(fetched->cut);
+    EXPECT_EQ(fetched->body.size(), webPageSizeCap);
+    EXPECT_TRUE(fetched->body.startsWith(start));
+}
+
+// Hands out one page that was cut, as the fetcher does for a long one.
+class TCutPageFetcher : public TPageFetcher {
+public:
+    std::unique_ptr<TPageFetch> fetch(const QUrl& address, Done done) override
+    {
+        return offlinePageFetcher().fetch(address, [address, done](const TFetchedPage&) {
+            done({address, {}, QStringLiteral("text/html"), "<p>The part that fits", true});
+        });
+    }
+};
+
+TEST_F(RemoteBrowserTest, ThePartShownOfALongPageEndsInANote)
+{
+    TCutPageFetcher cut;
+    TPageFetcher& before = pageFetcher();
+    installPageFetcher(&cut);
+    openByStyle(QStringLiteral("WebSite"), QStringLiteral("https://example.com/long.html"));
+    const bool shown = waitForText(QStringLiteral("The part that fits"));
+    installPageFetcher(&before);
+    ASSERT_TRUE(shown) << shownText().toStdString();
+    EXPECT_TRUE(shownText().contains(QStringLiteral("The rest of this page is not shown: only its "
+                                                    "first 4 MiB are read.")))
+        << shownText().toStdString();
 }
 
 // An address where nothing listens: a port that was free a moment ago.

@@ -165,7 +165,7 @@ TEST(IsoCommand, AFailedBuildLeavesNoImage)
 
     // A target folder that is not there: nothing is written anywhere.
     QTemporaryDir base;
-    writeFile(base.filePath("a.txt"), "a");
+    packFixtureProject(QStringLiteral("basic"), base.path());
     const TCliRun unwritable = runCli({"iso", base.path(), out.filePath("none/disc.iso")});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 0);

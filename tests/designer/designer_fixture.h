@@ -2,6 +2,7 @@
 
 #include "designer/main_form.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -63,8 +64,22 @@ inline QMap<QString, QByteArray> savedProject(const QString& baseFolder)
     return files;
 }
 
-// A designer folder of a test's own: a stand-in for the executable (what a
-// save copies as the player) and, when asked, shipped projects beside it.
+inline void makeExecutable(const QString& path)
+{
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+}
+
+// A line of a prepared runtime's manifest: size, SHA-256, disc path.
+inline QByteArray manifestEntry(const QString& path, const QByteArray& bytes)
+{
+    return QByteArray::number(bytes.size()) + ' ' +
+           QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' +
+           path.toUtf8() + '\n';
+}
+
+// A designer folder of a test's own: a stand-in for the executable, the
+// player's runtime as a build prepares it beside the designer (what a save
+// carries), and, when asked, shipped projects beside it.
 class TDesignerFolder {
 public:
     static constexpr const char* executableBytes = "the designer's executable";
@@ -72,9 +87,43 @@ public:
     TDesignerFolder()
     {
         writeFile(executablePath(), executableBytes);
-        QFile::setPermissions(executablePath(),
-                              QFile::permissions(executablePath()) | QFileDevice::ExeOwner);
+        makeExecutable(executablePath());
+        prepareRuntime(runtimeFiles());
     }
+
+    // As a new build lays it out: these files (by disc path), the start
+    // script and the player executable, and the manifest naming them.
+    void prepareRuntime(const QMap<QString, QByteArray>& files) const
+    {
+        removeRuntime();
+        QByteArray manifest;
+        for (auto file = files.cbegin(); file != files.cend(); ++file) {
+            writeFile(runtimePath(file.key()), file.value());
+            manifest += manifestEntry(file.key(), file.value());
+        }
+        makeExecutable(runtimePath(QStringLiteral("autorun.sh")));
+        makeExecutable(runtimePath(QStringLiteral("AutoRunLib/autorun")));
+        writeFile(runtimePath(QStringLiteral("manifest")), manifest);
+    }
+
+    // The runtime's files by their disc paths.
+    static const QMap<QString, QByteArray>& runtimeFiles()
+    {
+        static const QMap<QString, QByteArray> files{
+            {QStringLiteral("autorun.sh"), "#!/bin/sh\n"},
+            {QStringLiteral("AutoRunLib/autorun"), "the player"},
+            {QStringLiteral("AutoRunLib/lib/libQt6Core.so.6"), "core 1"},
+            {QStringLiteral("quillmere-media.so"), "the media plugin"},
+            {QStringLiteral("quillmere-web.so"), "the web plugin"},
+        };
+        return files;
+    }
+    QString runtimePath(const QString& path) const
+    {
+        return filePath(QStringLiteral("disc-player/") + path);
+    }
+    // As a designer copied without it.
+    void removeRuntime() const { QDir(filePath(QStringLiteral("disc-player"))).removeRecursively(); }
 
     QString path() const { return m_folder.path(); }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }

@@ -13,6 +13,9 @@ output_dir=$2
 repo_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 wait_seconds=20
 
+# The places these runs click and read are measured on a 1280 x 1024 screen:
+# they bring their own, whatever display the caller has.
+export QUILL_OWN_DISPLAY=1280x1024
 # shellcheck source=../../scripts/services.sh
 source "$repo_dir/scripts/services.sh"
 # The test suite runs Qt offscreen; this run needs the X display.
@@ -227,8 +230,10 @@ exit_designer() {
 
 mkdir -p "$output_dir"
 rm -f "$output_dir"/*.png
-# A fresh installation: the program, the templates and the shipped project,
-# no settings file. A link named like the designer makes the folder its own.
+# A fresh installation: the program with the player's runtime, the templates
+# and the shipped project, no settings file. A link named like the designer
+# makes the folder its own.
 ln -s "$build_dir/bin/Quillmere" "$designer_folder/Quillmere"
+ln -s "$build_dir/bin/disc-player" "$designer_folder/disc-player"
 cp -r "$build_dir/bin/CDROM" "$build_dir/bin/Option" "$designer_folder/"
 base="$designer_folder/CDROM"

@@ -3,7 +3,6 @@
 #include "designer/disc_files.h"
 #include "designer/player_files.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,43 +16,19 @@ class PreparedPlayer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        prepare("autorun.sh", "#!/bin/sh\n", true);
-        prepare("AutoRunLib/autorun", "the player", true);
+        prepare("autorun.sh", "#!/bin/sh\n");
+        prepare("AutoRunLib/autorun", "the player");
         prepare("AutoRunLib/lib/libQt6Core.so.6", "core 1");
         prepare("AutoRunLib/plugins/platforms/libqxcb.so", "xcb 1");
         writeManifest();
     }
 
-    QString prepared(const QString& path) const
-    {
-        return m_designer.filePath(QStringLiteral("disc-player/") + path);
-    }
+    QString prepared(const QString& path) const { return m_designer.runtimePath(path); }
     QString inBase(const QString& path) const { return m_base.filePath(path); }
 
-    void prepare(const QString& path, const QByteArray& bytes, bool executable = false)
-    {
-        writeFile(prepared(path), bytes);
-        if (executable)
-            QFile::setPermissions(prepared(path),
-                                  QFile::permissions(prepared(path)) | QFileDevice::ExeOwner);
-        m_files.insert(path, bytes);
-    }
-
-    void unprepare(const QString& path)
-    {
-        QFile::remove(prepared(path));
-        m_files.remove(path);
-    }
-
-    void writeManifest()
-    {
-        QByteArray manifest;
-        for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
-            manifest += QByteArray::number(file.value().size()) + ' ' +
-                        QCryptographicHash::hash(file.value(), QCryptographicHash::Sha256).toHex() +
-                        ' ' + file.key().toUtf8() + '\n';
-        writeFile(prepared(QStringLiteral("manifest")), manifest);
-    }
+    void prepare(const QString& path, const QByteArray& bytes) { m_files.insert(path, bytes); }
+    void unprepare(const QString& path) { m_files.remove(path); }
+    void writeManifest() { m_designer.prepareRuntime(m_files); }
 
     QStringList save() const
     {
@@ -67,7 +42,7 @@ protected:
 
 TEST_F(PreparedPlayer, ASaveCarriesEveryFileWhereTheDiscWantsIt)
 {
-    EXPECT_EQ(playerStartName(m_designer.executablePath()), "autorun.sh");
+    EXPECT_EQ(playerStartName(), "autorun.sh");
     EXPECT_EQ(save(), QStringList());
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         EXPECT_EQ(fileBytes(inBase(file.key())), file.value()) << file.key().toStdString();
@@ -90,6 +65,10 @@ TEST_F(PreparedPlayer, OnlyWhatChangedIsCopiedAgain)
     EXPECT_EQ(fileBytes(inBase("AutoRunLib/lib/libQt6Core.so.6")), "mark 1");
 
     // A new build changed one library, dropped the plugin and added one.
+    // The rest stays as the disc holds it, and so does a file of someone
+    // else's in the runtime folder.
+    writeFile(inBase("AutoRunLib/autorun"), "the plaYer");
+    writeFile(inBase("AutoRunLib/notes.txt"), "kept");
     prepare("AutoRunLib/lib/libQt6Core.so.6", "core 2");
     unprepare("AutoRunLib/plugins/platforms/libqxcb.so");
     prepare("AutoRunLib/plugins/platforms/libqwayland-generic.so", "wayland");
@@ -99,6 +78,23 @@ TEST_F(PreparedPlayer, OnlyWhatChangedIsCopiedAgain)
     EXPECT_EQ(fileBytes(inBase("AutoRunLib/plugins/platforms/libqwayland-generic.so")), "wayland");
     EXPECT_FALSE(QFileInfo::exists(inBase("AutoRunLib/plugins/platforms/libqxcb.so")));
     EXPECT_EQ(fileBytes(inBase("AutoRunLib/manifest")), fileBytes(prepared("manifest")));
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/autorun")), "the plaYer");
+    EXPECT_TRUE(QFileInfo(inBase("AutoRunLib/autorun")).isExecutable());
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/notes.txt")), "kept");
+}
+
+TEST_F(PreparedPlayer, AReadOnlyFileThatMustChangeKeepsTheWholeOldRuntime)
+{
+    ASSERT_EQ(save(), QStringList());
+    const QString core = inBase("AutoRunLib/lib/libQt6Core.so.6");
+    QFile::setPermissions(core, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    prepare("AutoRunLib/lib/libQt6Core.so.6", "core 2");
+    prepare("AutoRunLib/autorun", "the player, built again");
+    writeManifest();
+    EXPECT_EQ(save(), QStringList(core + " is read-only and was not replaced"));
+    EXPECT_EQ(fileBytes(core), "core 1");
+    EXPECT_EQ(fileBytes(inBase("AutoRunLib/autorun")), "the player");
+    QFile::setPermissions(core, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(PreparedPlayer, ADiscWithoutItsManifestOrWithAShortCopyIsCopiedAgain)

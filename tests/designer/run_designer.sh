@@ -19,7 +19,7 @@ pass "the designer opened its main window (1-designer.png)"
 
 xdotool windowfocus --sync "$main_window" 2>/dev/null || true
 xdotool key ctrl+s
-wait_for test -x "$base/autorun" || fail "Ctrl+S wrote no player copy into $base"
+wait_for test -f "$base/AutoRunLib/manifest" || fail "Ctrl+S wrote no player runtime into $base"
 wait_for test -f "$designer_folder/Quillmere.ini" || fail "Ctrl+S wrote no settings file"
 grep -qx "DefaultPath=$base"$'\r' "$designer_folder/Quillmere.ini" ||
   fail "the settings name another base folder than the shipped project"
@@ -27,16 +27,18 @@ grep -qx "DefaultPath=$base"$'\r' "$designer_folder/Quillmere.ini" ||
   fail "autorun.inf is not the three lines"
 [ "$(identify -format '%m' "$base/autorun.ico" 2>/dev/null | head -c 3)" = ICO ] ||
   fail "autorun.ico is no icon file"
-cmp -s "$base/autorun" "$build_dir/bin/Quillmere" || fail "the player copy differs from the program"
+cmp -s "$base/AutoRunLib/manifest" "$build_dir/bin/disc-player/manifest" ||
+  fail "the runtime on the disc is not the build's"
+test -x "$base/autorun.sh" || fail "the start script is not executable"
+test ! -e "$base/autorun" || fail "a player lies at the root beside the start script"
 "$build_dir/bin/quillmere-cli" dump "$base" >"$output_dir/saved.dump"
 cmp -s "$output_dir/shipped.dump" "$output_dir/saved.dump" ||
   fail "the saved project reads differently from the shipped one"
 pass "Ctrl+S saved the shipped CDROM project with autorun.inf, autorun.ico and the player"
 
 start_test_run
-[ "$(readlink -f "/proc/$player_pid/exe")" = "$(readlink -f "$base/autorun")" ] ||
-  [ "$(readlink -f "/proc/$player_pid/cwd")" = "$(readlink -f "$base")" ] ||
-  fail "the test run is not the player copy in the base folder"
+tr '\0' '\n' <"/proc/$player_pid/cmdline" | grep -qx "$base/AutoRunLib/autorun" ||
+  fail "the test run is not the player of the runtime in the base folder"
 sleep 1
 import -window root "$output_dir/2-test-run.png"
 pass "Ctrl+T started the player copy: \"My CD [Running]\" (2-test-run.png)"

@@ -38,27 +38,26 @@ TEST_F(DesignerSave, WritesTheProjectTheSettingsAndTheDiscFiles)
     EXPECT_EQ(fileBytes(m_folder.settingsFile()), designerSettingsText(expected));
     EXPECT_EQ(fileBytes(inBase("autorun.inf")),
               "[autorun]\r\nOPEN=AUTORUN.EXE\r\nICON=AUTORUN.ICO\r\n");
-    EXPECT_EQ(fileBytes(inBase("autorun")), TDesignerFolder::executableBytes);
-    EXPECT_TRUE(QFileInfo(inBase("autorun")).isExecutable());
+    for (auto file = TDesignerFolder::runtimeFiles().cbegin();
+         file != TDesignerFolder::runtimeFiles().cend(); ++file)
+        EXPECT_EQ(fileBytes(inBase(file.key())), file.value()) << file.key().toStdString();
+    EXPECT_TRUE(QFileInfo(inBase("autorun.sh")).isExecutable());
+    EXPECT_TRUE(QFileInfo(inBase("AutoRunLib/autorun")).isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(inBase("autorun")));
     // The main page has no icon of its own: the designer's goes on the disc.
     const QByteArray icon = fileBytes(inBase("autorun.ico"));
     EXPECT_TRUE(icon.startsWith(QByteArray("\0\0\1\0", 4)));
     EXPECT_FALSE(QImage::fromData(icon, "ICO").isNull());
 }
 
-TEST_F(DesignerSave, ThePluginsTravelWithThePlayerCopy)
+TEST_F(DesignerSave, ThePluginsTravelWithTheRuntime)
 {
-    const auto webPlugin = [](const QString& folder) {
-        return pluginPath(folder, QString::fromLatin1(WebPluginName));
-    };
-    writeFile(mediaPluginPath(m_folder.path()), "the media plugin");
     writeFile(mediaPluginPath(m_base), "an older plugin");
-    writeFile(webPlugin(m_folder.path()), "the web plugin");
     m_form->document().markModified();
     m_form->actions().save->trigger();
     EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_EQ(fileBytes(mediaPluginPath(m_base)), "the media plugin");
-    EXPECT_EQ(fileBytes(webPlugin(m_base)), "the web plugin");
+    EXPECT_EQ(fileBytes(pluginPath(m_base, QString::fromLatin1(WebPluginName))), "the web plugin");
 }
 
 TEST_F(DesignerSave, SavingTwiceGivesTheSameThreeLines)
@@ -92,7 +91,7 @@ TEST_F(DesignerSave, AProjectWithoutAMainPageWritesNoIcon)
     ASSERT_TRUE(m_form->save());
     EXPECT_FALSE(QFileInfo::exists(inBase("autorun.ico")));
     EXPECT_TRUE(QFileInfo::exists(inBase("autorun.inf")));
-    EXPECT_TRUE(QFileInfo::exists(inBase("autorun")));
+    EXPECT_TRUE(QFileInfo::exists(inBase("autorun.sh")));
     EXPECT_TRUE(QFileInfo::exists(inBase("AutoRunSrc/SubPage0")));
 }
 
@@ -137,8 +136,8 @@ TEST_F(DesignerSave, SaveAndRunStartsThePlayerCopyWithTheTestRunSwitch)
     m_form->actions().saveAndRun->trigger();
     ASSERT_EQ(m_shell.calls.size(), 1u);
     EXPECT_EQ(m_shell.calls[0],
-              (TRecordingShellService::Call{"open", inBase("autorun"), "7065mkpeek5607"}));
-    EXPECT_TRUE(QFileInfo::exists(inBase("autorun")));
+              (TRecordingShellService::Call{"open", inBase("autorun.sh"), "7065mkpeek5607"}));
+    EXPECT_TRUE(QFileInfo::exists(inBase("autorun.sh")));
 }
 
 TEST_F(DesignerSave, OptionsChangedWithoutSavingLeaveTheSettingsFile)

@@ -7,6 +7,7 @@
 #include "designer/object_properties.h"
 #include "objects/object_blocks.h"
 #include "objects/object_kinds.h"
+#include "platform/platform_limits.h"
 #include "project/project_files.h"
 #include "support/recording_message_service.h"
 #include "support/recording_sound_service.h"
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <limits>
 
 namespace {
 
@@ -61,6 +64,18 @@ TEST_F(DesignSurface, APaletteClickMakesEveryKindNamedAndListed)
     // Made by a click, media players and slide shows play no enter sound.
     EXPECT_FALSE(resizer().frameOf(m_form->findChild<QWidget*>("MediaPlayer1"))->sound.SoundEnabel);
     EXPECT_TRUE(resizer().frameOf(m_form->findChild<QWidget*>("Label1"))->sound.SoundEnabel);
+}
+
+TEST_F(DesignSurface, AStoredPageSizeBeyondTheBoundsIsShownBoundedAndKeptUntilChanged)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    m_form->applyFrame({"Main Page", most, -5, clBtnFace, false, clBlack});
+    EXPECT_EQ(m_form->size(), QSize(MaxExtent, 1));
+    EXPECT_EQ(m_form->frame().Width, most);
+    EXPECT_EQ(m_form->frame().Height, -5);
+    m_form->resize(400, 300);
+    EXPECT_EQ(m_form->frame().Width, 400);
+    EXPECT_EQ(m_form->frame().Height, 300);
 }
 
 TEST_F(DesignSurface, NewObjectsLandOnTheGridAndAnimatedTextIsSeeThrough)

@@ -1,67 +1,62 @@
 #!/usr/bin/env bash
 # Starts a disc laid out as a save lays it out (a shipped example with the
-# prepared player runtime) inside a chroot of a minimal Debian that has the X
-# client libraries, fonts and GStreamer of a desktop but no Qt, on an Xvfb
-# display outside it. Checks that the main page appears, that every Qt
-# library the player maps comes from the disc, that "Show SubPage" opens the
-# sub page, and that a copy with every exec bit removed starts through
-# "sh autorun.sh" as well. Needs root (chroot, mount); skipped (77) without
-# a chroot.
+# prepared player runtime), with every exec bit removed as a FAT stick keeps
+# it and mounted read-only, through "sh autorun.sh" inside a minimal Debian
+# of the given suite that has a desktop's client libraries but no Qt and no
+# xcb-util (make_desktop_chroot.sh), on an Xvfb display outside it.
 #
-#   run_disc_in_chroot.sh BUILD_DIR OUTPUT_DIR [CHROOT]
+#   run_disc_in_chroot.sh BUILD_DIR OUTPUT_DIR SUITE menu|notice
 #
-# CHROOT (default: $QUILL_DISC_CHROOT) is made once with debootstrap:
-#   debootstrap --variant=minbase --include=libx11-6,libx11-xcb1,libxcb1,\
-#     libxkbcommon0,libxkbcommon-x11-0,libxcb-icccm4,libxcb-image0,libxcb-keysyms1,\
-#     libxcb-randr0,libxcb-render-util0,libxcb-shape0,libxcb-sync1,libxcb-xfixes0,\
-#     libxcb-xinerama0,libxcb-xkb1,libxcb-cursor0,libxcb-render0,libxcb-shm0,\
-#     libxcb-util1,libxcb-xinput0,libxcb-glx0,libgl1,libegl1,libopengl0,\
-#     libwayland-cursor0,libwayland-egl1,libfontconfig1,libfreetype6,\
-#     fonts-dejavu-core,libglib2.0-0,libdbus-1-3,libgudev-1.0-0,libpulse0,\
-#     libgstreamer1.0-0,gstreamer1.0-plugins-base,libgstreamer-plugins-base1.0-0,\
-#     libgstreamer-gl1.0-0 bookworm CHROOT http://deb.debian.org/debian
+# menu: the main page appears, every Qt and xcb-util library the player maps
+# comes from the disc, "Show SubPage" opens the sub page, and the visitor is
+# told nothing. notice: the system cannot run the player, so the start
+# script shows the visitor its notice (through a recording zenity) and opens
+# the disc's folder (through a recording xdg-open). Needs root (debootstrap,
+# chroot, mounts); skipped (77) without it.
 set -euo pipefail
 
-if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-  echo "usage: $0 BUILD_DIR OUTPUT_DIR [CHROOT]" >&2
+if [ $# -ne 4 ] || { [ "$4" != menu ] && [ "$4" != notice ]; }; then
+  echo "usage: $0 BUILD_DIR OUTPUT_DIR SUITE menu|notice" >&2
   exit 2
 fi
 build_dir=$(realpath "$1")
 output_dir=$(realpath -m "$2")
-chroot_dir=${3:-${QUILL_DISC_CHROOT:-}}
-[ -n "$chroot_dir" ] || { echo "no chroot given" >&2; exit 77; }
-root=$(realpath "$chroot_dir")
-wait_seconds=30
-display=:87
+suite=$3
+expected=$4
+[ "$(id -u)" -eq 0 ] || { echo "a chroot run needs root" >&2; exit 77; }
 prepared="$build_dir/bin/disc-player"
-
 [ -f "$prepared/manifest" ] || { echo "no prepared runtime in $prepared" >&2; exit 77; }
-[ -x "$root/bin/sh" ] || { echo "no chroot at $root" >&2; exit 77; }
-if compgen -G "$root/usr/lib/*/libQt6*" >/dev/null; then
-  echo "the chroot has Qt libraries of its own" >&2
-  exit 1
+
+# The mounts below live in a mount namespace of their own: they vanish with
+# this run however it ends, and runs at once do not see each other's.
+if [ -z "${QUILL_OWN_MOUNTS:-}" ]; then
+  QUILL_OWN_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
 fi
+
+root=$(bash "$(dirname "$0")/make_desktop_chroot.sh" "$suite")
+for forbidden in 'libQt6*' 'libxcb-icccm*' 'libxcb-image*' 'libxcb-keysyms*' 'libxcb-render-util*'; do
+  if compgen -G "$root/usr/lib/*/$forbidden" >/dev/null; then
+    echo "the $suite chroot has $forbidden of its own" >&2
+    exit 1
+  fi
+done
+wait_seconds=30
+rm -rf "$output_dir"
 mkdir -p "$output_dir"
 
 xvfb_pid=
-player_pid=
-mounted=()
+player_group=
 finish() {
-  for pid in "$player_pid" "$xvfb_pid"; do
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  done
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[$i]}" 2>/dev/null || true; done
-  rm -rf "$root/disc" "$root/disc-noexec"
+  if [ -n "$player_group" ]; then kill -- "-$player_group" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap finish EXIT
 
 step=0
 pass() { echo "ok $((++step)): $*"; }
 fail() {
-  echo "FAIL at step $((step + 1)): $*" >&2
-  for log in "$output_dir"/player*.log; do
-    [ -s "$log" ] && { echo "--- $log:" >&2; cat "$log" >&2; }
-  done
+  echo "FAIL at step $((step + 1)) ($suite): $*" >&2
+  [ -s "$output_dir/player.log" ] && { echo "--- player.log:" >&2; cat "$output_dir/player.log" >&2; }
   exit 1
 }
 wait_for() {
@@ -73,68 +68,98 @@ wait_for() {
 }
 
 # The disc: the example's project and files, then the player's files at the
-# paths the manifest gives, as a save copies them.
-disc="$root/disc"
-rm -rf "$disc"
-cp -r "$build_dir/bin/Example1" "$disc"
+# paths the manifest gives, as a save copies them; then no exec bit at all.
+disc="$output_dir/disc"
+cp -rL "$build_dir/bin/Example1" "$disc"
 while read -r _ _ path; do
   mkdir -p "$(dirname "$disc/$path")"
-  cp -p "$prepared/$path" "$disc/$path"
+  cp "$prepared/$path" "$disc/$path"
 done <"$prepared/manifest"
-runtime_size=$(du -sb "$prepared" | cut -f1)
+find "$disc" -type f -exec chmod a-x {} +
 
-for target in proc dev tmp; do
-  mkdir -p "$root/$target"
-  mount --bind "/$target" "$root/$target"
-  mounted+=("$root/$target")
+# Mounted where a desktop mounts a medium, under a label with a space.
+medium="/media/visitor/Our Disc"
+mount -t proc proc "$root/proc"
+mount --bind /dev "$root/dev"
+mount -t tmpfs tmpfs "$root/tmp"
+mount -t tmpfs tmpfs "$root/media"
+mkdir -p "$root$medium"
+mount --bind -o ro "$disc" "$root$medium"
+# Message and file-manager programs that record how they were called.
+mount -t tmpfs tmpfs "$root/usr/local/bin"
+for program in zenity xdg-open; do
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >/tmp/%s.args\n' "$program" >"$root/usr/local/bin/$program"
+  chmod +x "$root/usr/local/bin/$program"
 done
 
 # Xvfb listens on an abstract socket too, which the chroot reaches.
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$output_dir/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$output_dir/display" \
+  >"$output_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+wait_for test -s "$output_dir/display" || fail "Xvfb did not start"
+DISPLAY=:$(cat "$output_dir/display")
+export DISPLAY
 
-# Runs the disc's start script in the chroot with a plain environment.
-start_disc() {
-  local folder=$1 log=$2
-  env -i DISPLAY="$display" HOME=/tmp PATH=/usr/bin:/bin LANG=C.UTF-8 \
-    /usr/sbin/chroot "$root" /bin/sh "/$folder/autorun.sh" >"$log" 2>&1 &
-  player_pid=$!
-}
+# As a desktop runs it: through /bin/sh, with a plain session's environment.
+setsid env -i DISPLAY="$DISPLAY" HOME=/tmp PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+  /usr/sbin/chroot "$root" /bin/sh "$medium/autorun.sh" >"$output_dir/player.log" 2>&1 &
+player_group=$!
+echo "$suite: glibc $(chroot "$root" /usr/bin/ldd --version 2>&1 | awk 'NR == 1 {print $NF}')"
+
+recorded() { [ -s "$root/tmp/$1.args" ]; }
+
+if [ "$expected" = notice ]; then
+  wait_for recorded zenity || fail "the visitor was shown no notice"
+  notice_line=$(head -n 1 "$disc/AutoRunLib/cannot-start.txt")
+  grep -qxF -- "--text=$notice_line" "$root/tmp/zenity.args" ||
+    fail "the notice shown is not the disc's: $(cat "$root/tmp/zenity.args")"
+  pass "the visitor was shown the notice: $notice_line"
+  wait_for recorded xdg-open || fail "the disc's folder was not opened"
+  [ "$(cat "$root/tmp/xdg-open.args")" = "$medium" ] ||
+    fail "opened $(cat "$root/tmp/xdg-open.args") instead of the disc's folder"
+  pass "the disc's folder was opened"
+  wait "$player_group" && fail "the start script ended as if the menu had run"
+  player_group=
+  grep -q "version .GLIBC_" "$output_dir/player.log" ||
+    fail "the start script did not say which C library the player needs"
+  pass "the start script said: $(head -c 200 "$output_dir/player.log")"
+  exit 0
+fi
+
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
+shown_or_ended() { has_window "$1" || ! kill -0 "$player_group" 2>/dev/null; }
 
-start_disc disc "$output_dir/player.log"
-wait_for has_window "Our Product 1.0" || fail "the main page did not appear"
+wait_for shown_or_ended "Our Product 1.0"
+has_window "Our Product 1.0" || fail "the main page did not appear"
 sleep 1
 import -window root "$output_dir/1-main-page.png"
-pass "the main page appeared from the chroot (1-main-page.png)"
-
-maps=$(cat "/proc/$player_pid/maps")
-qt_libraries=$(awk '{print $6}' <<<"$maps" | grep -E '/libQt6|/libicu' | sort -u)
-[ -n "$qt_libraries" ] || fail "the player maps no Qt library"
-foreign=$(grep -v "^$disc/AutoRunLib/" <<<"$qt_libraries" || true)
-[ -z "$foreign" ] || fail "Qt libraries from outside the disc: $foreign"
-echo "$qt_libraries" >"$output_dir/qt-libraries.txt"
-pass "every Qt library comes from the disc: $(wc -l <<<"$qt_libraries") libraries"
+pass "the main page appeared from the read-only disc without exec bits (1-main-page.png)"
 
 main=$(window_named "Our Product 1.0")
+player_pid=$(xdotool getwindowpid "$main")
+# The path is all after the fifth field: the disc's has a space.
+carried=$(sed -E 's/^([^ ]+ +){5}//' "/proc/$player_pid/maps" |
+  grep -E '/lib(Qt6|icu|xcb-(icccm|image|keysyms|render-util|util)\.|OpenGL\.)' | sort -u)
+grep -q '/libxcb-icccm\.' <<<"$carried" || fail "the player maps no xcb-util library"
+foreign=$(grep -vF "$root$medium/AutoRunLib/" <<<"$carried" || true)
+[ -z "$foreign" ] || fail "libraries from outside the disc: $foreign"
+echo "$carried" >"$output_dir/carried-libraries.txt"
+pass "every Qt and xcb-util library comes from the disc: $(wc -l <<<"$carried") libraries"
+
 # The "Product Tour" button shows the sub page of that name.
 xdotool mousemove --window "$main" 120 138 click 1
 wait_for has_window "Product Tour" || fail "Show SubPage did not show the sub page"
 sleep 1
 import -window root "$output_dir/2-sub-page.png"
 pass "Show SubPage showed \"Product Tour\" (2-sub-page.png)"
-kill "$player_pid"
-wait "$player_pid" 2>/dev/null || true
-player_pid=
 
-# A copy that kept no exec bit, as a FAT stick mounted with showexec.
-cp -r "$disc" "$root/disc-noexec"
-find "$root/disc-noexec" -type f -exec chmod a-x {} +
-start_disc disc-noexec "$output_dir/player-noexec.log"
-wait_for has_window "Our Product 1.0" || fail "the copy without exec bits did not start"
-import -window root "$output_dir/3-no-exec-bits.png"
-pass "the copy without exec bits started through sh autorun.sh (3-no-exec-bits.png)"
-echo "runtime size: $runtime_size bytes"
+! recorded zenity || fail "the visitor was shown the notice although the menu runs"
+# Ended as a session ends its programs: the start script passes that on.
+kill "$player_pid"
+status=0
+wait "$player_group" || status=$?
+player_group=
+[ "$status" -eq 143 ] || fail "the start script ended with $status after the player was ended"
+! recorded zenity || fail "ending the menu showed the visitor the notice"
+pass "the visitor was told nothing"

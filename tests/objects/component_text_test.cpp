@@ -1,5 +1,6 @@
 #include "objects/component_text.h"
 #include "objects/label_object.h"
+#include "platform/platform_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,46 @@ TEST(ComponentText, ReadsNestedValuesAndAppliesThemToTheWidget)
     EXPECT_EQ(label->font().family(), "Courier New");
     EXPECT_TRUE(label->font().italic());
     EXPECT_TRUE(writeComponentText(*label).contains("  Visible = False\r\n"));
+}
+
+TEST(ComponentText, GeometryBeyondTheWindowSystemsBoundsIsClampedButWrittenBackAsRead)
+{
+    struct Row {
+        const char* stored;
+        int coordinate; // what Left and Top become
+        int extent;     // what Width and Height become
+    };
+    const Row rows[] = {
+        {"2147483647", MaxCoordinate, MaxExtent},
+        {"-2147483648", -MaxCoordinate, 0},
+        {"8193", MaxCoordinate, MaxExtent},
+        {"-8193", -MaxCoordinate, 0},
+        {"-5", -5, 0},
+        {"8192", 8192, 8192},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        QByteArray lines;
+        for (const char* key : {"Left", "Top", "Width", "Height"})
+            lines += QByteArray("  ") + key + " = " + row.stored + "\r\n";
+        const auto label = readLabel(lines);
+        EXPECT_EQ(label->geometry(), QRect(row.coordinate, row.coordinate, row.extent, row.extent));
+        EXPECT_TRUE(writeComponentText(*label).contains(lines))
+            << writeComponentText(*label).toStdString();
+    }
+    const auto label = readLabel("  Width = 2147483647\r\n");
+    label->resize(300, label->height());
+    EXPECT_TRUE(writeComponentText(*label).contains("  Width = 300\r\n"))
+        << "a width the widget took since is stored";
+}
+
+TEST(ComponentText, DeepNestingIsRefusedWithAnError)
+{
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "object TMLabel\r\n";
+    text += QByteArray("end\r\n").repeated(20000);
+    EXPECT_THROW(readComponentText(text), TDfmError);
 }
 
 TEST(ComponentText, PicturesTravelAsTheirData)

@@ -175,4 +175,40 @@ TEST(DfmTextReader, MalformedTextNamesTheLineAndTheProblem)
     }
 }
 
+// Each object one line deeper than the one around it.
+QByteArray nested(int depth)
+{
+    QByteArray text;
+    for (int i = 0; i < depth; ++i)
+        text += "object A" + QByteArray::number(i) + ": TMLabel\r\n";
+    for (int i = 0; i < depth; ++i)
+        text += "end\r\n";
+    return text;
+}
+
+int depthOf(const TDfmObject& object)
+{
+    int depth = 1;
+    for (const TDfmObject* inner = &object; !inner->children.empty();
+         inner = &inner->children.front())
+        ++depth;
+    return depth;
+}
+
+TEST(DfmTextReader, NestingIsReadUpToItsLimitAndRefusedBeyondWithoutExhaustingTheStack)
+{
+    EXPECT_EQ(depthOf(readDfmText(nested(MaxObjectNesting))), MaxObjectNesting);
+    for (const int depth : {MaxObjectNesting + 1, 20000, 1000000}) {
+        SCOPED_TRACE(depth);
+        try {
+            readDfmText(nested(depth));
+            ADD_FAILURE() << "no error";
+        } catch (const TDfmError& error) {
+            EXPECT_EQ(error.line(), MaxObjectNesting + 1) << "the first object too deep";
+            EXPECT_TRUE(error.message().contains("nested more than 32 levels"))
+                << error.message().toStdString();
+        }
+    }
+}
+
 } // namespace

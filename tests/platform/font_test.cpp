@@ -1,6 +1,9 @@
 #include "platform/font.h"
+#include "platform/platform_limits.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -91,6 +94,41 @@ TEST(Font, ToQFontTakesPixelHeightFamilyAndStyle)
     EXPECT_FALSE(plain.italic());
     EXPECT_FALSE(plain.underline());
     EXPECT_FALSE(plain.strikeOut());
+}
+
+// Stored heights and sizes of any 32-bit value: the pixel size Qt gets stays
+// within the bounds, and the conversions between size and height saturate
+// instead of overflowing.
+TEST(Font, ExtremeHeightsAndSizesStayWithinBounds)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    struct Row {
+        int height;
+        int pixelSize;
+    };
+    const Row heights[] = {
+        {least, MaxFontPixels},
+        {most, MaxFontPixels},
+        {-MaxFontPixels - 1, MaxFontPixels},
+        {-21, 21},
+        {1, 1},
+        {-1, 1},
+    };
+    for (const Row& row : heights) {
+        TFont font;
+        font.Height = row.height;
+        EXPECT_EQ(font.toQFont().pixelSize(), row.pixelSize) << "Height " << row.height;
+        EXPECT_GT(font.Size() * (row.height < 0 ? 1 : -1), 0) << "Height " << row.height;
+    }
+    for (const int size : {most, least, most / 2}) {
+        TFont font;
+        font.setSize(size);
+        EXPECT_EQ(font.Height<0, size> 0) << "size " << size;
+        EXPECT_EQ(font.toQFont().pixelSize(), MaxFontPixels) << "size " << size;
+    }
+    EXPECT_EQ(mulDiv(most, 96, 72), most);
+    EXPECT_EQ(mulDiv(least, 96, 72), -most);
 }
 
 TEST(Font, HintFontKeepsItsNameAsWritten)

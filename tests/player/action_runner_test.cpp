@@ -7,6 +7,7 @@
 #include "objects/media_player_object.h"
 #include "player/action_runner.h"
 #include "player/browser_commands.h"
+#include "services/refusal_notice.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,6 +41,14 @@ protected:
         if (!request.soundPlayer)
             request.soundPlayer = &page.clickSoundPlayer;
         runAction(page, request);
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto& shown : m_rig.messages.shown)
+            texts.append(shown.text);
+        return texts;
     }
 
     TPlayerRig m_rig;
@@ -87,9 +96,11 @@ TEST_F(ActionRunner, AddressesAndFoldersGoToTheShellAsTheActionsSay)
         const char* target;
         TRecordingShellService::Call expected;
     } cases[] = {
-        {"Visit Website", "www.example.com/a?b=1", {"open", "www.example.com/a?b=1", ""}},
-        {"OPENURL", "https://example.com", {"open", "https://example.com", ""}},
-        {"Send Email", "info@example.com", {"open", "mailto:info@example.com", ""}},
+        {"Visit Website",
+         "www.example.com/a?b=1",
+         {"openAddress", "http://www.example.com/a?b=1", ""}},
+        {"OPENURL", "https://example.com", {"openAddress", "https://example.com", ""}},
+        {"Send Email", "info@example.com", {"openAddress", "mailto:info@example.com", ""}},
         {"BrowseCd", "\\media", {"open", m_rig.baseFolder.path() + "/Media", ""}},
         {"Print File", "\\manual.txt", {"print", manual, ""}},
         {"printfile", "\\Manual.txt", {"print", manual, ""}},
@@ -260,7 +271,98 @@ TEST_F(ActionRunner, BrowserCommandsCannotLeaveTheDiscOrComeFromTheWeb)
     EXPECT_EQ(handleBrowserNavigation(m_main, "ORDER_OPENFILE=/readme.txt", false),
               TBrowserNavigation::Stop);
     EXPECT_TRUE(m_rig.shell.calls.empty());
-    EXPECT_TRUE(m_rig.messages.shown.empty());
+    EXPECT_EQ(shownTexts(),
+              QStringList({outsideDiscNotice("\\..\\..\\etc\\passwd"),
+                           outsideDiscNotice("\\a\\..\\..\\x"), outsideDiscNotice("\\..")}));
+}
+
+// A folder beside the disc that stands for the rest of the computer, with a
+// program in it and a link to it from the disc.
+class ConfinedActions : public ActionRunner {
+protected:
+    ConfinedActions()
+    {
+        QFile program(m_outside.filePath("prog"));
+        program.open(QIODevice::WriteOnly);
+        program.write("#!/bin/sh\n");
+        program.close();
+        QFile::link(m_outside.path(), m_rig.baseFolder.filePath("tools"));
+    }
+
+    QTemporaryDir m_outside;
+};
+
+TEST_F(ConfinedActions, PathsThatLeaveTheDiscAreRefusedAndTheVisitorIsTold)
+{
+    const QString up = "\\" + QDir(m_rig.baseFolder.path())
+                                  .relativeFilePath(m_outside.filePath("prog"))
+                                  .replace('/', '\\');
+    struct Case {
+        const char* action;
+        QString target;
+    };
+    const std::vector<Case> cases{
+        {"Open File", up},
+        {"Open File", "\\tools\\prog"},
+        {"Open File", "\\tools"},
+        {"Print File", "\\TOOLS\\prog"},
+        {"Browse Cd/Folder", "\\tools\\"},
+        {"Play Sound", "\\tools\\..\\..\\tune.wav"},
+    };
+    m_rig.show(m_sub);
+    for (const Case& c : cases) {
+        m_rig.messages.shown.clear();
+        run(m_sub, clickOf(c.action, c.target, true, "$(id) --all"));
+        EXPECT_TRUE(m_rig.shell.calls.empty()) << c.action << " " << c.target.toStdString();
+        ASSERT_EQ(m_rig.messages.shown.size(), 1u) << c.action << " " << c.target.toStdString();
+        EXPECT_EQ(m_rig.messages.shown[0].text.toStdString(),
+                  outsideDiscNotice(c.target).toStdString());
+        EXPECT_EQ(m_rig.messages.shown[0].caption, "ERROR");
+        EXPECT_EQ(m_rig.messages.shown[0].icon, TMessageIcon::Error);
+        EXPECT_TRUE(m_sub.isVisible()) << "a refused path leaves the page as it is";
+    }
+    EXPECT_FALSE(m_sub.clickSoundPlayer.isPlaying());
+}
+
+TEST_F(ConfinedActions, VisitWebsiteOpensOnlyWebAndMailAddresses)
+{
+    const QString program = m_outside.filePath("prog");
+    m_rig.show(m_sub);
+    for (const QString& target : {program, QUrl::fromLocalFile(program).toString(),
+                                  QString("\\tools\\prog"), QString("ssh://host/x"), QString()}) {
+        m_rig.messages.shown.clear();
+        run(m_sub, clickOf("Visit Website", target, true));
+        ASSERT_EQ(shownTexts(), QStringList{notAnAddressNotice(target)}) << target.toStdString();
+        EXPECT_TRUE(m_sub.isVisible());
+    }
+    m_rig.messages.shown.clear();
+    EXPECT_EQ(handleBrowserNavigation(m_main, "ORDER_VISITWEBSITE=" + program, true),
+              TBrowserNavigation::StopAndReturn);
+    EXPECT_EQ(shownTexts(), QStringList{notAnAddressNotice(program)});
+    EXPECT_TRUE(m_rig.shell.calls.empty());
+
+    run(m_sub, clickOf("Visit Website", "ftp://example.com/pub", true));
+    ASSERT_EQ(m_rig.shell.calls.size(), 1u);
+    EXPECT_EQ(m_rig.shell.calls[0],
+              (TRecordingShellService::Call{"openAddress", "ftp://example.com/pub", ""}));
+    EXPECT_FALSE(m_sub.isVisible());
+}
+
+TEST_F(ActionRunner, AFailureToOpenIsToldAndThePageStays)
+{
+    m_rig.baseFile("readme.txt");
+    m_rig.shell.succeeds = false;
+    m_rig.show(m_sub);
+    for (const auto& [action, target] :
+         std::vector<std::pair<QString, QString>>{{"Open File", "\\readme.txt"},
+                                                  {"Print File", "\\readme.txt"},
+                                                  {"Browse Cd/Folder", "\\"},
+                                                  {"Visit Website", "https://example.com"}}) {
+        m_rig.messages.shown.clear();
+        run(m_sub, clickOf(action, target, true));
+        EXPECT_EQ(shownTexts(), QStringList{notOpenedNotice(target)}) << action.toStdString();
+        EXPECT_TRUE(m_sub.isVisible()) << action.toStdString();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "objects/label_object.h"
 #include "objects/media_player_object.h"
 #include "objects/memo_object.h"
+#include "services/refusal_notice.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -52,6 +53,24 @@ TEST(ObjectRouting, HoverShowsACommentWithSoundsAndAClickRunsTheAction)
         << "enter and press; release and leave have no sound";
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_EQ(rig.messages.shown[0].text, "Manual");
+}
+
+TEST(ObjectRouting, CursorFilesOutsideTheDiscAreRefusedAndTheVisitorIsToldOnce)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    TPlayerRig::settingsOf(main).CursorFile = "\\..\\page.cur";
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new TMLabel(&main);
+        label->CursorFile = "\\Cursors\\..\\..\\hand.cur";
+    }
+    rig.show(main);
+    QStringList told;
+    for (const auto& shown : rig.messages.shown)
+        told.append(shown.text);
+    told.sort();
+    EXPECT_EQ(told, QStringList({outsideDiscNotice("\\..\\page.cur"),
+                                 outsideDiscNotice("\\Cursors\\..\\..\\hand.cur")}));
 }
 
 TEST(ObjectRouting, APressThatEndsOutsideTheObjectIsNoClick)

@@ -9,6 +9,7 @@
 #include "services/media_panel_player.h"
 #include "services/media_plugin.h"
 #include "services/media_plugin_backend.h"
+#include "services/refusal_notice.h"
 #include "support/held_media_backend.h"
 
 #include <QDir>
@@ -40,6 +41,9 @@ TEST(PageMedia, ASlideShowFindsItsFolderUnderTheBaseFolderAndPlays)
     QDir(rig.baseFolder.path()).mkpath("Pics");
     writePicture(rig.baseFolder.filePath("Pics/a.png"), Qt::red);
     writePicture(rig.baseFolder.filePath("Pics/b.png"), Qt::blue);
+    QTemporaryDir outside;
+    writePicture(outside.filePath("c.png"), Qt::green);
+    ASSERT_TRUE(QFile::link(outside.filePath("c.png"), rig.baseFolder.filePath("Pics/c.png")));
     auto* show = new TMSlideShow(&main);
     show->PicPath = QStringLiteral("\\Pics");
     show->Play = true;
@@ -48,13 +52,44 @@ TEST(PageMedia, ASlideShowFindsItsFolderUnderTheBaseFolderAndPlays)
     lost->PicPath = QStringLiteral("\\Nowhere");
     rig.show(main);
 
-    EXPECT_EQ(show->pictureList().size(), 2);
+    EXPECT_EQ(show->pictureList(), QStringList({"a.png", "b.png"}))
+        << "a picture linked from outside the disc is left out";
     EXPECT_TRUE(show->isRunning());
     EXPECT_TRUE(QDir(show->PicPath) == QDir(rig.baseFolder.filePath("Pics")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return show->currentIndex() == 1; }));
     EXPECT_TRUE(lost->PicPath.isEmpty());
     EXPECT_FALSE(lost->isRunning());
     EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST(PageMedia, MediaOutsideTheDiscIsNotUsedAndTheVisitorIsTold)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    QTemporaryDir outside;
+    writePicture(outside.filePath("a.png"), Qt::red);
+    QFile::copy(QStringLiteral(QUILL_FIXTURES "/media/red_clip.avi"), outside.filePath("clip.avi"));
+    ASSERT_TRUE(QFile::link(outside.path(), rig.baseFolder.filePath("away")));
+    auto* show = new TMSlideShow(&main);
+    show->PicPath = QStringLiteral("\\away");
+    show->Play = true;
+    auto* player = new TMMediaPlayer(&main);
+    player->Files = QStringLiteral("\\away\\clip.avi");
+    player->AutoPlay = true;
+    auto* clip = new TMAvi(&main);
+    clip->Files = QStringLiteral("\\AWAY\\clip.avi");
+    rig.show(main);
+
+    EXPECT_TRUE(show->pictureList().isEmpty());
+    EXPECT_FALSE(show->isRunning());
+    EXPECT_TRUE(player->FileName.isEmpty());
+    EXPECT_FALSE(player->mediaPlayer().isOpen());
+    EXPECT_FALSE(clip->Active);
+    QStringList told;
+    for (const auto& shown : rig.messages.shown)
+        told.append(shown.text);
+    EXPECT_EQ(told, QStringList({outsideDiscNotice("\\away"), outsideDiscNotice("\\away\\clip.avi"),
+                                 outsideDiscNotice("\\AWAY\\clip.avi")}));
 }
 
 TEST(PageMedia, AMediaPlayerPlaysAtOnceAndPausesWhenThePageCloses)

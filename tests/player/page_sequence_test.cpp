@@ -4,6 +4,7 @@
 #include "objects/avi_object.h"
 #include "objects/button_object.h"
 #include "objects/label_object.h"
+#include "player/page_sequence.h"
 
 #include <QScreen>
 #include <QTest>
@@ -100,7 +101,7 @@ TEST(PageSequence, CancelOnTheAgreementEndsThePlayer)
     EXPECT_TRUE(rig.shell.calls.empty()) << "a role runs instead of the action";
 }
 
-TEST(PageSequence, StartChainsAreShownBeforeTheirPageToAnyDepthAndStopAtALoop)
+TEST(PageSequence, StartChainsAreShownBeforeTheirPageDeepFirstAndStopAtALoop)
 {
     TPlayerRig rig;
     TAutoRunForm& main = rig.addPage("MainPage");
@@ -119,6 +120,28 @@ TEST(PageSequence, StartChainsAreShownBeforeTheirPageToAnyDepthAndStopAtALoop)
     EXPECT_EQ(rig.shownOrder,
               QStringList({"SubPage2", "SubPage1", "SubPage0", "SplashPage", "MainPage"}));
     EXPECT_TRUE(main.isVisible());
+}
+
+TEST(PageSequence, AStartChainIsFollowedToItsDepthLimit)
+{
+    TPlayerRig rig;
+    TAutoRunForm& main = rig.addPage("MainPage");
+    const auto tabOf = [](int i) { return QStringLiteral("SubPage%1").arg(i); };
+    TPlayerRig::settingsOf(main).StartAction = "Show SubPage";
+    TPlayerRig::settingsOf(main).Files = tabOf(0);
+    for (int i = 0; i < MaxStartChain + 5; ++i) {
+        A_CForm& settings = TPlayerRig::settingsOf(rig.addPage(tabOf(i)));
+        settings.StartAction = "Show SubPage";
+        settings.Files = tabOf(i + 1);
+        rig.whenShown(tabOf(i), [](TAutoRunForm& page) { page.close(); });
+    }
+    rig.show(main);
+    QStringList expected;
+    for (int i = MaxStartChain - 1; i >= 0; --i)
+        expected << tabOf(i);
+    expected << "MainPage";
+    EXPECT_EQ(rig.shownOrder.join(u' ').toStdString(), expected.join(u' ').toStdString())
+        << "the main page and its chain of 64 pages";
 }
 
 TEST(PageSequence, ShowSubPageHandsOverAndClosingTheSubPageBringsTheMainPageBack)

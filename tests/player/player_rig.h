@@ -33,7 +33,8 @@ public:
 
     ~TPlayerRig() { m_driver.stop(); }
 
-    TAutoRunForm& addPage(const QString& tabName, const QString& pageName = {})
+    TAutoRunForm& addPage(const QString& tabName, const QString& pageName = {},
+                          QSize clientSize = {300, 200})
     {
         const QString name = pageName.isEmpty() ? defaultPageName(tabName) : pageName;
         // Plain settings (no fades, stay time or click-to-continue), so each
@@ -44,7 +45,8 @@ public:
         normaliseStartAction(plain);
         A_CForm& record = pages.append(plain);
         auto window = std::make_unique<TAutoRunForm>();
-        window->applyPage(record, {name, 300, 200, record.BackColor, false, clBlack});
+        window->applyPage(record, {name, clientSize.width(), clientSize.height(), record.BackColor,
+                                   false, clBlack});
         record.Window = window.get();
         window->attachTo(session);
         if (pageKindOf(tabName) == TPageKind::Main) {

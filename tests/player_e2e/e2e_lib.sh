@@ -23,6 +23,9 @@ repo_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 wait_seconds=20
 
 [ "$media_condition" = no-sound-server ] && export QUILL_SOUND_SERVER=none
+# The places these runs click and read are measured on a 1280 x 1024 screen:
+# they bring their own, whatever display the caller has.
+export QUILL_OWN_DISPLAY=1280x1024
 # shellcheck source=../../scripts/services.sh
 source "$repo_dir/scripts/services.sh"
 # The test suite runs Qt offscreen; these runs need the X display.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct FadeCase {
@@ -25,7 +27,11 @@ TEST(FadeStep, PercentBecomesAnOpacityStepRoundedToEven)
 
 TEST(FadeStep, EveryFadeMovesAndStaysWithinTheOpacityRange)
 {
-    const FadeCase cases[] = {{0, 1}, {-20, 1}, {150, 255}};
+    const FadeCase cases[] = {{0, 1},
+                              {-20, 1},
+                              {150, 255},
+                              {std::numeric_limits<int>::max(), 255},
+                              {std::numeric_limits<int>::min(), 1}};
     for (const FadeCase& fade : cases)
         EXPECT_EQ(fadeStep(fade.percent), fade.step) << fade.percent << " %";
 }

@@ -1,9 +1,9 @@
 #include "project_round_trip.h"
 
 #include "objects/scroll_text_object.h"
-#include "platform/save_file_system.h"
 #include "project/project_commit.h"
 #include "project/project_error.h"
+#include "support/faulty_file_system.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,65 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// What a process killed in the middle of a step leaves: nothing after it runs.
-struct PowerCut {};
-
-// The local file system with one step made to fail: just that step, every
-// step from it on (a medium pulled out), or the process dying there.
-class FaultyFileSystem final : public TSaveFileSystem {
-public:
-    enum class Fault { Once, FromThenOn, PowerCut };
-
-    FaultyFileSystem(int failingStep, Fault fault, bool canExchange)
-        : m_failingStep(failingStep)
-        , m_fault(fault)
-        , m_canExchange(canExchange)
-    {
-    }
-
-    int steps() const { return m_steps; }
-
-    bool exists(const QString& path) override { return m_local.exists(path); }
-    bool makeFolder(const QString& path) override
-    {
-        return step() && m_local.makeFolder(path);
-    }
-    bool writeFile(const QString& path, const QByteArray& bytes) override
-    {
-        return step() && m_local.writeFile(path, bytes);
-    }
-    bool syncFolder(const QString& path) override { return step() && m_local.syncFolder(path); }
-    bool rename(const QString& from, const QString& to) override
-    {
-        return step() && m_local.rename(from, to);
-    }
-    TExchange exchange(const QString& first, const QString& second) override
-    {
-        if (!step())
-            return TExchange::Failed;
-        return m_canExchange ? m_local.exchange(first, second) : TExchange::Unsupported;
-    }
-    bool removeTree(const QString& path) override { return step() && m_local.removeTree(path); }
-    QString errorString() const override { return QStringLiteral("injected failure"); }
-
-private:
-    bool step()
-    {
-        ++m_steps;
-        if (m_steps == m_failingStep && m_fault == Fault::PowerCut)
-            throw PowerCut{};
-        if (m_steps == m_failingStep)
-            return false;
-        return !(m_fault == Fault::FromThenOn && m_failingStep > 0 && m_steps > m_failingStep);
-    }
-
-    TSaveFileSystem& m_local = localFileSystem();
-    int m_steps = 0;
-    int m_failingStep;
-    Fault m_fault;
-    bool m_canExchange;
-};
 
 QByteArray pngOf(const QColor& colour)
 {
@@ -212,10 +153,11 @@ TEST_F(ProjectCommit, FilesOutsideThePicturesAndPagesAreCarriedOver)
     EXPECT_EQ(filesUnder(base->path()), expected);
 }
 
-TEST_F(ProjectCommit, AReaderFinishesASaveStoppedBetweenItsRenames)
+TEST_F(ProjectCommit, RecoveryFinishesASaveStoppedBetweenItsRenames)
 {
     // Stopped with the new folder ready and the old one already moved aside
-    // (no project under its own name), or not yet moved.
+    // (no project under its own name), or not yet moved. The player and the
+    // designer recover before they read; reading alone changes nothing.
     for (const bool oldMovedAside : {true, false}) {
         const auto base = oldProject();
         QDir folder(base->path());
@@ -224,6 +166,11 @@ TEST_F(ProjectCommit, AReaderFinishesASaveStoppedBetweenItsRenames)
         if (oldMovedAside) {
             ASSERT_TRUE(folder.rename("AutoRunSrc", "AutoRunSrc.old"));
         }
+        const QMap<QString, QByteArray> stopped = filesUnder(base->path());
+        if (!oldMovedAside)
+            ReadProject(base->path());
+        EXPECT_EQ(filesUnder(base->path()), stopped);
+        recoverInterruptedSave(base->path(), localFileSystem());
         ReadProject read(base->path());
         EXPECT_FALSE(read.pages.findByTabName("ExitPage")) << oldMovedAside;
         EXPECT_TRUE(read.pages.findByTabName("SubPage0")) << oldMovedAside;

@@ -109,6 +109,42 @@ TEST_F(ShellService, GivesEverythingButProgramsToTheDesktopOpener)
     }
 }
 
+TEST_F(ShellService, AFileWithTheExecBitThatIsNoProgramGoesToTheOpener)
+{
+    // As a FAT or exFAT stick shows every file: each with the exec bit.
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const std::vector<Case> cases{
+        {"readme.txt", "Read me first.\n"},
+        {"empty", ""},
+        {"setup.exe", "MZ\x90\x00"},
+        {"half.sh", "#"},
+    };
+    for (const Case& c : cases) {
+        const QString path = m_folder.filePath(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        m_desktop.opened.clear();
+        EXPECT_TRUE(shellService().open(path, "ignored")) << c.name;
+        EXPECT_EQ(m_desktop.opened, QList<QUrl>{QUrl::fromLocalFile(path)}) << c.name;
+    }
+}
+
+TEST_F(ShellService, AnAddressGoesToTheOpenerButALocalOneDoesNot)
+{
+    const QString program = m_folder.filePath("program.sh");
+    writeArgumentRecorder(program, m_folder.filePath("started.txt"));
+    EXPECT_TRUE(shellService().openAddress(QUrl("https://example.com")));
+    EXPECT_FALSE(shellService().openAddress(QUrl::fromLocalFile(program)));
+    EXPECT_FALSE(shellService().openAddress(QUrl("relative/page.html")));
+    EXPECT_EQ(m_desktop.opened, QList<QUrl>{QUrl("https://example.com")});
+}
+
 TEST_F(ShellService, OpensNothingForAnEmptyTarget)
 {
     EXPECT_FALSE(shellService().open(QString(), QString()));
@@ -163,6 +199,7 @@ TEST(DesktopShell, RecycledFoldersGoToTheWastebasketWithEverythingInThem)
 class ReplacementShell : public TShellService {
 public:
     bool open(const QString&, const QString&) override { return false; }
+    bool openAddress(const QUrl&) override { return false; }
     bool print(const QString&) override { return false; }
     bool recycle(const QString&) override { return false; }
 };

@@ -152,6 +152,16 @@ TEST_F(SlideShowTest, PlayWithOnePictureShowsItAgainAndAgain)
         EXPECT_EQ(each.counter, QStringLiteral("1/1"));
 }
 
+TEST_F(SlideShowTest, ANegativeStoredIntervalStillMovesOn)
+{
+    TPictureFolder pictures(TPictureFolder::threeColours());
+    m_show.Interval = -1000;
+    m_show.Loaded();
+    m_show.loadList(pictures.path());
+    m_show.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_shown.size() >= 3; }));
+}
+
 TEST_F(SlideShowTest, FolderWithoutPicturesWarnsOncePerLoadingAndKeepsTheList)
 {
     TPictureFolder empty({});

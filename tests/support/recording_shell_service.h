@@ -4,13 +4,13 @@
 
 #include <vector>
 
-// Records every "open", "print" and "recycle" instead of doing it and
-// reports success.
+// Records every "open", "openAddress", "print" and "recycle" instead of
+// doing it and reports `succeeds` (success unless a test says otherwise).
 // Installs itself for its lifetime.
 class TRecordingShellService : public TShellService {
 public:
     struct Call {
-        QString verb; // "open", "print" or "recycle"
+        QString verb; // "open", "openAddress", "print" or "recycle"
         QString target;
         QString parameters; // empty for "print" and "recycle"
 
@@ -25,13 +25,19 @@ public:
     bool open(const QString& target, const QString& parameters) override
     {
         calls.push_back({QStringLiteral("open"), target, parameters});
-        return true;
+        return succeeds;
+    }
+
+    bool openAddress(const QUrl& address) override
+    {
+        calls.push_back({QStringLiteral("openAddress"), address.toString(), QString()});
+        return succeeds;
     }
 
     bool print(const QString& filePath) override
     {
         calls.push_back({QStringLiteral("print"), filePath, QString()});
-        return true;
+        return succeeds;
     }
 
     bool recycle(const QString& path) override
@@ -41,4 +47,5 @@ public:
     }
 
     std::vector<Call> calls;
+    bool succeeds = true;
 };

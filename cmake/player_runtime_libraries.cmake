@@ -1,0 +1,62 @@
+# Every library the player's runtime depends on, by the file name the loader
+# asks for: whether the disc carries it or leaves it to the desktop, and why.
+# Included by collect_player_runtime.cmake. A carried entry wins over a
+# system one that matches too (the xcb-util helpers over the X libraries); a
+# library left to the system is not looked into. A dependency that no entry
+# names stops the gathering, so nothing is carried, or left out, unsaid.
+#
+#   runtime_library(carry|system REGEX REASON)
+
+set(carried_libraries)
+set(system_libraries)
+function(runtime_library decision regex reason)
+  if(decision STREQUAL carry)
+    set(list carried_libraries)
+  elseif(decision STREQUAL system)
+    set(list system_libraries)
+  else()
+    message(FATAL_ERROR "runtime_library: ${decision} is neither carry nor system")
+  endif()
+  list(APPEND ${list} "${regex}")
+  set(${list} "${${list}}" PARENT_SCOPE)
+endfunction()
+
+# What the disc carries.
+runtime_library(carry "^libQt6"
+  "the toolkit: desktops have no Qt 6, or another version of it")
+runtime_library(carry "^libicu(data|uc|i18n)\\.so"
+  "Qt Core is built against this ICU; every Debian release has another soname")
+runtime_library(carry "^lib(double-conversion|b2|pcre2-16|md4c|gomp)\\.so"
+  "Qt Core's and Qt Gui's helpers, found only where Qt is (libgomp: BLAKE2's threads)")
+runtime_library(carry "^lib(harfbuzz|graphite2|png16|jpeg|brotli(common|dec)|bz2|zstd)\\.so"
+  "text shaping and picture formats at the versions Qt was built with; a desktop's own may be older")
+runtime_library(carry "^lib(proxy|gssapi_krb5|krb5|krb5support|k5crypto|com_err|keyutils)\\.so"
+  "Qt Network's proxy lookup and Kerberos sign-in, which desktops do not all have")
+runtime_library(carry "^lib(isofs|jte|acl)\\.so"
+  "the disc image writer: the player is the designer's executable too")
+runtime_library(carry "^libxcb-(icccm|image|keysyms|render-util|util)\\.so"
+  "xcb-util helpers of Qt's X11 plugin: plain Xfce, MATE and Cinnamon installs lack them; they only call libxcb's stable interface")
+runtime_library(carry "^libOpenGL\\.so"
+  "GLVND's OpenGL entry, which Qt Gui links: MATE and Cinnamon installs may lack it; it dispatches to the desktop's libGLdispatch and drivers")
+
+# What the desktop brings.
+runtime_library(system "^ld-linux|^(libc|libm|libdl|libpthread|librt|libresolv|libutil)\\.so"
+  "the C library with its loader: it must be the system's own, which the kernel and NSS modules match")
+runtime_library(system "^lib(stdc\\+\\+|gcc_s)\\.so"
+  "the C++ runtime: every desktop program links it, and two in one process conflict")
+runtime_library(system "^libX|^libxcb|^lib(ICE|SM)\\.so|^libxkbcommon"
+  "the X connection, its extensions, session management and the keyboard maps: every X session has them, and they must match the session's")
+runtime_library(system "^libwayland-"
+  "Wayland's client libraries: every Wayland session has them")
+runtime_library(system "^libGL|^lib(EGL|gbm)\\.so|^libdrm|^libvulkan"
+  "OpenGL, EGL and the graphics drivers' libraries, which must match the desktop's drivers")
+runtime_library(system "^lib(fontconfig|freetype|z)\\.so"
+  "font configuration and rendering: the desktop's fonts are configured for its own fontconfig")
+runtime_library(system "^lib(glib|gobject|gio|gmodule|gthread)-2"
+  "GLib: GStreamer and the session bring their own, and two copies in one process do not work")
+runtime_library(system "^libgst"
+  "GStreamer, whose plugins on the desktop play the media; without it the player plays nothing")
+runtime_library(system "^lib(dbus-1|systemd|udev)\\.so"
+  "the session's message bus and device access, at the versions the session runs")
+runtime_library(system "^libpulse"
+  "the client of the desktop's sound server, with the codecs it brings")

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/platform_limits.h"
+
+#include <QVariant>
+#include <QWidget>
+
+// An object's position and size as stored, over a widget that holds them
+// within the window system's bounds (platform/platform_limits.h). A stored
+// number beyond them travels beside the widget, so that it is written back
+// as it was read; once the widget's value moves on (a drag, an edit), the
+// widget's own value is the stored one again.
+
+// `bounded` is what the widget was given for the stored number.
+inline void keepStoredGeometry(QWidget& widget, const char* name, int stored, int bounded)
+{
+    widget.setProperty(name, stored == bounded ? QVariant() : QVariant(stored));
+}
+
+// `bound` brings a stored number into the widget's range.
+inline int storedGeometry(const QWidget& widget, const char* name, int actual, int (*bound)(qint64))
+{
+    const QVariant kept = widget.property(name);
+    return kept.isValid() && bound(kept.toInt()) == actual ? kept.toInt() : actual;
+}
