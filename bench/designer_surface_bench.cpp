@@ -6,8 +6,9 @@
 // every object, a paste of every object and Preview Page, each against its
 // plain baseline in the same run, taken in turns: as many plain 5 x 5
 // widgets shown as the selection shows grabs, as many plain labels made on
-// the page as are pasted, a plain window of as many labels as the preview
-// shows. Each series prints t(2N)/t(N) (linear is 2); the goals: Select
+// the page as are pasted with as many plain widgets as their grabs, a plain
+// window of as many labels as the preview shows. Each series prints
+// t(2N)/t(N) (linear is 2); the goals: Select
 // All of 800 at most 10 times that of 100 and at most 0.3 s, Preview of
 // 5000 objects at most 60 times that of 100.
 #include "bench_designer.h"
@@ -205,35 +206,49 @@ template <typename Work> double timedUntilIdle(Work&& work)
     });
 }
 
-// Eight plain shown 5 x 5 widgets per object: what a selection's grabs
+using TPlainWidgets = std::vector<std::unique_ptr<QWidget>>;
+
+// Eight plain shown 5 x 5 widgets for the object in cell i: what its grabs
 // cost at least.
-double plainGrabs(TPlainPage& plain, int count)
+void addPlainGrabs(QWidget& window, int i, TPlainWidgets& into)
 {
-    std::vector<std::unique_ptr<QWidget>> grabs;
+    for (int g = 0; g < 8; ++g) {
+        auto grab = std::make_unique<QWidget>(&window);
+        grab->setGeometry(QRect(cellOf(i).topLeft() + QPoint(g, g), QSize(5, 5)));
+        grab->show();
+        into.push_back(std::move(grab));
+    }
+}
+
+// What `make` adds, timed until the program is idle; freed afterwards,
+// untimed.
+template <typename Make> double plainAdditions(int count, Make&& make)
+{
+    TPlainWidgets made;
     const double seconds = timedUntilIdle([&] {
         for (int i = 0; i < count; ++i)
-            for (int g = 0; g < 8; ++g) {
-                auto grab = std::make_unique<QWidget>(&plain.window());
-                grab->setGeometry(QRect(cellOf(i).topLeft() + QPoint(g, g), QSize(5, 5)));
-                grab->show();
-                grabs.push_back(std::move(grab));
-            }
+            make(i, made);
     });
-    grabs.clear();
+    made.clear();
     QCoreApplication::processEvents();
     return seconds;
 }
 
-double plainLabels(TPlainPage& plain, int count)
+double plainGrabs(TPlainPage& plain, int count)
 {
-    std::vector<std::unique_ptr<QLabel>> labels;
-    const double seconds = timedUntilIdle([&] {
-        for (int i = 0; i < count; ++i)
-            labels.emplace_back(TPlainPage::addLabel(plain.window(), i));
+    return plainAdditions(count, [&](int i, TPlainWidgets& made) {
+        addPlainGrabs(plain.window(), i, made);
     });
-    labels.clear();
-    QCoreApplication::processEvents();
-    return seconds;
+}
+
+// As many plain labels as are pasted, each with its eight grab widgets: a
+// paste leaves its copies selected.
+double plainPaste(TPlainPage& plain, int count)
+{
+    return plainAdditions(count, [&](int i, TPlainWidgets& made) {
+        made.emplace_back(TPlainPage::addLabel(plain.window(), i));
+        addPlainGrabs(plain.window(), i, made);
+    });
 }
 
 double plainWindow(int count, QSize size)
@@ -324,14 +339,15 @@ void runSeries(TBenchDesigner& designer, const std::vector<int>& counts)
         bandRows.push_back({count, inTurns(SeriesRounds, [&] { return bandSelection(page); },
                                            [&] { return plainGrabs(plain, count); })});
         pasteRows.push_back({count, inTurns(SeriesRounds, [&] { return pasteAll(page); },
-                                            [&] { return plainLabels(plain, count); })});
+                                            [&] { return plainPaste(plain, count); })});
         previewRows.push_back({count, inTurns(SeriesRounds, [&] { return preview(page); },
                                               [&] { return plainWindow(count, page.size()); })});
     }
     printSeries("Select All against eight plain widgets per object", selectRows);
     printSeries("rubber band round every object against eight plain widgets per object",
                 bandRows);
-    printSeries("paste of every object against as many plain labels", pasteRows);
+    printSeries("paste of every object against as many plain labels with eight plain widgets each",
+                pasteRows);
     printSeries("Preview Page against a plain window of as many labels", previewRows);
     const double selectAll800 = selectRows.back().turns.ours;
     std::printf("\nSelect All %d/%d: %.1f (goal <= 10), %d objects %.3f s (goal <= 0.3)\n",
