@@ -45,9 +45,7 @@ std::optional<QStringList> readPackedLines(const QString& path)
     return unpackLines(file.readAll());
 }
 
-namespace {
-
-QByteArray packed(QByteArray plain)
+QByteArray packBytes(QByteArray plain)
 {
     QBuffer source(&plain);
     source.open(QIODevice::ReadOnly);
@@ -56,14 +54,12 @@ QByteArray packed(QByteArray plain)
     return packed.data();
 }
 
-} // namespace
-
 QByteArray packLines(const QStringList& lines)
 {
-    return packed(encodeProjectLines(lines));
+    return packBytes(encodeProjectLines(lines));
 }
 
 QByteArray packText(const QString& text)
 {
-    return packed(encodeProjectText(text));
+    return packBytes(encodeProjectText(text));
 }
