@@ -2,9 +2,7 @@
 
 #include "fuzz_support.h"
 #include "project/project_files.h"
-#include "storage/compressed_stream.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -50,15 +48,6 @@ std::vector<TLaidFile> filesOf(const QByteArray& input)
     return files;
 }
 
-QByteArray packed(QByteArray plain)
-{
-    QBuffer source(&plain);
-    source.open(QIODevice::ReadOnly);
-    QBuffer destination;
-    TCompressCtrl().CompressStream(source, destination);
-    return destination.data();
-}
-
 // Writes the files into a fresh AutoRunSrc folder; returns the project file.
 QString layOut(const std::vector<TLaidFile>& files)
 {
@@ -70,7 +59,7 @@ QString layOut(const std::vector<TLaidFile>& files)
         if (file.name.isEmpty())
             continue;
         QFile out(folder.filePath(file.name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(packed(file.plain)) < 0)
+        if (!out.open(QIODevice::WriteOnly) || out.write(packBytes(file.plain)) < 0)
             fuzzFailure("cannot write a project file");
     }
     return folder.filePath(projectFileName());

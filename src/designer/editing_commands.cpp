@@ -226,6 +226,7 @@ void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources
     const TObjectFactory factory(settings);
     QList<QWidget*> clones;
     {
+        const TObjectsJoining joining(form);
         const TUndoMacro macro(m_pages.context().undoStack, QStringLiteral("Paste"));
         for (QWidget* source : sources) {
             const QPoint place(nextGridStep(source->x(), resizer.GridX),
@@ -239,9 +240,11 @@ void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources
     }
     m_clipboard.set(clones);
     resizer.clearSelection();
+    std::vector<TMover*> cloneFrames;
     for (QWidget* clone : clones)
         if (TMover* frame = resizer.frameOf(clone))
-            resizer.toggleSelected(*frame);
+            cloneFrames.push_back(frame);
+    resizer.selectFrames(cloneFrames);
     m_objectList.rebuild(&form);
     Q_EMIT form.selectionChanged();
     Q_EMIT done();
@@ -333,9 +336,10 @@ void TEditingCommands::selectAll()
     if (!form)
         return;
     TResizer& resizer = form->resizer();
+    std::vector<TMover*> all;
     for (const auto& frame : resizer.frames())
-        if (!frame->selected)
-            resizer.toggleSelected(*frame);
+        all.push_back(frame.get());
+    resizer.selectFrames(all);
     Q_EMIT form->selectionChanged();
     Q_EMIT done();
 }

@@ -89,6 +89,12 @@ TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
     EXPECT_EQ(second[0]->pos(), QPoint(24, 24));
     EXPECT_EQ(kindOf(*second[0]), kindLabel);
     EXPECT_EQ(resizer().frames().size(), frames + 2);
+    // The clones lie beneath the glass, their grabs above it.
+    EXPECT_EQ(current().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constLast(), &glass());
+    const TMover& frame = *resizer().frameOf(second[0]);
+    for (const TSizer* grab : frame.grabs)
+        EXPECT_EQ(current().childAt(grab->geometry().center()), grab);
+    EXPECT_EQ(current().childAt(second[0]->geometry().center()), &glass());
 }
 
 TEST_F(EditingCommands, LockOnALockedAndAnUnlockedObjectFollowsTheLaterOne)
