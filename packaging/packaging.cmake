@@ -35,7 +35,15 @@ install(FILES ${app_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/quillmere DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Tells the designer that its folder is not the user's (src/designer/designer_folders.h).
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/installed-system-wide DESTINATION ${QUILL_DESIGNER_INSTALL_DIR})
-install(TARGETS quillmere-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command-line tool loads its commands library from beside its own file
+# (the link resolved), so both live in the designer's folder and PATH gets a
+# link to it.
+install(TARGETS quillmere-cli RUNTIME DESTINATION ${QUILL_DESIGNER_INSTALL_DIR})
+install(TARGETS quillmere-cli-commands LIBRARY DESTINATION ${QUILL_DESIGNER_INSTALL_DIR})
+set(cli_link ${CMAKE_BINARY_DIR}/packaging/quillmere-cli)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+file(CREATE_LINK ../${QUILL_DESIGNER_INSTALL_DIR}/quillmere-cli ${cli_link} SYMBOLIC)
+install(FILES ${cli_link} DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The player's runtime as the build gathered it, exec bits kept.
 if(TARGET player_runtime)
   install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${disc_player_folder}
