@@ -11,13 +11,14 @@
 
 namespace {
 
-class ShippedExample : public TShippedProjectTest {
+class ShippedProject : public TShippedProjectTest,
+                       public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override { startOn(QStringLiteral("Example1")); }
+    void SetUp() override { startOn(QString::fromLatin1(GetParam())); }
 };
 
 // A label that the pointer has left shows its text as it was before.
-TEST_F(ShippedExample, LabelsGoBackToTheirOwnTextColourWhenThePointerLeaves)
+TEST_P(ShippedProject, LabelsGoBackToTheirOwnTextColourWhenThePointerLeaves)
 {
     int labels = 0;
     for (int i = 0; i < m_form->document().pages().count(); ++i) {
@@ -30,6 +31,9 @@ TEST_F(ShippedExample, LabelsGoBackToTheirOwnTextColourWhenThePointerLeaves)
     }
     EXPECT_GT(labels, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedProject,
+                         ::testing::Values("CDROM", "Example1", "Example2", "Example3"));
 
 // An effect label dropped from a shipped template shows its caption whole.
 TEST(ShippedObjectTemplates, EffectLabelsAreStoredLargeEnoughForTheirCaption)
