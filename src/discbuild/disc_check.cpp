@@ -48,8 +48,13 @@ public:
             m_page = &page;
             const A_CForm& record = *page.record;
             m_where = {record.PageName, {}};
-            checkStaysOnDisc(QStringLiteral("TabName"),
-                             u'\\' + projectFolderName() + u'\\' + record.TabName);
+            // Every save writes an object file for each page, so on a saved
+            // disc a missing one is a page that shows without its objects.
+            const QString objectFile = u'\\' + projectFolderName() + u'\\' + record.TabName;
+            if (page.saved)
+                checkPath(QStringLiteral("TabName"), objectFile, TDiscPath::File);
+            else
+                checkStaysOnDisc(QStringLiteral("TabName"), objectFile);
             checkPath(QStringLiteral("CursorFile"), record.CursorFile, TDiscPath::File);
             checkAction(QStringLiteral("StartAction"), record.StartAction, record.Files);
             for (const QWidget* object : page.objects)

@@ -15,6 +15,9 @@ struct A_CForm;
 struct TCheckedPage {
     const A_CForm* record = nullptr;
     QList<QWidget*> objects;
+    // Read from a saved disc, where every page has its object file; false
+    // for pages about to be saved, whose object file is still to come.
+    bool saved = false;
 };
 
 // What the pages of a base folder name that the disc would lack: files and

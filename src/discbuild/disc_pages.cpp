@@ -20,7 +20,7 @@ TDiscPages::TDiscPages(const QString& baseFolder)
         A_CForm& page = m_pageList.at(i);
         TAutoRunForm* window = m_project.materialise(page.PageName, page.TabName);
         // Kept without objects: the check still looks at the page's own settings.
-        m_checked.push_back({&page, window ? window->pageObjects() : QList<QWidget*>()});
+        m_checked.push_back({&page, window ? window->pageObjects() : QList<QWidget*>(), true});
         if (!window)
             continue;
         if (m_title.isEmpty() &&

@@ -29,8 +29,11 @@ TEST_P(DamagedCli, DumpAndCheckSayWhatIsDamaged)
         EXPECT_TRUE(dump.out.contains("page MainPage\n") && dump.out.contains("page SubPage0\n"));
         EXPECT_EQ(dump.out.contains("  object HelpLabel: TMLabel\n"), !mainMissing);
         EXPECT_EQ(dump.out.contains("  object HelpText: TMLabel\n"), mainMissing);
-        EXPECT_EQ(check.exitCode, 0) << check.errors.toStdString();
-        EXPECT_EQ(check.out, "");
+        // The disc would show that page empty: the check says which file it lacks.
+        EXPECT_EQ(check.exitCode, 1) << check.errors.toStdString();
+        EXPECT_TRUE(check.out.contains(QStringLiteral("\\AutoRunSrc\\%1\", which is not on the disc")
+                                           .arg(QLatin1String(damagedCase.file))))
+            << check.out.toStdString();
         return;
     }
     for (const TCliRun& run : {dump, check}) {

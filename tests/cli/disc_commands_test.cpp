@@ -50,13 +50,16 @@ TEST(CheckCommand, FindsEachFaultWithItsPageAndObject)
         "not on the disc",
         "page Main Page, object Show1: PicPath names the folder \"\\Slides\", which is not on the "
         "disc",
+        "page Exit Page: TabName names the file \"\\AutoRunSrc\\ExitPage\", which is not on the "
+        "disc",
         "disc: " + longName + ": the name is longer than 64 characters for a disc image",
     };
     EXPECT_EQ(run.out.split('\n', Qt::SkipEmptyParts), expected) << run.out.toStdString();
-    EXPECT_TRUE(run.errors.contains("8 problems found")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("9 problems found")) << run.errors.toStdString();
 
     // Each file supplied (names are found in any letter case) and the long
-    // name gone, only the two faults of names are left.
+    // name gone, only the two faults of names and the page saved without its
+    // object file are left.
     for (const char* path : {"Cursors/MISSING.CUR", "Cursors/hand.cur", "media/Intro.wav",
                              "media/missing.avi"})
         writeFile(base.filePath(path), "x");
@@ -64,7 +67,7 @@ TEST(CheckCommand, FindsEachFaultWithItsPageAndObject)
     QFile::remove(base.filePath(longName));
     const TCliRun mended = runCli({"check", base.path()});
     EXPECT_EQ(mended.out.split('\n', Qt::SkipEmptyParts),
-              QStringList({expected[3], expected[4]}))
+              QStringList({expected[3], expected[4], expected[7]}))
         << mended.out.toStdString();
 }
 

@@ -102,4 +102,20 @@ TEST_F(DiscCheckPaths, EveryPathThatLeavesTheDiscIsAProblemWithItsPageAndObject)
             << found[i].text.toStdString();
 }
 
+// A save writes an object file for every page: a page without one shows
+// empty on the disc.
+TEST_F(DiscCheckPaths, APageWithoutItsObjectFileIsAProblem)
+{
+    page("Main Page", "MainPage");
+    page("Tour", "SubPage0");
+    EXPECT_EQ(checkDisc(m_disc.path(), m_pages), std::vector<TDiscProblem>{})
+        << "a page about to be saved gets its object file from the save";
+    for (TCheckedPage& checked : m_pages)
+        checked.saved = true;
+    const std::vector<TDiscProblem> expected{
+        {"Tour", "", "TabName names the file \"\\AutoRunSrc\\SubPage0\", which is not on the disc"},
+    };
+    EXPECT_EQ(checkDisc(m_disc.path(), m_pages), expected);
+}
+
 } // namespace
