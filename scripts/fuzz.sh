@@ -68,10 +68,10 @@ for target in "${targets[@]}"; do
   speed=$(grep -oP 'stat::average_exec_per_sec:\s*\K\d+' "$log" || true)
   if [ -z "$runs" ]; then
     # With -fork=N the parent prints no final stats, only a status line per
-    # finished job ("#RUNS: cov: ... exec/s: N ..."); the last one sums up.
-    status_line=$(grep -E '^#[0-9]+: cov: .* exec/s: [0-9]+' "$log" | tail -n 1 || true)
+    # finished job ("#RUNS: cov: ... exec/s N ..."); the last one sums up.
+    status_line=$(grep -E '^#[0-9]+: cov: .* exec/s:? [0-9]+' "$log" | tail -n 1 || true)
     runs=$(grep -oP '^#\K\d+' <<<"$status_line" || echo '?')
-    speed=$(grep -oP 'exec/s: \K\d+' <<<"$status_line" || echo '?')
+    speed=$(grep -oP 'exec/s:? \K\d+' <<<"$status_line" || echo '?')
   fi
   inputs=$(find "$corpus" -type f | wc -l)
   artifacts=$(find "$findings" -type f \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' \
