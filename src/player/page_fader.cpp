@@ -57,6 +57,9 @@ bool TPageFader::holdsCloseBack()
 {
     const A_CForm& page = m_window.page;
     if (page.FadeOut && m_opacity > 0) {
+        // A page closed before it has faded in: its fade-in would undo
+        // each step of the fade-out, and the page would never go.
+        fadeInTimer.stop();
         fadeOutTimer.start();
         return true;
     }

@@ -69,6 +69,24 @@ TEST(PageFades, APageThatFadesOutHoldsItsCloseBackUntilItIsInvisible)
     EXPECT_EQ(rig.session.fadeOutStep, 76) << "30 % of 255 = 76.5, ties to even";
 }
 
+// A visitor who closes a page before it has faded in: the fade-in must not
+// keep raising what the fade-out lowers, or the page never goes.
+TEST(PageFades, APageClosedWhileItFadesInFadesOutAndCloses)
+{
+    TPlayerRig rig;
+    rig.addPage("MainPage");
+    TAutoRunForm& sub = rig.addPage("SubPage0");
+    fadeIn(sub, 10);
+    fadeOut(sub, 10);
+    rig.show(sub);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sub.fader.opacity() > 50; }, 2000));
+    ASSERT_TRUE(sub.fader.fadeInTimer.isActive());
+    EXPECT_FALSE(sub.close()) << "held back for its fade-out";
+    EXPECT_FALSE(sub.fader.fadeInTimer.isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sub.isVisible(); }, 2000));
+    EXPECT_EQ(sub.fader.opacity(), 0);
+}
+
 TEST(PageFades, TheMainPageTurnsInvisibleBehindASubPageAndFadesInWhenItComesBack)
 {
     TPlayerRig rig;
