@@ -1,10 +1,12 @@
-// The player alone, for the Windows disc: it links nothing of the designer.
-// Qt is linked in statically there and cannot be shared with a plugin, so
-// this player plays no media and shows the note for web pages.
+// The player alone, as discs carry it: it links nothing of the designer.
 #include "font_config_warm_up.h"
 #include "path_functions.h"
 #include "player_start.h"
 #include "run_role.h"
+
+#ifndef _WIN32
+#include "program_plugins.h"
+#endif
 
 #include <QApplication>
 
@@ -17,6 +19,11 @@ int main(int argc, char** argv)
 
     const TFontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
+    // Not on Windows: the player there links a static Qt, which no plugin
+    // can share, so it plays no media and shows the note for web pages.
+#ifndef _WIN32
+    const TProgramPlugins plugins(path);
+#endif
     setExecutablePath(path);
     TPlayerRun run;
     startPlayer(run, path, QApplication::arguments().mid(1));
