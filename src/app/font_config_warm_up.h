@@ -1,20 +1,14 @@
 #pragma once
 
-#ifndef _WIN32
 #include <thread>
-#endif
 
 // Loads the system's font configuration on a thread of its own while the
 // window system connection and the project are being set up, so that the
 // first text laid out does not wait for it (parsing the configuration takes
 // longer than everything else the first page needs). Font configuration
 // loading is safe to race: whoever finishes second drops its copy.
-// Windows has no such configuration: there it does nothing.
 class TFontConfigWarmUp {
 public:
-#ifdef _WIN32
-    TFontConfigWarmUp() = default;
-#else
     TFontConfigWarmUp();
     // Waits for the thread: the library must not be torn down under it.
     ~TFontConfigWarmUp();
@@ -23,5 +17,4 @@ public:
 
 private:
     std::thread m_thread;
-#endif
 };

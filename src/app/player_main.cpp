@@ -1,10 +1,13 @@
 // The player alone, as discs carry it: it links nothing of the designer.
-#include "font_config_warm_up.h"
 #include "path_functions.h"
 #include "player_start.h"
 #include "run_role.h"
 
+// Not on Windows: it has no font configuration to warm up, and the player
+// there links a static Qt, which no plugin can share, so it plays no media and
+// shows the note for web pages.
 #ifndef _WIN32
+#include "font_config_warm_up.h"
 #include "program_plugins.h"
 #endif
 
@@ -17,10 +20,10 @@ int main(int argc, char** argv)
     if (chooseRole(fileNameOfPath(path), {}) != TRunRole::Player)
         return 0;
 
+#ifndef _WIN32
     const TFontConfigWarmUp fontConfig;
+#endif
     QApplication application(argc, argv);
-    // Not on Windows: the player there links a static Qt, which no plugin
-    // can share, so it plays no media and shows the note for web pages.
 #ifndef _WIN32
     const TProgramPlugins plugins(path);
 #endif

@@ -31,6 +31,12 @@ exit_background=(180 20)
 source "$(dirname "$0")/../player_e2e/e2e_lib.sh" "$@"
 # Wine starts its first program much slower than Linux starts the player.
 wait_seconds=60
+# Wine's X windows hold the whole Windows window, its frame too (4 pixels,
+# and 22 above for the caption in Wine's own theme, measured): client places
+# move by that much.
+frame_left=4
+frame_top=22
+click() { xdotool mousemove --window "$1" $(($2 + frame_left)) $(($3 + frame_top)) click 1; }
 
 prepared="$build_dir/bin/disc-player"
 [ -f "$prepared/AUTORUN.EXE" ] || fail "the build gathered no AUTORUN.EXE into $prepared"
@@ -44,6 +50,7 @@ export WINEPREFIX="$build_dir/tests/wine-prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 stop_wine() {
   "$wineserver" -k 2>/dev/null || true
+  if [ -n "${QUILL_OWN_MOUNTS:-}" ]; then umount "$disc" 2>/dev/null || true; fi
   finish
 }
 trap stop_wine EXIT
