@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs AUTORUN.EXE, the Windows player, under Wine on a real X display (Xvfb
 # when there is none) on a disc made of the shipped Example1 and the runtime
-# the build gathered, mounted read-only where this runs as root, as a CD is:
+# the build gathered: written into an image by quillmere-cli iso and read back
+# from its Joliet tree, as Windows reads a CD, mounted read-only where this
+# runs as root:
 # splash page, main page, the "Product Tour" button to its sub page and back,
 # then the main page's close button and the exit page, until the player has
 # ended. Screenshots of each page go to OUTPUT_DIR.
@@ -60,7 +62,15 @@ trap stop_wine EXIT
 start_player() {
   mkdir -p "$output_dir"
   rm -f "$output_dir"/*.png "$output_dir/player.log"
-  cp -r "$build_dir/bin/$1/." "$prepared/." "$disc/"
+  local folder=$disc.folder image=$disc.iso
+  mkdir -p "$folder"
+  cp -r "$build_dir/bin/$1/." "$prepared/." "$folder/"
+  "$build_dir/bin/quillmere-cli" iso "$folder" "$image" 2>/dev/null ||
+    fail "quillmere-cli iso could not write the image"
+  xorriso -osirrox on -read_fs norock -indev "$image" -extract / "$disc" >/dev/null 2>&1 ||
+    fail "the image's Joliet tree could not be read"
+  rm -rf "$folder" "$image"
+  [ -f "$disc/AUTORUN.EXE" ] || fail "the image's Joliet tree holds no AUTORUN.EXE"
   if [ -n "${QUILL_OWN_MOUNTS:-}" ]; then
     mount --bind "$disc" "$disc"
     mount -o remount,bind,ro "$disc"
@@ -70,7 +80,7 @@ start_player() {
     fail "Wine could not make its folder $WINEPREFIX"
   (cd / && exec "$wine" "$disc/AUTORUN.EXE") >"$output_dir/player.log" 2>&1 &
   player_pid=$!
-  pass "AUTORUN.EXE started under Wine from a disc made from $1 (pid $player_pid, DISPLAY=$DISPLAY)"
+  pass "AUTORUN.EXE started under Wine from the Joliet tree of an image made from $1 (pid $player_pid, DISPLAY=$DISPLAY)"
 }
 
 start_player "$example"
