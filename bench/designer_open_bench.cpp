@@ -1,74 +1,90 @@
-// Opening generated projects of N and 2N pages of 100 objects each in the
-// designer, against the player reading and materialising the same projects:
-// the ratios show whether opening grows faster than the project, and what
-// the designer's pages cost beyond the player's reading.
-#include "designer/main_form.h"
-#include "generated_project.h"
-#include "player/player_project.h"
+// Opening generated projects in the designer against the plainest way to
+// get the same files on the screen: unpacking every file of the project
+// folder and making one plain label per object on one plain window per
+// page, the first of them shown as the designer shows its first page, run
+// in turns in the same process. Projects of N and 2N pages of
+// 100 objects (goal: designer within 4 times the baseline, t(2N)/t(N)
+// near 2), and one page of 2500 and of 5000 objects (goal: the page of
+// 5000 within 1.5 times what 50 pages of 100 cost).
+//
+//   designer-open-bench [N]   (default 20)
+#include "bench_designer.h"
+#include "bench_timing.h"
+#include "project/project_files.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int ObjectsPerPage = 100;
-constexpr int Runs = 5;
-
-// The user-interface thread's processor time rather than the wall clock:
-// on a shared machine other programs' work would otherwise decide the ratios.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-template <typename Work> double secondsFor(Work&& work)
-{
-    const double start = threadSeconds();
-    work();
-    return threadSeconds() - start;
-}
-
-// The median of several runs, so that one slow run does not decide.
-template <typename Work> double medianSeconds(Work&& work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run)
-        times.push_back(secondsFor(work));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+constexpr int Rounds = 5;
 
 // Both are timed until the program is idle again: the reading, and the
 // events it leaves for the event loop.
 double designerOpen(TMainForm& designer, const QString& baseFolder)
 {
-    return medianSeconds([&] {
+    return secondsFor([&] {
         if (!designer.readProject(baseFolder))
             std::abort();
         QCoreApplication::processEvents();
     });
 }
 
-double playerRead(const QString& baseFolder)
+using TPlainWindows = std::vector<std::unique_ptr<QWidget>>;
+
+// Every file of the project folder unpacked, and per page a window of
+// plain labels, one for each object of the page. Like the designer, which
+// closes the project it had, it first frees the windows it made before.
+double plainOpen(const QString& baseFolder, int pages, int objectsPerPage, TPlainWindows& windows)
 {
-    return medianSeconds([&] {
-        TPageList pages;
-        TAutoRunForm window;
-        TCustomHintLabel hintSettings;
-        TPlayerProject project(pages, window, hintSettings, baseFolder);
-        project.read(baseFolder + QStringLiteral("/AutoRunSrc/AutoRunSrc.bin"));
-        for (int i = 0; i < pages.count(); ++i)
-            project.materialise(pages.at(i).PageName, pages.at(i).TabName);
+    return secondsFor([&] {
+        windows.clear();
+        const QDir folder(QDir(baseFolder).filePath(projectFolderName()));
+        qsizetype lines = 0;
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                std::abort();
+            lines += unpackLines(file.readAll()).size();
+        }
+        if (lines == 0)
+            std::abort();
+        for (int p = 0; p < pages; ++p) {
+            windows.push_back(std::make_unique<QWidget>());
+            for (int o = 0; o < objectsPerPage; ++o) {
+                auto* label = new QLabel(QStringLiteral("Item %1 of page %2").arg(o).arg(p),
+                                         windows.back().get());
+                label->setGeometry(8 * (o % 10), 30 * (o / 10), 105, 33);
+            }
+        }
+        // The designer shows the page it opens on.
+        windows.front()->resize(640, 480);
+        windows.front()->show();
         QCoreApplication::processEvents();
     });
+}
+
+TTurns openInTurns(TMainForm& designer, int pages, int objectsPerPage)
+{
+    QTemporaryDir folder;
+    TGeneratedProject(pages, objectsPerPage).writeTo(folder.path());
+    TPlainWindows windows;
+    return inTurns(
+        Rounds, [&] { return designerOpen(designer, folder.path()); },
+        [&] { return plainOpen(folder.path(), pages, objectsPerPage, windows); });
+}
+
+void print(int pages, int objects, const TTurns& turns)
+{
+    std::printf("%4d pages x %4d objects: designer %.3f s, plain %.3f s, ratio %.2f (goal <= 4)\n",
+                pages, objects, turns.ours, turns.baseline, turns.ratio());
 }
 
 } // namespace
@@ -78,36 +94,25 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 20;
+    TBenchDesigner designer;
 
-    QTemporaryDir designerFolder;
-    QFile executable(designerFolder.filePath(QStringLiteral("Quillmere")));
-    executable.open(QIODevice::WriteOnly);
-    executable.close();
-    TDesignerStart start;
-    start.executablePath = executable.fileName();
-    start.showSplash = false;
-    // A start project, so that the start does not wait in the new-project wizard.
-    TGeneratedProject(1, ObjectsPerPage).writeTo(designerFolder.filePath(QStringLiteral("CDROM")));
-    TMainForm designer(start);
-    designer.show();
+    std::printf("processor time of the user-interface thread, median of %d turns\n", Rounds);
+    const TTurns single = openInTurns(designer.form(), n, ObjectsPerPage);
+    const TTurns doubled = openInTurns(designer.form(), 2 * n, ObjectsPerPage);
+    print(n, ObjectsPerPage, single);
+    print(2 * n, ObjectsPerPage, doubled);
+    std::printf("ratio t(2N)/t(N): designer %.2f, plain %.2f (goal <= 2.1)\n",
+                doubled.ours / single.ours, doubled.baseline / single.baseline);
 
-    QTemporaryDir single;
-    QTemporaryDir doubled;
-    TGeneratedProject(n, ObjectsPerPage).writeTo(single.path());
-    TGeneratedProject(2 * n, ObjectsPerPage).writeTo(doubled.path());
-    const double designerSingle = designerOpen(designer, single.path());
-    const double designerDoubled = designerOpen(designer, doubled.path());
-    const double playerSingle = playerRead(single.path());
-    const double playerDoubled = playerRead(doubled.path());
-
-    std::printf("processor time of the user-interface thread, median of %d runs\n", Runs);
-    std::printf("%4d pages x %d objects: designer open %.3f s, player read %.3f s\n", n,
-                ObjectsPerPage, designerSingle, playerSingle);
-    std::printf("%4d pages x %d objects: designer open %.3f s, player read %.3f s\n", 2 * n,
-                ObjectsPerPage, designerDoubled, playerDoubled);
-    std::printf("ratio t(2N)/t(N): designer %.2f (goal <= 2.1), player %.2f\n",
-                designerDoubled / designerSingle, playerDoubled / playerSingle);
-    std::printf("ratio designer/player: N %.2f, 2N %.2f (goal <= 1.5)\n",
-                designerSingle / playerSingle, designerDoubled / playerDoubled);
+    const TTurns fifty = openInTurns(designer.form(), 50, ObjectsPerPage);
+    const TTurns half = openInTurns(designer.form(), 1, 2500);
+    const TTurns large = openInTurns(designer.form(), 1, 5000);
+    print(50, ObjectsPerPage, fifty);
+    print(1, 2500, half);
+    print(1, 5000, large);
+    std::printf("one page of 5000 against 50 pages of 100: designer %.2f (goal <= 1.5), plain %.2f\n",
+                large.ours / fifty.ours, large.baseline / fifty.baseline);
+    std::printf("one page, t(5000)/t(2500): designer %.2f, plain %.2f\n", large.ours / half.ours,
+                large.baseline / half.baseline);
     return 0;
 }

@@ -1,17 +1,33 @@
-// The design surface's cost while nobody touches it and while a selection
-// is dragged: a page of 500 objects left idle for 10 s against a page of
-// one object, and one mouse-move step of a drag of 100 selected objects
-// against a drag of one. Idle pages are to cost nothing per object (goal:
-// ratio at most 1.2); a drag step may grow with the selection, but not
-// beyond 20 times.
+// The design surface with many objects. Idle: a page of 500 objects left
+// idle for 10 s against a page of one object (goal: ratio at most 1.2).
+// Drag: one mouse-move step of a drag of 100 selected objects against a
+// drag of one (goal: at most 20 times). Then, in the real designer on one
+// page of 100, 200, 400 and 800 objects: Select All, a rubber band round
+// every object, a paste of every object and Preview Page, each against its
+// plain baseline in the same run, taken in turns: as many plain 5 x 5
+// widgets shown as the selection shows grabs, as many plain labels made on
+// the page as are pasted with as many plain widgets as their grabs, a plain
+// window of as many labels as the preview shows. Each series prints
+// t(2N)/t(N) (linear is 2); the goals: Select
+// All of 800 at most 10 times that of 100 and at most 0.3 s, Preview of
+// 5000 objects at most 60 times that of 100.
+#include "bench_designer.h"
+#include "bench_timing.h"
 #include "designer/design_context.h"
+#include "designer/design_pages.h"
+#include "designer/designer_actions.h"
+#include "designer/designer_document.h"
+#include "designer/editing_commands.h"
 #include "designer/design_glass.h"
 #include "designer/edit_form.h"
 #include "designer/grab_controller.h"
 #include "objects/object_kinds.h"
 #include "storage/page_record.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QUndoStack>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
@@ -19,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,11 +129,251 @@ double dragStepSeconds(int selected)
     return seconds;
 }
 
-} // namespace
 
-int main(int argc, char** argv)
+constexpr int SeriesRounds = 5;
+constexpr int Columns = 40;
+constexpr QSize Cell{15, 11};
+
+QRect cellOf(int i)
 {
-    QApplication app(argc, argv);
+    return {QPoint(2 + (i % Columns) * Cell.width(), 2 + (i / Columns) * Cell.height()),
+            Cell - QSize(1, 1)};
+}
+
+// The real designer with one page of `count` labels, laid out so that all
+// of them lie on the page.
+class TSeriesPage {
+public:
+    explicit TSeriesPage(TBenchDesigner& designer, int count)
+        : m_designer(designer.form())
+    {
+        TGeneratedProject(1, count).writeTo(m_folder.path());
+        if (!m_designer.readProject(m_folder.path()))
+            std::abort();
+        int i = 0;
+        for (const auto& frame : form().resizer().frames())
+            frame->object->setGeometry(cellOf(i++));
+        QCoreApplication::processEvents();
+    }
+
+    TEditForm& form() const { return *m_designer.designPages().currentForm(); }
+    TMainForm& designer() const { return m_designer; }
+    QSize size() const { return form().size(); }
+
+    void clearSelection() const
+    {
+        form().resizer().clearSelection();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    TMainForm& m_designer;
+    QTemporaryDir m_folder;
+};
+
+// A plain window of `count` plain labels in the same places: the baselines'
+// page.
+class TPlainPage {
+public:
+    TPlainPage(int count, QSize size)
+    {
+        m_window.resize(size);
+        for (int i = 0; i < count; ++i)
+            addLabel(m_window, i);
+        m_window.show();
+        QCoreApplication::processEvents();
+    }
+
+    static QLabel* addLabel(QWidget& window, int i)
+    {
+        auto* label = new QLabel(QStringLiteral("Item %1").arg(i), &window);
+        label->setGeometry(cellOf(i));
+        label->show();
+        return label;
+    }
+
+    QWidget& window() { return m_window; }
+
+private:
+    QWidget m_window;
+};
+
+template <typename Work> double timedUntilIdle(Work&& work)
+{
+    return secondsFor([&] {
+        work();
+        QCoreApplication::processEvents();
+    });
+}
+
+using TPlainWidgets = std::vector<std::unique_ptr<QWidget>>;
+
+// Eight plain shown 5 x 5 widgets for the object in cell i: what its grabs
+// cost at least.
+void addPlainGrabs(QWidget& window, int i, TPlainWidgets& into)
+{
+    for (int g = 0; g < 8; ++g) {
+        auto grab = std::make_unique<QWidget>(&window);
+        grab->setGeometry(QRect(cellOf(i).topLeft() + QPoint(g, g), QSize(5, 5)));
+        grab->show();
+        into.push_back(std::move(grab));
+    }
+}
+
+// What `make` adds, timed until the program is idle; freed afterwards,
+// untimed.
+template <typename Make> double plainAdditions(int count, Make&& make)
+{
+    TPlainWidgets made;
+    const double seconds = timedUntilIdle([&] {
+        for (int i = 0; i < count; ++i)
+            make(i, made);
+    });
+    made.clear();
+    QCoreApplication::processEvents();
+    return seconds;
+}
+
+double plainGrabs(TPlainPage& plain, int count)
+{
+    return plainAdditions(count, [&](int i, TPlainWidgets& made) {
+        addPlainGrabs(plain.window(), i, made);
+    });
+}
+
+// As many plain labels as are pasted, each with its eight grab widgets: a
+// paste leaves its copies selected.
+double plainPaste(TPlainPage& plain, int count)
+{
+    return plainAdditions(count, [&](int i, TPlainWidgets& made) {
+        made.emplace_back(TPlainPage::addLabel(plain.window(), i));
+        addPlainGrabs(plain.window(), i, made);
+    });
+}
+
+double plainWindow(int count, QSize size)
+{
+    std::unique_ptr<TPlainPage> page;
+    const double seconds = timedUntilIdle([&] { page = std::make_unique<TPlainPage>(count, size); });
+    page.reset();
+    QCoreApplication::processEvents();
+    return seconds;
+}
+
+double selectAll(TSeriesPage& page)
+{
+    page.clearSelection();
+    return timedUntilIdle([&] { page.designer().editingCommands().selectAll(); });
+}
+
+// A rubber band from the empty bottom right corner round every object.
+double bandSelection(TSeriesPage& page)
+{
+    page.clearSelection();
+    TDesignGlass& glass = *page.form().findChild<TDesignGlass*>();
+    const QPoint from(page.size().width() - 2, page.size().height() - 2);
+    return timedUntilIdle([&] {
+        send(glass, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(glass, QEvent::MouseMove, {0, 0}, Qt::LeftButton);
+        send(glass, QEvent::MouseButtonRelease, {0, 0}, Qt::NoButton);
+    });
+}
+
+// Every object copied, then pasted; the paste is undone afterwards.
+double pasteAll(TSeriesPage& page)
+{
+    TEditingCommands& commands = page.designer().editingCommands();
+    commands.selectAll();
+    commands.copy();
+    const double seconds = timedUntilIdle([&] { commands.paste(); });
+    page.designer().document().undoStack().undo();
+    QCoreApplication::processEvents();
+    return seconds;
+}
+
+double preview(TSeriesPage& page)
+{
+    page.clearSelection();
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    const double seconds =
+        timedUntilIdle([&] { page.designer().actions().previewPage->trigger(); });
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!before.contains(window) && window->isVisible())
+            window->close();
+    // The preview goes by deleteLater.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return seconds;
+}
+
+struct TSeriesRow {
+    int count;
+    TTurns turns;
+};
+
+void printSeries(const char* what, const std::vector<TSeriesRow>& rows)
+{
+    std::printf("\n%s (thread CPU, median of %d turns)\n", what, SeriesRounds);
+    std::printf("%6s %10s %10s %7s %12s\n", "N", "ours s", "plain s", "ratio", "t(2N)/t(N)");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TSeriesRow& row = rows[i];
+        std::printf("%6d %10.4f %10.4f %7.2f", row.count, row.turns.ours, row.turns.baseline,
+                    row.turns.ratio());
+        if (i > 0)
+            std::printf(" %12.2f", row.turns.ours / rows[i - 1].turns.ours);
+        std::printf("\n");
+    }
+}
+
+void runSeries(TBenchDesigner& designer, const std::vector<int>& counts)
+{
+    std::vector<TSeriesRow> selectRows;
+    std::vector<TSeriesRow> bandRows;
+    std::vector<TSeriesRow> pasteRows;
+    std::vector<TSeriesRow> previewRows;
+    for (int count : counts) {
+        TSeriesPage page(designer, count);
+        TPlainPage plain(count, page.size());
+        selectRows.push_back({count, inTurns(SeriesRounds, [&] { return selectAll(page); },
+                                             [&] { return plainGrabs(plain, count); })});
+        bandRows.push_back({count, inTurns(SeriesRounds, [&] { return bandSelection(page); },
+                                           [&] { return plainGrabs(plain, count); })});
+        pasteRows.push_back({count, inTurns(SeriesRounds, [&] { return pasteAll(page); },
+                                            [&] { return plainPaste(plain, count); })});
+        previewRows.push_back({count, inTurns(SeriesRounds, [&] { return preview(page); },
+                                              [&] { return plainWindow(count, page.size()); })});
+    }
+    printSeries("Select All against eight plain widgets per object", selectRows);
+    printSeries("rubber band round every object against eight plain widgets per object",
+                bandRows);
+    printSeries("paste of every object against as many plain labels with eight plain widgets each",
+                pasteRows);
+    printSeries("Preview Page against a plain window of as many labels", previewRows);
+    const double selectAll800 = selectRows.back().turns.ours;
+    std::printf("\nSelect All %d/%d: %.1f (goal <= 10), %d objects %.3f s (goal <= 0.3)\n",
+                counts.back(), counts.front(), selectAll800 / selectRows.front().turns.ours,
+                counts.back(), selectAll800);
+}
+
+// Preview Page of a large page against a small one.
+void runLargePreview(TBenchDesigner& designer, int small, int large)
+{
+    constexpr int Rounds = 3;
+    TSeriesPage smallPage(designer, small);
+    std::vector<double> smallTimes;
+    for (int round = 0; round < Rounds; ++round)
+        smallTimes.push_back(preview(smallPage));
+    TSeriesPage largePage(designer, large);
+    std::vector<double> largeTimes;
+    for (int round = 0; round < Rounds; ++round)
+        largeTimes.push_back(preview(largePage));
+    const double ratio = median(largeTimes) / median(smallTimes);
+    std::printf("Preview Page %d objects %.3f s, %d objects %.4f s: %d/%d %.1f (goal <= 60)\n",
+                large, median(largeTimes), small, median(smallTimes), large, small, ratio);
+}
+
+void idleAndDrag()
+{
     const double idleOne = idleSeconds(1);
     const double idleMany = idleSeconds(500);
     std::printf("idle %d s, page of 1 object:    %.4f s CPU\n", IdleSeconds, idleOne);
@@ -128,5 +385,21 @@ int main(int argc, char** argv)
     std::printf("drag step, 1 selected:   %.1f us CPU\n", dragOne * 1e6);
     std::printf("drag step, 100 selected: %.1f us CPU\n", dragMany * 1e6);
     std::printf("drag ratio 100/1: %.1f (goal <= 20)\n", dragMany / dragOne);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // "series" leaves out the minute of idling and the drags.
+    const bool seriesOnly = argc > 1 && QByteArray(argv[1]) == "series";
+    if (!seriesOnly)
+        idleAndDrag();
+
+    TBenchDesigner designer;
+    runSeries(designer, {100, 200, 400, 800});
+    runLargePreview(designer, 100, 5000);
     return 0;
 }
+

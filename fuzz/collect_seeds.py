@@ -38,7 +38,8 @@ def pack(plain: bytes) -> bytes:
 def project_folders():
     """Base folders of the examples and fixtures: they hold AutoRunSrc/."""
     for project in sorted(ASSETS.glob("*/AutoRunSrc/AutoRunSrc.bin")) + sorted(
-            FIXTURES.glob("projects/*/AutoRunSrc/AutoRunSrc.bin")):
+            FIXTURES.glob("projects/*/AutoRunSrc/AutoRunSrc.bin")) + sorted(
+            FIXTURES.glob("damaged/*/AutoRunSrc/AutoRunSrc.bin")):
         yield project.parent
 
 
@@ -83,6 +84,29 @@ def rich_texts(path: Path):
         yield b"\r\n".join(stream)
 
 
+def damaged_containers(plain: bytes):
+    """The ways a stored file is found damaged: cut short, without its end,
+    with an impossible chunk length, a flipped byte, a chunk that inflates
+    past the chunk size, and not packed at all."""
+    packed = pack(plain)
+    yield packed[:len(packed) // 2]
+    yield packed[:-4]
+    yield struct.pack("<I", 0xFFFFFFFF) + packed[4:]
+    yield struct.pack("<i", len(packed) * 2) + packed[4:]
+    yield struct.pack("<i", 0) + packed
+    middle = len(packed) // 2
+    yield packed[:middle] + bytes([packed[middle] ^ 0x5A]) + packed[middle + 1:]
+    too_much = zlib.compress(b"A" * (CHUNK_SIZE * 4), 6)
+    yield struct.pack("<i", len(too_much)) + too_much + struct.pack("<i", 0)
+    yield plain
+
+
+def nested_objects(depth: int) -> bytes:
+    """Component text with objects nested `depth` levels deep."""
+    opening = b"".join(b"object Panel%d: TPanel\r\n" % level for level in range(depth))
+    return opening + b"end\r\n" * depth
+
+
 def seeds(target):
     if target == "container":
         for folder in project_folders():
@@ -91,15 +115,20 @@ def seeds(target):
             yield pack(path.read_bytes())
         yield pack(b"")
         yield struct.pack("<i", -5) + b"plain" + struct.pack("<i", 0)
-    elif target == "component_text":
+        yield from damaged_containers(
+            (FIXTURES / "damaged" / "intact" / "AutoRunSrc" / "AutoRunSrc.bin").read_bytes())
+    elif target in ("component_text", "dfm_parse"):
         for path in sorted((FIXTURES / "components").glob("*.dfm")) + templates("Objects"):
             yield path.read_bytes()
+        if target == "dfm_parse":
+            for depth in (31, 32, 33, 2000):
+                yield nested_objects(depth)
     elif target == "page_objects":
         for path in list(page_files()) + sorted((FIXTURES / "blocks").glob("*.txt")):
             yield path.read_bytes()
         for path in templates("Objects"):
             yield path.read_bytes()
-    elif target == "project_file":
+    elif target in ("project_file", "project_reading", "designer_project"):
         for folder in project_folders():
             yield project_layout(folder)
     elif target == "rtf":
@@ -116,7 +145,8 @@ def seeds(target):
             yield path.read_bytes()
 
 
-TARGETS = ["container", "component_text", "page_objects", "project_file", "rtf"]
+TARGETS = ["container", "component_text", "dfm_parse", "page_objects", "project_file",
+           "project_reading", "designer_project", "rtf"]
 
 
 def main():

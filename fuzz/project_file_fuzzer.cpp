@@ -1,92 +1,14 @@
 // A whole project as the player reads it from its base folder: the project
 // file, then every page's window with its objects. Any project is either
-// read or refused with TProjectError.
-//
-// The input lays out the folder AutoRunSrc/ of the base folder: its bytes
-// up to the first line "=== NAME" are the project file (AutoRunSrc.bin),
-// each such line starts the file NAME (letters, digits and "_" only; a
-// section under any other name is left out). Every file is packed into the
-// container as the designer writes it, so that mutations reach the text.
+// read or refused with TProjectError. The input is laid out as
+// layOutProjectFolder says.
 #include "controls/custom_hint_label.h"
+#include "fuzz_project_layout.h"
 #include "fuzz_support.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
 #include "project/project_error.h"
-#include "project/project_files.h"
-#include "storage/compressed_stream.h"
 #include "storage/page_list.h"
-
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-
-namespace {
-
-struct TLaidFile {
-    QString name;
-    QByteArray plain;
-};
-
-// Where the next line that starts with "=== " begins, at or after `from`.
-qsizetype nextSeparator(const QByteArray& input, qsizetype from)
-{
-    static const QByteArray separatorLine = QByteArrayLiteral("\n=== ");
-    if (from == 0 && input.startsWith(separatorLine.mid(1)))
-        return 0;
-    const qsizetype at = input.indexOf(separatorLine, qMax<qsizetype>(from - 1, 0));
-    return at < 0 ? -1 : at + 1;
-}
-
-std::vector<TLaidFile> filesOf(const QByteArray& input)
-{
-    static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
-    std::vector<TLaidFile> files{{projectFileName(), {}}};
-    qsizetype start = 0;
-    while (start <= input.size()) {
-        const qsizetype separator = nextSeparator(input, start);
-        files.back().plain = input.mid(start, (separator < 0 ? input.size() : separator) - start);
-        if (separator < 0)
-            break;
-        const qsizetype nameStart = separator + 4;
-        qsizetype lineEnd = input.indexOf('\n', nameStart);
-        if (lineEnd < 0)
-            lineEnd = input.size();
-        const QString name =
-            QString::fromLatin1(input.mid(nameStart, lineEnd - nameStart)).trimmed();
-        files.push_back({validName.match(name).hasMatch() ? name : QString(), {}});
-        start = lineEnd + 1;
-    }
-    return files;
-}
-
-QByteArray packed(QByteArray plain)
-{
-    QBuffer source(&plain);
-    source.open(QIODevice::ReadOnly);
-    QBuffer destination;
-    TCompressCtrl().CompressStream(source, destination);
-    return destination.data();
-}
-
-// Writes the files into a fresh AutoRunSrc folder; returns the project file.
-QString layOut(const std::vector<TLaidFile>& files)
-{
-    QDir folder(fuzzScratchFolder() + u'/' + projectFolderName());
-    folder.removeRecursively();
-    if (!folder.mkpath(QStringLiteral(".")))
-        fuzzFailure("cannot make the project folder");
-    for (const TLaidFile& file : files) {
-        if (file.name.isEmpty())
-            continue;
-        QFile out(folder.filePath(file.name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(packed(file.plain)) < 0)
-            fuzzFailure("cannot write a project file");
-    }
-    return folder.filePath(projectFileName());
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -96,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString projectFile = layOut(filesOf(fuzzInput(data, size)));
+    const QString projectFile = layOutProjectFolder(fuzzInput(data, size));
     {
         TPageList pages;
         TAutoRunForm mainWindow;

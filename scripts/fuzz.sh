@@ -8,11 +8,13 @@
 #
 #   bash scripts/fuzz.sh TARGET|all SECONDS [LIBFUZZER_OPTIONS...]
 #
-# Targets: container component_text page_objects project_file rtf.
+# Targets: container component_text dfm_parse page_objects project_file project_reading
+# designer_project rtf.
 # Replay one finding: build-asan/fuzz/TARGET_fuzzer FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(container component_text page_objects project_file rtf)
+targets=(container component_text dfm_parse page_objects project_file project_reading
+  designer_project rtf)
 if [ $# -lt 2 ]; then
   echo "usage: $0 ${targets[*]// /|}|all SECONDS [LIBFUZZER_OPTIONS...]" >&2
   exit 2
@@ -32,6 +34,15 @@ cmake --preset asan "${launcher[@]}" >/dev/null
 cmake --build --preset asan -j "${QUILL_JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzzer}"
 python3 fuzz/collect_seeds.py "${targets[@]}"
 
+# Inputs may grow past what the seeds hold where the damage lies in size:
+# objects nested thousands of levels deep.
+length_limit() {
+  case $1 in
+    dfm_parse) echo 262144 ;;
+    *) ;;
+  esac
+}
+
 dictionary() {
   case $1 in
     rtf) echo fuzz/rtf.dict ;;
@@ -46,9 +57,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$findings"
   log=$findings/last-run.log
   dict=$(dictionary "$target")
+  limit=$(length_limit "$target")
   echo "== $target: ${seconds}s (log: $log)"
   status=0
   build-asan/fuzz/${target}_fuzzer -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+    ${limit:+-max_len="$limit"} \
     -print_final_stats=1 -artifact_prefix="$findings/" ${dict:+-dict="$dict"} "$@" \
     "$corpus" >"$log" 2>&1 || status=$?
   runs=$(grep -oP 'stat::number_of_executed_units:\s*\K\d+' "$log" || true)

@@ -16,7 +16,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   pulseaudio pulseaudio-utils
   dbus-daemon at-spi2-core libglib2.0-bin
-  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine wine64
+  python3-markdown desktop-file-utils appstream dpkg-dev
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
 )
 if [ "${1:-}" = sanitizers ]; then
   # clang with its sanitizer and libFuzzer runtimes, and the symbolizer.

@@ -1,75 +1,55 @@
+#include "cli_commands.h"
 #include "container_commands.h"
-#include "convert_command.h"
-#include "dfm_command.h"
-#include "disc_commands.h"
-#include "dump_command.h"
-#include "runtime_folder.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
+#include <dlfcn.h>
+
+#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <filesystem>
 
 namespace {
 
-int usage(QTextStream& errors)
+// Packing and unpacking touch no component: this program links QtCore and
+// zlib alone for them. The other commands live in a library beside it,
+// loaded only when one of them runs.
+int runComponentCommand(int argc, char** argv)
 {
-    errors << "usage: quillmere-cli pack IN OUT        pack a file into the container form\n"
-              "       quillmere-cli unpack IN OUT      unpack a container into its plain bytes\n"
-              "       quillmere-cli dfm FILE [--check] list a component and write it back out\n"
-              "       quillmere-cli convert --to-text|--to-temp FOLDER\n"
-              "                                        expand or pack the templates and examples\n"
-              "                                        of a designer folder\n"
-              "       quillmere-cli dump FOLDER        print a base folder's project as the player "
-              "reads it\n"
-              "       quillmere-cli check FOLDER       list what the disc in a base folder lacks\n"
-              "       quillmere-cli iso FOLDER OUT     write a disc image of a base folder"
-           << Qt::endl;
-    return 2;
+    std::error_code failed;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+    const std::string library = (self.parent_path() / "quillmere-cli-commands.so").string();
+    void* handle = failed ? nullptr : dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "quillmere-cli: cannot load %s: %s\n", library.c_str(),
+                     failed ? failed.message().c_str() : dlerror());
+        return 2;
+    }
+    using TEntry = int (*)(int, char**);
+    const auto entry = reinterpret_cast<TEntry>(dlsym(handle, QUILLMERE_CLI_COMMANDS_ENTRY));
+    if (!entry) {
+        std::fprintf(stderr, "quillmere-cli: %s has no entry\n", library.c_str());
+        return 2;
+    }
+    return entry(argc, argv);
 }
 
-// Packing and unpacking touch no component, so they start without the
-// window system, which is most of a short run's time.
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+bool isContainerCommand(int argc, char** argv)
 {
-    const char* command = argc > 1 ? argv[1] : "";
-    if (std::strcmp(command, "pack") == 0 || std::strcmp(command, "unpack") == 0)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    // Components are widgets, but this tool never shows one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    provideRuntimeFolder();
-    return std::make_unique<QApplication>(argc, argv);
+    return argc == 4 && (std::strcmp(argv[1], "pack") == 0 || std::strcmp(argv[1], "unpack") == 0);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
-    QTextStream out(stdout);
+    if (!isContainerCommand(argc, argv))
+        return runComponentCommand(argc, argv);
+    const QCoreApplication application(argc, argv);
     QTextStream errors(stderr);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    const QString command = arguments.value(0);
-    if (arguments.size() == 3 && command == QLatin1String("pack"))
-        return packFile(arguments[1], arguments[2], errors);
-    if (arguments.size() == 3 && command == QLatin1String("unpack"))
-        return unpackFile(arguments[1], arguments[2], errors);
-    if (command == QLatin1String("dfm")) {
-        const bool check = arguments.removeAll(QStringLiteral("--check")) > 0;
-        if (arguments.size() == 2)
-            return dfmCommand(arguments[1], check, out, errors);
-    }
-    if (arguments.size() == 3 && command == QLatin1String("convert")) {
-        if (const auto direction = conversionDirectionOption(arguments[1]))
-            return convertCommand(*direction, arguments[2], out, errors);
-    }
-    if (arguments.size() == 2 && command == QLatin1String("dump"))
-        return dumpCommand(arguments[1], out, errors);
-    if (arguments.size() == 2 && command == QLatin1String("check"))
-        return checkCommand(arguments[1], out, errors);
-    if (arguments.size() == 3 && command == QLatin1String("iso"))
-        return isoCommand(arguments[1], arguments[2], errors);
-    return usage(errors);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments[1] == QLatin1String("pack"))
+        return packFile(arguments[2], arguments[3], errors);
+    return unpackFile(arguments[2], arguments[3], errors);
 }

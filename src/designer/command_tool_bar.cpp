@@ -108,7 +108,7 @@ TCommandToolBar::TCommandToolBar(const TDesignerActions& actions, QWidget* paren
     for (auto [menu, hint] : {std::pair{actions.alignMenu, "Align"}, {actions.sizeMenu, "Size"}}) {
         auto* button = new QToolButton;
         button->setToolTip(QLatin1String(hint));
-        button->setIcon(commandIcon(QLatin1String(hint)));
+        button->setIcon(toolIcon(QLatin1String(hint)));
         button->setMenu(menu);
         button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
@@ -130,7 +130,7 @@ void TCommandToolBar::addCommand(QAction* action, const QString& hint)
 {
     auto* button = new QToolButton;
     button->setToolTip(hint);
-    button->setIcon(commandIcon(hint));
+    button->setIcon(toolIcon(hint));
     button->setAutoRaise(true);
     button->setFixedSize(buttonSize);
     connect(button, &QToolButton::clicked, action, &QAction::trigger);

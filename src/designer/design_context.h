@@ -7,6 +7,7 @@
 #include <functional>
 
 class QMenu;
+class QObject;
 class QUndoStack;
 
 // What every design window shares with the main window: the designer's
@@ -22,6 +23,8 @@ struct TDesignContext {
     // folder of their group.
     std::function<QStringList()> selectedTemplateFiles;
     std::function<QString()> templateGroupFolder;
+    // Whether a drag comes from the template strip: only its items drop.
+    std::function<bool(const QObject* dragSource)> isTemplateDragSource;
     QMenu* contextMenu = nullptr;
     // Null: changes are made at once, without a command to undo them.
     QUndoStack* undoStack = nullptr;

@@ -105,18 +105,35 @@ void TDesignGlass::contextMenuEvent(QContextMenuEvent* event)
         menu->popup(event->globalPos());
 }
 
+// What another program or window drags here is not the strip's selection.
+bool TDesignGlass::takesDrag(const QDropEvent& event) const
+{
+    const auto& fromStrip = m_form.m_context.isTemplateDragSource;
+    return fromStrip && fromStrip(event.source());
+}
+
 void TDesignGlass::dragEnterEvent(QDragEnterEvent* event)
 {
-    event->acceptProposedAction();
+    if (takesDrag(*event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TDesignGlass::dragMoveEvent(QDragMoveEvent* event)
 {
-    event->acceptProposedAction();
+    if (takesDrag(*event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TDesignGlass::dropEvent(QDropEvent* event)
 {
+    if (!takesDrag(*event)) {
+        event->ignore();
+        return;
+    }
     event->acceptProposedAction();
     m_form.dropTemplates(event->position().toPoint());
 }

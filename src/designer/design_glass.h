@@ -26,6 +26,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool takesDrag(const QDropEvent& event) const;
+
     TEditForm& m_form;
 };
 

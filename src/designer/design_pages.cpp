@@ -1,5 +1,6 @@
 #include "design_pages.h"
 
+#include "controls/my_phtml.h"
 #include "controls/picture_control.h"
 #include "edit_form.h"
 #include "grab_controller.h"
@@ -30,6 +31,14 @@ A_CForm blankMainPageRecord()
     page.NumPoints = 3;
     page.BorderStyle = QStringLiteral("Sizeable");
     return page;
+}
+
+// A Browser placeholder that names no page shows its own name.
+void nameEmptyBrowsers(const TEditForm& form)
+{
+    for (TMyPHtmlG* browser : form.findChildren<TMyPHtmlG*>(Qt::FindDirectChildrenOnly))
+        if (browser->Files.isEmpty())
+            browser->setCaption(browser->objectName());
 }
 
 // Centred while it is smaller than the area, else at the top left.
@@ -192,6 +201,7 @@ void TDesignPages::showDesignArea(A_CForm& page)
         form->move(designWindowPlace(form->size(), m_designArea.viewport()->size()));
         form->applySettings();
         form->resizer().clearSelection();
+        nameEmptyBrowsers(*form);
         form->show();
         m_currentForm = form;
     }

@@ -1,7 +1,5 @@
 #include "designer_actions.h"
 
-#include "not_available.h"
-
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,13 +19,6 @@ QAction* checkItem(QMenu& menu, const QString& caption, bool checked = true)
     QAction* action = item(menu, caption);
     action->setCheckable(true);
     action->setChecked(checked);
-    return action;
-}
-
-QAction* laterItem(QMenu& menu, const QString& caption, const QKeySequence& shortcut = {})
-{
-    QAction* action = item(menu, caption, shortcut);
-    routeToNotAvailable(*action);
     return action;
 }
 
@@ -59,7 +50,11 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     a.undo = undoGroup.createUndoAction(edit, QStringLiteral("Undo"));
     a.undo->setShortcuts(QKeySequence::Undo);
     a.redo = undoGroup.createRedoAction(edit, QStringLiteral("Redo"));
-    a.redo->setShortcuts(QKeySequence::Redo);
+    // Ctrl+Y as well, wherever the platform's redo key is another.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys += QKeySequence(Qt::CTRL | Qt::Key_Y);
+    a.redo->setShortcuts(redoKeys);
     edit->addAction(a.undo);
     edit->addAction(a.redo);
     edit->addSeparator();
@@ -154,17 +149,32 @@ void addToolsMenu(QMenuBar& bar, TDesignerActions& a)
 void addHelpMenu(QMenuBar& bar, TDesignerActions& a)
 {
     QMenu* help = bar.addMenu(QStringLiteral("Help"));
-    a.help = item(*help, QStringLiteral("Quillmere &Help"));
+    a.help = item(*help, QStringLiteral("Quillmere &Help"), QKeySequence::HelpContents);
     a.technicSupport = item(*help, QStringLiteral("Technic Support"));
     a.homePage = item(*help, QStringLiteral("&Home Page"));
     a.whatsNew = item(*help, QStringLiteral("What's new"));
     help->addSeparator();
     a.about = item(*help, QStringLiteral("A&bout"));
-    a.templateConversion = laterItem(*help, QStringLiteral("Template"));
+    a.templateConversion = item(*help, QStringLiteral("Template"));
     a.templateConversion->setVisible(false);
 }
 
 } // namespace
+
+void addDesignSurfaceKeys(QWidget& designArea, const TDesignerActions& actions)
+{
+    const std::pair<QKeySequence, QAction*> keys[] = {
+        {QKeySequence(Qt::Key_Delete), actions.deleteObjects},
+        {QKeySequence::SelectAll, actions.selectAll},
+    };
+    for (const auto& [key, command] : keys) {
+        auto* action = new QAction(command->text(), &designArea);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        designArea.addAction(action);
+        QObject::connect(action, &QAction::triggered, command, &QAction::trigger);
+    }
+}
 
 TDesignerActions createDesignerMenus(QMainWindow& window, QUndoGroup& undoGroup)
 {

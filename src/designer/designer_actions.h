@@ -4,6 +4,7 @@
 
 class QAction;
 class QMainWindow;
+class QWidget;
 class QMenu;
 class QUndoGroup;
 
@@ -73,6 +74,9 @@ struct TDesignerActions {
 };
 
 // Builds the menu bar of the window with every action; undo and redo come
-// from the group. The commands that later parts of the designer do are
-// routed to the "not available yet" notice.
+// from the group.
 TDesignerActions createDesignerMenus(QMainWindow& window, QUndoGroup& undoGroup);
+
+// Delete and Ctrl+A as an author expects them while the design surface has
+// the focus, beside the menus' own keys; elsewhere text fields keep them.
+void addDesignSurfaceKeys(QWidget& designArea, const TDesignerActions& actions);

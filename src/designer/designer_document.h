@@ -15,6 +15,7 @@ class TDesignerDocument : public QObject {
     Q_OBJECT
 public:
     // `windowOwner` frees the windows and tabs of the pages when they go.
+    // The base folder is kept as an absolute path.
     TDesignerDocument(const QString& baseFolder, TPageWindowOwner& windowOwner);
     ~TDesignerDocument() override;
 

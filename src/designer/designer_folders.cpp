@@ -36,7 +36,8 @@ void copyFolder(const QString& from, const QString& to)
 
 TDesignerFolders designerFolders(const QString& designerFolder)
 {
-    return designerFolders(designerFolder, canCreateFilesIn(designerFolder));
+    const bool systemWide = QFileInfo::exists(QDir(designerFolder).filePath(systemWideMarkerName));
+    return designerFolders(designerFolder, !systemWide && canCreateFilesIn(designerFolder));
 }
 
 TDesignerFolders designerFolders(const QString& designerFolder, bool designerFolderWritable)

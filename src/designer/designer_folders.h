@@ -13,6 +13,11 @@ struct TDesignerFolders {
     bool userFolders = false;     // the fallback is in use
 };
 
+// A file an installation for all users puts into the designer folder: that
+// folder belongs to the package manager even where the user (root) could
+// write it, so the user's folders serve instead.
+inline const QString systemWideMarkerName = QStringLiteral("installed-system-wide");
+
 TDesignerFolders designerFolders(const QString& designerFolder);
 // The same with the decision made by the caller (tests).
 TDesignerFolders designerFolders(const QString& designerFolder, bool designerFolderWritable);

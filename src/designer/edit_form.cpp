@@ -104,6 +104,7 @@ TEditForm::TEditForm(A_CForm& page, const TDesignContext& context, QWidget* pare
     , m_resizer(new TResizer(*this))
 {
     m_glass = new TDesignGlass(*this);
+    m_resizer->setGrabLayer(*m_glass);
     setObjectName(QStringLiteral("EditForm"));
     m_frame.Width = createdSize.width();
     m_frame.Height = createdSize.height();
@@ -173,17 +174,13 @@ QImage TEditForm::windowIconImage() const
 
 QImage TEditForm::plainImage()
 {
-    QList<QWidget*> hidden;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if ((child == m_glass || qobject_cast<TSizer*>(child)) && !child->isHidden()) {
-            child->hide();
-            hidden.append(child);
-        }
+    // The grabs lie on the glass and go with it.
+    const bool glassShown = !m_glass->isHidden();
+    m_glass->hide();
     m_paintsGrid = false;
     const QImage image = grab().toImage();
     m_paintsGrid = true;
-    for (QWidget* child : hidden)
-        child->show();
+    m_glass->setVisible(glassShown);
     return image;
 }
 
@@ -194,9 +191,7 @@ void TEditForm::applySettings()
         m_resizer->GridY = settings->GridY;
         m_resizer->SnaptoGrid = settings->SnaptoGrid;
         m_resizer->KeepInParent = settings->KeepInForm;
-        m_resizer->NormalColor = settings->NColor;
-        m_resizer->MultiColor = settings->MColor;
-        m_resizer->LockColor = settings->LColor;
+        m_resizer->setGrabColours(settings->NColor, settings->MColor, settings->LColor);
     }
     applyShape();
     update();
@@ -288,11 +283,11 @@ void TEditForm::closeEvent(QCloseEvent* event)
 }
 
 // Whatever joins the window (objects read or dropped) goes below the glass.
+// The grabs lie on the glass, so they never join the window.
 void TEditForm::childEvent(QChildEvent* event)
 {
     QWidget::childEvent(event);
-    if (event->added() && m_glass && event->child() != m_glass && event->child()->isWidgetType() &&
-        !qobject_cast<TSizer*>(event->child()))
+    if (event->added() && m_glass && event->child() != m_glass && event->child()->isWidgetType())
         bringGlassToFront();
 }
 
@@ -325,13 +320,37 @@ void TEditForm::applyBorderStyle()
         show();
 }
 
+// While the window is hidden its order shows nowhere (nothing paints it,
+// no mouse reaches it): the glass goes on top once, when it is shown. A
+// page being read stays hidden while its objects join it.
 void TEditForm::bringGlassToFront()
 {
+    if (m_joiningBatches > 0 || !isVisible()) {
+        m_glassBelowTop = true;
+        return;
+    }
+    m_glassBelowTop = false;
     m_glass->raise();
-    for (const auto& frame : m_resizer->frames())
-        for (TSizer* grab : frame->grabs)
-            if (grab)
-                grab->raise();
+}
+
+void TEditForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_glassBelowTop)
+        bringGlassToFront();
+}
+
+TObjectsJoining::TObjectsJoining(TEditForm& form)
+    : m_form(&form)
+{
+    ++form.m_joiningBatches;
+}
+
+TObjectsJoining::~TObjectsJoining()
+{
+    if (!m_form || --m_form->m_joiningBatches > 0 || !m_form->m_glassBelowTop)
+        return;
+    m_form->bringGlassToFront();
 }
 
 void TEditForm::glassPress(QMouseEvent& event)

@@ -4,6 +4,7 @@
 #include "project/page_frame.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -97,11 +98,13 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
 private:
     friend class TDesignGlass;
+    friend class TObjectsJoining;
 
     void glassPress(QMouseEvent& event);
     void glassMove(QMouseEvent& event);
@@ -130,6 +133,22 @@ private:
     QPoint m_bandStart;
     TEdges m_band;
     TMover* m_hovered = nullptr;
+    int m_joiningBatches = 0;
+    bool m_glassBelowTop = false; // objects joined while the raise waited
+};
+
+// While one lives, objects that join the window leave the glass where it
+// is, and the glass goes back on top once when the last one ends: many
+// objects joining at once (a paste, a page read) raise it once.
+class TObjectsJoining {
+public:
+    explicit TObjectsJoining(TEditForm& form);
+    ~TObjectsJoining();
+    TObjectsJoining(const TObjectsJoining&) = delete;
+    TObjectsJoining& operator=(const TObjectsJoining&) = delete;
+
+private:
+    QPointer<TEditForm> m_form;
 };
 
 // The design window of a page, when it has one.

@@ -85,11 +85,11 @@ TEditingCommands::TEditingCommands(const TDesignerActions& actions, TDesignPages
     connectActions();
     if (QClipboard* clipboard = QApplication::clipboard()) {
         const auto offered = [this, clipboard] {
-            m_systemClipboardOffers = mayHoldObjects(clipboard->mimeData());
+            m_systemClipboardOffers = offersObjectsFromElsewhere(clipboard->mimeData());
             refreshAvailability();
         };
         connect(clipboard, &QClipboard::dataChanged, this, offered);
-        m_systemClipboardOffers = mayHoldObjects(clipboard->mimeData());
+        m_systemClipboardOffers = offersObjectsFromElsewhere(clipboard->mimeData());
     }
 }
 
@@ -202,12 +202,15 @@ void TEditingCommands::paste()
         pasteOnto(*form, sources);
         return;
     }
-    // From another window or project: the blocks on the system clipboard.
+    // From another designer: the blocks on the system clipboard. What this
+    // one copied there names objects that are gone by now.
+    const QClipboard* clipboard = QApplication::clipboard();
+    const QMimeData* offered = clipboard ? clipboard->mimeData() : nullptr;
+    if (mayHoldObjects(offered) && !offersObjectsFromElsewhere(offered))
+        return;
     QWidget scratch;
     QList<QWidget*> read;
-    const QClipboard* clipboard = QApplication::clipboard();
-    const QString refused =
-        readTransferredObjects(clipboard ? clipboard->mimeData() : nullptr, scratch, read);
+    const QString refused = readTransferredObjects(offered, scratch, read);
     if (!refused.isEmpty()) {
         showInformation(refused);
         return;
@@ -223,6 +226,7 @@ void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources
     const TObjectFactory factory(settings);
     QList<QWidget*> clones;
     {
+        const TObjectsJoining joining(form);
         const TUndoMacro macro(m_pages.context().undoStack, QStringLiteral("Paste"));
         for (QWidget* source : sources) {
             const QPoint place(nextGridStep(source->x(), resizer.GridX),
@@ -236,9 +240,11 @@ void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources
     }
     m_clipboard.set(clones);
     resizer.clearSelection();
+    std::vector<TMover*> cloneFrames;
     for (QWidget* clone : clones)
         if (TMover* frame = resizer.frameOf(clone))
-            resizer.toggleSelected(*frame);
+            cloneFrames.push_back(frame);
+    resizer.selectFrames(cloneFrames);
     m_objectList.rebuild(&form);
     Q_EMIT form.selectionChanged();
     Q_EMIT done();
@@ -330,9 +336,10 @@ void TEditingCommands::selectAll()
     if (!form)
         return;
     TResizer& resizer = form->resizer();
+    std::vector<TMover*> all;
     for (const auto& frame : resizer.frames())
-        if (!frame->selected)
-            resizer.toggleSelected(*frame);
+        all.push_back(frame.get());
+    resizer.selectFrames(all);
     Q_EMIT form->selectionChanged();
     Q_EMIT done();
 }
@@ -360,7 +367,9 @@ void TEditingCommands::size(TSizeCommand command)
     if (command == TSizeCommand::WidthToValue || command == TSizeCommand::HeightToValue) {
         const bool width = command == TSizeCommand::WidthToValue;
         const int step = width ? form->resizer().GridX : form->resizer().GridY;
-        const TMover* current = form->resizer().currentFrame();
+        // Several selected objects have no current one to take the size from.
+        const TMover* current =
+            form->selectedObjects().size() == 1 ? form->resizer().currentFrame() : nullptr;
         const int shown = !current ? step : width ? current->bounds().width()
                                                   : current->bounds().height();
         const std::optional<int> entered =

@@ -2,7 +2,10 @@
 
 #include "object_properties.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -31,12 +34,13 @@ QString originAndSize(const QRect& bounds, const QString& separator)
 TResizer::TResizer(QWidget& group)
     : QObject(&group)
     , m_group(group)
+    , m_grabLayer(&group)
 {
 }
 
 TResizer::~TResizer()
 {
-    // The grabs are the group window's children; they go with the frames.
+    // The grabs are the grab layer's children; they go with the frames.
     for (const auto& frame : m_frames)
         hideGrabs(*frame);
 }
@@ -130,6 +134,14 @@ void TResizer::selectOnly(TMover* selected)
         frame->selected = frame.get() == selected;
         frame->moving = false;
     }
+    updateGrabs();
+}
+
+void TResizer::selectFrames(const std::vector<TMover*>& frames)
+{
+    const std::unordered_set<const TMover*> chosen(frames.begin(), frames.end());
+    for (const auto& frame : m_frames)
+        frame->selected = chosen.count(frame.get()) > 0;
     updateGrabs();
 }
 
@@ -331,12 +343,12 @@ QString TResizer::boundsHint(const TMover& frame)
 
 void TResizer::showGrabs(TMover& frame)
 {
-    for (int i = 0; i < grabCount; ++i) {
-        frame.grabs[size_t(i)] = new TSizer(*this, i, m_group);
-        frame.grabs[size_t(i)]->show();
-        frame.grabs[size_t(i)]->raise();
-    }
+    for (int i = 0; i < grabCount; ++i)
+        frame.grabs[size_t(i)] = new TSizer(*this, i, *m_grabLayer);
+    // Placed while hidden, a grab is repainted once, where it lands.
     placeGrabs(frame);
+    for (TSizer* grab : frame.grabs)
+        grab->show();
 }
 
 void TResizer::hideGrabs(TMover& frame)
@@ -356,10 +368,32 @@ void TResizer::placeGrabs(TMover& frame)
         frame.grabs[size_t(i)]->move(positions[size_t(i)]);
 }
 
+void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
+{
+    NormalColor = normal;
+    MultiColor = multi;
+    LockColor = locked;
+    updateGrabs();
+}
+
 // Grabs exist exactly for the selected frames, in their selection colour.
+// When many come or go at once, the grab layer is repainted once for all of
+// them: each grab's own repaint would join one dirty region that grows with
+// every grab.
 void TResizer::updateGrabs()
 {
+    constexpr int manyFrames = 16;
     selectionCount();
+    const auto changing = std::count_if(m_frames.begin(), m_frames.end(), [](const auto& frame) {
+        return frame->selected != (frame->grabs[0] != nullptr);
+    });
+    const bool batched = changing >= manyFrames && m_grabLayer->updatesEnabled();
+    if (batched)
+        m_grabLayer->setUpdatesEnabled(false);
+    const auto repaintOnce = qScopeGuard([&] {
+        if (batched)
+            m_grabLayer->setUpdatesEnabled(true);
+    });
     for (const auto& frame : m_frames) {
         if (!frame->selected) {
             if (frame->grabs[0])
@@ -370,7 +404,7 @@ void TResizer::updateGrabs()
             showGrabs(*frame);
         const TColor colours[] = {NormalColor, MultiColor, LockColor};
         for (TSizer* grab : frame->grabs)
-            grab->setColour(colours[qBound(0, frame->SelType, 2)]);
+            grab->setLook(colours[qBound(0, frame->SelType, 2)], frame->locked);
     }
 }
 

@@ -39,6 +39,10 @@ public:
     TColor LockColor = clRed;
     // Applies a finished drag; unset, the controller moves the objects itself.
     std::function<void(const std::vector<TBoundsChange>&)> boundsChanged;
+    // The window the grabs are made on, lying over the group window's
+    // objects with its origin at the group's; the group window itself
+    // until set. New grabs go on top of it without being raised.
+    void setGrabLayer(QWidget& layer) { m_grabLayer = &layer; }
 
     // Gives the object a frame, last in the list.
     TMover& registerObject(QWidget& object, const QString& hintTitle, const TFrameSound& sound);
@@ -61,11 +65,16 @@ public:
     QList<QWidget*> selectedObjects() const;
 
     void selectOnly(TMover* frame);
+    // Selects exactly these frames, the grabs of all of them updated at
+    // once (a whole page, a paste).
+    void selectFrames(const std::vector<TMover*>& frames);
     void toggleSelected(TMover& frame);
     void clearSelection();
     // Selects the frames a rubber band takes; the others lose the selection.
     void selectByBand(const TEdges& band);
     void setLocked(TMover& frame, bool locked);
+    // The grabs shown now take the new colours too.
+    void setGrabColours(TColor normal, TColor multi, TColor locked);
 
     // The object takes the bounds; its grabs and hint follow.
     void setObjectBounds(QWidget& object, const QRect& bounds);
@@ -109,6 +118,7 @@ private:
     QRect clientRect() const;
 
     QWidget& m_group;
+    QWidget* m_grabLayer;
     std::vector<std::unique_ptr<TMover>> m_frames;
     QPoint m_dragStart;
     bool m_dragging = false;

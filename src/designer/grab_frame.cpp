@@ -16,17 +16,21 @@ TSizer::TSizer(TResizer& controller, int index, QWidget& parent)
     resize(grabSize, grabSize);
 }
 
-void TSizer::setColour(TColor colour)
+void TSizer::setLook(TColor colour, bool hollow)
 {
-    if (colour == m_colour)
+    if (colour == m_colour && hollow == m_hollow)
         return;
     m_colour = colour;
+    m_hollow = hollow;
     update();
 }
 
 void TSizer::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), toQColor(m_colour));
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(m_colour));
+    if (m_hollow)
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
 }
 
 void TSizer::mousePressEvent(QMouseEvent* event)

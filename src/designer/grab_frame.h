@@ -19,8 +19,11 @@ public:
     TSizer(TResizer& controller, int index, QWidget& parent);
 
     int index() const { return m_index; }
-    void setColour(TColor colour);
+    // Hollow: the object is locked. The colours may all be the same, so
+    // the lock is told by the shape.
+    void setLook(TColor colour, bool hollow);
     TColor colour() const { return m_colour; }
+    bool isHollow() const { return m_hollow; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +35,7 @@ private:
     TResizer& m_controller;
     int m_index;
     TColor m_colour = clBlack;
+    bool m_hollow = false;
 };
 
 // How a frame plays its enter sound, and the object's own sound flag.

@@ -3,11 +3,13 @@
 #include <QString>
 
 // Where the "Help" menu leads.
-inline const QString helpFileName = QStringLiteral("help.html");
+// The user guide, built into the designer folder and installed with it.
+inline const QString helpFileName = QStringLiteral("guide/index.html");
 inline const QString supportAddress = QStringLiteral("mailto:support@quillmere.example");
 inline const QString homePageAddress = QStringLiteral("https://quillmere.example/");
 
-// Opens the help file beside the designer; says so when it is missing.
+// Opens the user guide beside the designer in the desktop's browser; says
+// so when it is missing.
 void openHelpFile(const QString& designerFolder);
 void openSupportMail();
 void openHomePage();

@@ -7,6 +7,7 @@
 #include "design_pages.h"
 #include "designer_document.h"
 #include "designer_icon.h"
+#include "disc_check_report.h"
 #include "edit_form.h"
 #include "grab_controller.h"
 #include "disc_image_window.h"
@@ -28,6 +29,7 @@
 #include "services/message_service.h"
 #include "splash_form.h"
 #include "template_strip.h"
+#include "templates/convert_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +38,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
@@ -87,6 +90,7 @@ void TMainForm::buildWindow()
     m_palette = new TObjectPalette(*m_actions.objectsMenu, this);
     addToolBar(Qt::TopToolBarArea, m_palette);
     setCentralWidget(buildClientArea());
+    addDesignSurfaceKeys(*m_designArea, m_actions);
     // The base folder's panel grows with the window, so that a long path shows whole.
     m_statusPanels[0] = new QLabel;
     m_statusPanels[0]->setFixedWidth(201);
@@ -98,6 +102,8 @@ void TMainForm::buildWindow()
     m_infoNewForm = new TInfoNewForm(this);
     m_optionCommands = new TOptionCommands(m_settings, m_actions, this);
     m_projectOptions = new TProjectOptionsForm(this);
+    m_checkReport = new TDiscCheckReport(this);
+    connect(m_checkReport, &TDiscCheckReport::problemChosen, this, &TMainForm::goToObject);
     m_actionEditor = new TStartAction(this);
     m_actionEditor->setBrowser([this](bool folder) {
         const QString& base = document().baseFolder();
@@ -167,6 +173,11 @@ void TMainForm::connectCommands()
     connect(m_optionCommands, &TOptionCommands::workspaceColourChanged, this,
             &TMainForm::paintWorkspace);
     connect(a.help, &QAction::triggered, this, [this] { openHelpFile(m_folders.designerFolder); });
+    connect(a.templateConversion, &QAction::triggered, this, [this] {
+        TConvertForm conversion(this);
+        conversion.setDesignerFolder(m_folders.designerFolder);
+        execDialog(conversion);
+    });
     connect(a.technicSupport, &QAction::triggered, this, &openSupportMail);
     connect(a.homePage, &QAction::triggered, this, &openHomePage);
     connect(a.whatsNew, &QAction::triggered, this, [this] { showWhatsNew(true); });
@@ -194,18 +205,23 @@ void TMainForm::connectDesignSurface()
 {
     m_objectMenu = new QMenu(this);
     m_objectMenu->setObjectName(QStringLiteral("ObjectMenu"));
+    m_objectMenu->addActions({m_actions.startAction, m_actions.clickAction});
+    m_objectMenu->addSeparator();
     m_objectMenu->addMenu(m_actions.alignMenu);
     m_objectMenu->addMenu(m_actions.sizeMenu);
     m_objectMenu->addSeparator();
     m_objectMenu->addActions({m_actions.copy, m_actions.paste, m_actions.deleteObjects,
-                              m_actions.bringToFront, m_actions.sendToBack, m_actions.lock,
-                              m_actions.clone});
+                              m_actions.clear, m_actions.bringToFront, m_actions.sendToBack,
+                              m_actions.lock, m_actions.clone, m_actions.selectAll});
     TDesignContext& context = m_designPages->context();
     context.settings = &m_settings;
     context.paletteTool = [this] { return m_palette->tool(); };
     context.toolUsed = [this] { m_palette->chooseTool(0); };
     context.selectedTemplateFiles = [this] { return m_templateStrip->selectedItemFiles(); };
     context.templateGroupFolder = [this] { return m_templateStrip->groupFolder(); };
+    context.isTemplateDragSource = [this](const QObject* source) {
+        return source == &m_templateStrip->itemList();
+    };
     context.contextMenu = m_objectMenu;
     connect(m_designPages.get(), &TDesignPages::selectionChanged, this, &TMainForm::showSelection);
     m_pageCommands = new TPageCommands(
@@ -315,7 +331,6 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::finishStart()
 {
     m_optionCommands->showChecks();
-    setWindowTitle(QStringLiteral("Quillmere"));
     TApplicationHints& hints = TApplicationHints::instance();
     hints.HintPause = 500;
     hints.HintHidePause = 2000;

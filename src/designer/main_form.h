@@ -17,6 +17,7 @@ class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class TCommandToolBar;
+class TDiscCheckReport;
 class QMenu;
 class TDesignPages;
 class TEditForm;
@@ -34,6 +35,7 @@ class TStartAction;
 class TPropertyPane;
 class TSplashForm;
 class TTemplateStrip;
+struct TDiscProblem;
 struct TNewProjectPage;
 
 // How the designer was started.
@@ -76,6 +78,8 @@ public:
     TObjectTemplateCommands& objectTemplateCommands() const { return *m_objectTemplateCommands; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
     TProjectOptionsForm& projectOptionsForm() const { return *m_projectOptions; }
+    // What the check found at the last save; beside the design area while open.
+    TDiscCheckReport& discCheckReport() const { return *m_checkReport; }
     // "Project Options": the title and hint settings, one undoable change.
     void editProjectOptions();
     TStartAction& actionEditor() const { return *m_actionEditor; }
@@ -136,6 +140,10 @@ private:
     void connectDesignSurface();
     void showSelection(TEditForm& form);
     void connectEditingCommands();
+    // The page named `pageName` becomes the current one and, when the name
+    // is given, its object of that name the one selected.
+    void goToObject(const QString& pageName, const QString& objectName);
+    QString shownObjectName(const TDiscProblem& problem) const;
 
     TDesignerStart m_start;
     TDesignerFolders m_folders;
@@ -153,6 +161,7 @@ private:
     TInfoNewForm* m_infoNewForm = nullptr;
     TOptionCommands* m_optionCommands = nullptr;
     TProjectOptionsForm* m_projectOptions = nullptr;
+    TDiscCheckReport* m_checkReport = nullptr;
     TStartAction* m_actionEditor = nullptr;
     std::unique_ptr<TDesignPages> m_designPages;
     TPageCommands* m_pageCommands = nullptr;

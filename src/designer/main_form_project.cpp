@@ -15,6 +15,8 @@
 #include "disc_check_report.h"
 #include "editing_commands.h"
 #include "object_list.h"
+#include "object_list_entry.h"
+#include "project/page_name_lists.h"
 #include "platform/stored_path.h"
 #include "player_files.h"
 #include "project/project_error.h"
@@ -29,6 +31,7 @@
 #include "services/shell_service.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -77,6 +80,7 @@ void TMainForm::pageChanged()
         return;
     m_propertyPane->showPage(*page);
     m_objectList->rebuild(m_designPages->currentForm());
+    m_objectList->followSelection();
     refresh();
 }
 
@@ -140,20 +144,26 @@ void TMainForm::setDocument(std::unique_ptr<TDesignerDocument> document)
     m_undoGroup.addStack(&m_document->undoStack());
     m_undoGroup.setActiveStack(&m_document->undoStack());
     m_propertyPane->grid().setDocument(m_document.get());
+    connect(m_document.get(), &TDesignerDocument::modifiedChanged, this,
+            &QWidget::setWindowModified);
     pageChanged();
     showBaseFolder();
 }
 
+// The title names the project too, so that two designers can be told apart.
 void TMainForm::showBaseFolder()
 {
-    m_statusPanels[1]->setText(QDir::toNativeSeparators(document().baseFolder()));
+    const QString folder = QDir::toNativeSeparators(document().baseFolder());
+    m_statusPanels[1]->setText(folder);
+    setWindowTitle(QStringLiteral("Quillmere - %1[*]").arg(folder));
+    setWindowModified(document().isModified());
 }
 
 void TMainForm::openStartProject()
 {
     const QString baseFolder = m_settings.DefaultPath;
     if (!holdsProject(baseFolder)) {
-        runNewProjectWizard(baseFolder, {});
+        runNewProjectWizard(baseFolder, baseFolder);
         return;
     }
     if (!readProject(baseFolder)) {
@@ -216,8 +226,8 @@ void TMainForm::makeNewProject(const QString& baseFolder,
         for (const TNewProjectPage& page : newPages) {
             // A template that went bad since it was checked gives its row a blank page.
             if (!page.fromTemplate ||
-                !m_pageTemplates->readTemplatePage(*page.fromTemplate, baseFolder, page.pageName,
-                                                   page.tabName, pages))
+                !m_pageTemplates->readTemplatePage(*page.fromTemplate, made->baseFolder(),
+                                                   page.pageName, page.tabName, pages))
                 TPageCommands::addBlankPage(pages, *m_designPages, page.pageName, page.tabName);
         }
         pages.subPageNames.clear();
@@ -259,8 +269,45 @@ bool TMainForm::save()
     return saveProject(document(),
                        {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
                         [this](const std::vector<TDiscProblem>& problems) {
-                            return confirmDiscProblems(problems, this);
+                            m_checkReport->report(problems, [this](const TDiscProblem& problem) {
+                                return shownObjectName(problem);
+                            });
                         }});
+}
+
+namespace {
+
+A_CForm* pageNamed(const TPageList& pages, const QString& pageName)
+{
+    for (int i = 0; i < pages.count(); ++i)
+        if (pages.at(i).PageName == pageName)
+            return &pages.at(i);
+    return nullptr;
+}
+
+} // namespace
+
+QString TMainForm::shownObjectName(const TDiscProblem& problem) const
+{
+    const A_CForm* page = pageNamed(document().pages(), problem.page);
+    const TEditForm* form = page ? editFormOf(*page) : nullptr;
+    const QWidget* object =
+        form ? form->findChild<QWidget*>(problem.object, Qt::FindDirectChildrenOnly) : nullptr;
+    return object ? commentNameOf(*object) : problem.object;
+}
+
+void TMainForm::goToObject(const QString& pageName, const QString& objectName)
+{
+    const A_CForm* page = pageNamed(document().pages(), pageName);
+    if (!page || !page->Tab)
+        return;
+    m_pageTabs->setCurrentWidget(page->Tab);
+    int entry = 0;
+    for (int i = 1; !objectName.isEmpty() && i < m_objectList->box().count(); ++i)
+        if (parseObjectListEntry(m_objectList->entryText(i)).name == objectName)
+            entry = i;
+    m_objectList->choose(entry);
+    activateWindow();
 }
 
 // The next start opens the project open now.

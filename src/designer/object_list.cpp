@@ -112,10 +112,12 @@ void TObjectList::followSelection()
     if (!m_form)
         return;
     const QList<QWidget*> selected = m_form->selectedObjects();
-    if (selected.size() > 1)
-        return;
-    const QString name = selected.isEmpty() ? QString() : selected.first()->objectName();
     const QSignalBlocker quiet(&m_box);
+    if (selected.size() > 1) {
+        m_box.setCurrentIndex(-1);
+        return;
+    }
+    const QString name = selected.isEmpty() ? QString() : selected.first()->objectName();
     for (int i = 0; i < m_box.count(); ++i) {
         const TObjectListParts parts = parseObjectListEntry(entryText(i));
         const bool page = parts.className == QLatin1String(TObjectListEntry::pageClass);

@@ -25,7 +25,7 @@ public:
     // selected index stays where it was when the entry is still there.
     void rebuild(TEditForm* form);
     // Points the list at the entry of the selection: the page with none
-    // selected, the object with one; several leave it as it is.
+    // selected, the object with one, no entry with several.
     void followSelection();
 
     // While the window closes, choosing in the list does nothing.

@@ -57,6 +57,6 @@ QIcon objectListIcon(const QString& className)
     if (const TKindInfo* info = kindOfClass(className))
         for (const TObjectPalette::TTool& tool : TObjectPalette::tools())
             if (tool.kind == info->kind)
-                return paletteIcon(QLatin1String(tool.hint));
-    return glyphIcon(QStringLiteral("?"), Qt::gray);
+                return toolIcon(QLatin1String(tool.hint));
+    return unknownObjectIcon();
 }

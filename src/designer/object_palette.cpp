@@ -53,7 +53,7 @@ TObjectPalette::TObjectPalette(QMenu& objectsMenu, QWidget* parent)
             button->setText(QLatin1String(tool.hint));
         } else {
             button->setToolTip(QLatin1String(tool.hint));
-            button->setIcon(paletteIcon(QLatin1String(tool.hint)));
+            button->setIcon(toolIcon(QLatin1String(tool.hint)));
         }
         m_buttons->addButton(button, tool.kind);
         addWidget(button);

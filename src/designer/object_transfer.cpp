@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QWidget>
 
 #include <memory>
@@ -21,6 +22,15 @@ const char* const objectBlocksMimeType = "application/x-quillmere-objects";
 namespace {
 
 constexpr quint32 transferVersion = 1;
+
+// Tells this process's clipboard content from that of any other designer.
+const char* const originMimeType = "application/x-quillmere-origin";
+
+const QByteArray& thisDesigner()
+{
+    static const QByteArray origin = QUuid::createUuid().toByteArray();
+    return origin;
+}
 
 // Collects what a block reader hands over; the page's own pictures do not travel.
 class TCollectingSink : public TObjectReadSink {
@@ -65,14 +75,23 @@ QMimeData* objectTransferData(const QList<QWidget*>& objects)
 
 void putObjectsOnSystemClipboard(const QList<QWidget*>& objects)
 {
-    if (QClipboard* clipboard = QApplication::clipboard())
-        clipboard->setMimeData(objectTransferData(objects));
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard)
+        return;
+    QMimeData* data = objectTransferData(objects);
+    data->setData(QLatin1String(originMimeType), thisDesigner());
+    clipboard->setMimeData(data);
 }
 
 bool mayHoldObjects(const QMimeData* data)
 {
     return data && (data->hasFormat(QLatin1String(objectBlocksMimeType)) ||
                     (data->hasText() && looksLikeBlocks(data->text())));
+}
+
+bool offersObjectsFromElsewhere(const QMimeData* data)
+{
+    return mayHoldObjects(data) && data->data(QLatin1String(originMimeType)) != thisDesigner();
 }
 
 QString readTransferredObjects(const QMimeData* data, QWidget& scratch, QList<QWidget*>& objects)

@@ -14,10 +14,14 @@ extern const char* const objectBlocksMimeType;
 
 // The data for the objects, in the given order.
 QMimeData* objectTransferData(const QList<QWidget*>& objects);
+// Puts the data there marked as this designer's own: what it copied is
+// pasted from its own object clipboard, which forgets removed objects.
 void putObjectsOnSystemClipboard(const QList<QWidget*>& objects);
 
 // Whether the data may hold objects (our own type, or text that starts like a block).
 bool mayHoldObjects(const QMimeData* data);
+// Whether the data may hold objects that another designer put there.
+bool offersObjectsFromElsewhere(const QMimeData* data);
 
 // Reads the data's blocks as new children of `scratch`, in block order.
 // Returns the message to show when the data is no objects or is malformed;

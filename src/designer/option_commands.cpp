@@ -37,8 +37,7 @@ TOptionCommands::TOptionCommands(TDesignerSettings& settings, const TDesignerAct
     for (const CheckOption& option : checkOptions)
         connect(actions.*option.action, &QAction::toggled, this, [this, option](bool checked) {
             m_settings.*option.setting = checked;
-            if (option.setting == &TDesignerSettings::DisplayGrid)
-                Q_EMIT pageLookChanged();
+            Q_EMIT pageLookChanged();
         });
     connect(actions.gridSize, &QAction::triggered, this, &TOptionCommands::chooseGridSize);
     connect(actions.gridColor, &QAction::triggered, this, &TOptionCommands::chooseGridColour);
@@ -85,4 +84,5 @@ void TOptionCommands::chooseDesignColours()
     m_settings.NColor = dialog.colour(TDesignColorForm::Normal);
     m_settings.MColor = dialog.colour(TDesignColorForm::Multi);
     m_settings.LColor = dialog.colour(TDesignColorForm::Locked);
+    Q_EMIT pageLookChanged();
 }

@@ -23,7 +23,9 @@ public:
     void chooseDesignColours();
 
 Q_SIGNALS:
-    // The current page's design window is to be repainted.
+    // The current page's design window takes the design settings again
+    // (grid, snapping, keeping objects on the page, grab colours) and is
+    // repainted.
     void pageLookChanged();
     // The workspace around the page takes BackColor.
     void workspaceColourChanged();

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,6 +33,12 @@ QPushButton* columnButton(const QString& caption, QVBoxLayout& column)
     button->setFixedWidth(buttonColumnWidth - buttonRightMargin);
     column.addWidget(button, 0, Qt::AlignLeft);
     return button;
+}
+
+void tellNameExists()
+{
+    messageService().show(QStringLiteral("This name exists."), QStringLiteral("ERROR"),
+                          TMessageIcon::Error, TMessageButtons::Ok);
 }
 
 } // namespace
@@ -96,6 +103,10 @@ TPageGroupForm::TPageGroupForm(const TPageTemplateLibrary& library, TPageKind ki
     connect(m_delete, &QPushButton::clicked, this, &TPageGroupForm::deleteLastSelected);
     connect(m_rename, &QPushButton::clicked, this, &TPageGroupForm::renameSelected);
     connect(m_list, &QListWidget::itemChanged, this, &TPageGroupForm::itemRenamed);
+    connect(m_list->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                renameEnded(hint == QAbstractItemDelegate::RevertModelCache);
+            });
     connect(m_tabs, &QTabWidget::currentChanged, this, &TPageGroupForm::showGroup);
 
     const int tab = static_cast<int>(
@@ -208,11 +219,6 @@ void TPageGroupForm::deleteLastSelected()
         if (!item->isSelected())
             continue;
         const TPageTemplateEntry entry = entryOf(*item);
-        const TMessageAnswer answer = messageService().show(
-            QStringLiteral("Delete the page template \"%1\\%2\"?").arg(entry.group, entry.item),
-            QStringLiteral("Information"), TMessageIcon::Question, TMessageButtons::YesNo);
-        if (answer != TMessageAnswer::Yes)
-            return;
         if (!m_library.remove(entry))
             showInformation(QStringLiteral("The page template \"%1\\%2\" could not be deleted.")
                                 .arg(entry.group, entry.item));
@@ -225,13 +231,40 @@ void TPageGroupForm::renameSelected()
 {
     if (m_mode != TPageTemplateMode::Manage)
         return;
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
-    if (!selected.isEmpty())
-        m_list->editItem(selected.front());
+    m_toRename.clear();
+    for (int i = 0; i < m_list->count(); ++i)
+        if (m_list->item(i)->isSelected())
+            m_toRename.append(m_list->model()->index(i, 0));
+    renameNext();
+}
+
+void TPageGroupForm::renameNext()
+{
+    m_renaming = QPersistentModelIndex();
+    m_renamed = false;
+    while (!m_toRename.isEmpty() && !m_renaming.isValid())
+        m_renaming = m_toRename.takeFirst();
+    if (m_renaming.isValid())
+        m_list->editItem(m_list->item(m_renaming.row()));
+}
+
+// An edit that ends with the caption it began with names an item that
+// exists: the edited one.
+void TPageGroupForm::renameEnded(bool reverted)
+{
+    if (!m_renaming.isValid())
+        return;
+    const QListWidgetItem* item = m_list->item(m_renaming.row());
+    if (!m_renamed && !reverted && item && !item->text().trimmed().isEmpty())
+        tellNameExists();
+    // The editor is still closing: the next one opens after it.
+    QTimer::singleShot(0, this, &TPageGroupForm::renameNext);
 }
 
 void TPageGroupForm::itemRenamed(QListWidgetItem* item)
 {
+    if (m_renaming.isValid() && m_renaming.row() == m_list->row(item))
+        m_renamed = true;
     const TPageTemplateEntry entry = entryOf(*item);
     const QString name = item->text();
     const auto keepName = [this, item, &entry] {
@@ -248,8 +281,7 @@ void TPageGroupForm::itemRenamed(QListWidgetItem* item)
             exists = true;
     if (exists) {
         keepName();
-        messageService().show(QStringLiteral("This name exists."), QStringLiteral("ERROR"),
-                              TMessageIcon::Error, TMessageButtons::Ok);
+        tellNameExists();
         return;
     }
     if (!isPlainName(name)) {

@@ -3,6 +3,7 @@
 #include "page_template_library.h"
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 
 #include <functional>
 #include <optional>
@@ -60,6 +61,10 @@ private:
     void chooseAndClose();
     void previewSelected();
     void itemRenamed(QListWidgetItem* item);
+    // One editor at a time: the next selected item is edited once the
+    // last edit has ended.
+    void renameNext();
+    void renameEnded(bool reverted);
     TPageTemplateEntry entryOf(const QListWidgetItem& item) const;
     QList<TPageTemplateEntry> shownEntries() const;
 
@@ -77,4 +82,7 @@ private:
     TPreview m_preview;
     std::optional<TPageTemplateEntry> m_chosen;
     bool m_filling = false;
+    QList<QPersistentModelIndex> m_toRename;
+    QPersistentModelIndex m_renaming;
+    bool m_renamed = false; // the edit under way changed its item's caption
 };

@@ -3,7 +3,6 @@
 #include "controls/picture_control.h"
 #include "edit_form.h"
 #include "objects/object_cloner.h"
-#include "objects/object_factory.h"
 #include "objects/object_kinds.h"
 #include "player/auto_run_form.h"
 #include "player/player_session.h"
@@ -61,9 +60,10 @@ public:
     }
 
 private:
+    // The copies keep their originals' names: the page's actions and
+    // comment viewers name them.
     void cloneObjects(TEditForm& form)
     {
-        const TObjectFactory factory;
         for (QObject* child : form.children()) {
             auto* object = qobject_cast<QWidget*>(child);
             if (!object)
@@ -71,7 +71,7 @@ private:
             const TObjectKind kind = kindOf(*object);
             if (kind == kindNone || kind == kindPicture)
                 continue;
-            if (QWidget* copy = cloneObject(factory, object->pos(), object, *m_window, kind))
+            if (QWidget* copy = copyObject(object->pos(), object, *m_window, kind))
                 copy->setObjectName(object->objectName());
         }
     }

@@ -52,11 +52,8 @@ std::vector<TDiscProblem> checkDocument(TDesignerDocument& document)
 bool saveProject(TDesignerDocument& document, const TSaveTarget& target)
 {
     const QString baseFolder = document.baseFolder();
-    if (target.acceptProblems) {
-        const std::vector<TDiscProblem> problems = checkDocument(document);
-        if (!problems.empty() && !target.acceptProblems(problems))
-            return false;
-    }
+    if (target.reportProblems)
+        target.reportProblems(checkDocument(document));
     try {
         writeProject(baseFolder, document.hintSettings(), pagesToWrite(document));
     } catch (const TProjectError& error) {

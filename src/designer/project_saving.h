@@ -16,9 +16,9 @@ struct TSaveTarget {
     const TDesignerSettings& settings;
     QString settingsFile;
     QString executablePath; // the running executable, copied as the player
-    // Asked, when the check finds problems, whether to save all the same;
-    // without it a save does not check.
-    std::function<bool(const std::vector<TDiscProblem>&)> acceptProblems = {};
+    // Told what the check finds (nothing when it finds no problem); the
+    // save goes on whatever it finds. Without it a save does not check.
+    std::function<void(const std::vector<TDiscProblem>&)> reportProblems = {};
 };
 
 // What the check finds in the document as it stands, against the files of
@@ -32,5 +32,5 @@ std::vector<TPageToWrite> pagesToWrite(TDesignerDocument& document);
 // the player in the base folder. A project that cannot be written ends the
 // save, says why and leaves the document modified; a later step that fails
 // is told, and the rest of the save stands. False when the project was not
-// written, also when problems the check found were not accepted.
+// written.
 bool saveProject(TDesignerDocument& document, const TSaveTarget& target);

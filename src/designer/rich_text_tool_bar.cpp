@@ -63,9 +63,10 @@ QIcon linesIcon(Qt::Alignment alignment, bool bullets = false)
     return QIcon(pixmap);
 }
 
-QAction* toggle(QToolBar& bar, const QString& hint, const QIcon& icon)
+QAction* toggle(QToolBar& bar, const QString& hint, const QIcon& icon,
+                QKeySequence::StandardKey key = QKeySequence::UnknownKey)
 {
-    QAction* action = command(bar, hint, icon);
+    QAction* action = command(bar, hint, icon, key);
     action->setCheckable(true);
     return action;
 }
@@ -104,7 +105,7 @@ TRichTextToolBar::TRichTextToolBar(QTextEdit& edit, QWidget* parent)
 void TRichTextToolBar::addEditCommands()
 {
     const auto editCommand = [this](const char* hint, QKeySequence::StandardKey key) {
-        return command(*this, QLatin1String(hint), commandIcon(QLatin1String(hint)), key);
+        return command(*this, QLatin1String(hint), toolIcon(QLatin1String(hint)), key);
     };
     QAction* cut = editCommand("Cut", QKeySequence::Cut);
     QAction* copy = editCommand("Copy", QKeySequence::Copy);
@@ -156,13 +157,16 @@ void TRichTextToolBar::addFontStyles()
 {
     QFont look = font();
     look.setBold(true);
-    m_bold = toggle(*this, QStringLiteral("Bold"), letterIcon(QStringLiteral("B"), look));
+    m_bold = toggle(*this, QStringLiteral("Bold"), letterIcon(QStringLiteral("B"), look),
+                    QKeySequence::Bold);
     look.setBold(false);
     look.setItalic(true);
-    m_italic = toggle(*this, QStringLiteral("Italic"), letterIcon(QStringLiteral("I"), look));
+    m_italic = toggle(*this, QStringLiteral("Italic"), letterIcon(QStringLiteral("I"), look),
+                      QKeySequence::Italic);
     look.setItalic(false);
     look.setUnderline(true);
-    m_underline = toggle(*this, QStringLiteral("Underline"), letterIcon(QStringLiteral("U"), look));
+    m_underline = toggle(*this, QStringLiteral("Underline"), letterIcon(QStringLiteral("U"), look),
+                         QKeySequence::Underline);
     connect(m_bold, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat format;
         format.setFontWeight(on ? QFont::Bold : QFont::Normal);

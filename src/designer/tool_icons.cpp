@@ -1,106 +1,108 @@
 #include "tool_icons.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QStyle>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QSvgRenderer>
 
 #include <map>
 
 namespace {
 
-constexpr int glyphSize = 22;
+// The grid the icons are drawn on: at this size and at twice it every line
+// falls on whole device pixels.
+constexpr int iconSize = 20;
 
-QPixmap glyphPixmap(const QString& letters, const QColor& tile, qreal scale)
+// Every icon of the set, by the hint of the command or tool that shows it.
+const std::map<QString, QString>& iconFiles()
 {
-    QPixmap pixmap(QSize(glyphSize, glyphSize) * scale);
-    pixmap.setDevicePixelRatio(scale);
+    static const std::map<QString, QString> table = {
+        {QStringLiteral("New Project"), QStringLiteral("new_project")},
+        {QStringLiteral("Open"), QStringLiteral("open")},
+        {QStringLiteral("Save"), QStringLiteral("save")},
+        {QStringLiteral("Save and Run"), QStringLiteral("save_run")},
+        {QStringLiteral("Add Page"), QStringLiteral("add_page")},
+        {QStringLiteral("Delete Page"), QStringLiteral("delete_page")},
+        {QStringLiteral("Preview Page"), QStringLiteral("preview_page")},
+        {QStringLiteral("Load From Template..."), QStringLiteral("load_template")},
+        {QStringLiteral("BringtoFront"), QStringLiteral("bring_front")},
+        {QStringLiteral("SendtoBack"), QStringLiteral("send_back")},
+        {QStringLiteral("Cut"), QStringLiteral("cut")},
+        {QStringLiteral("Copy"), QStringLiteral("copy")},
+        {QStringLiteral("Paste"), QStringLiteral("paste")},
+        {QStringLiteral("Undo"), QStringLiteral("undo")},
+        {QStringLiteral("Clone"), QStringLiteral("clone")},
+        {QStringLiteral("Delete"), QStringLiteral("delete")},
+        {QStringLiteral("Lock"), QStringLiteral("lock")},
+        {QStringLiteral("Select All"), QStringLiteral("select_all")},
+        {QStringLiteral("Align"), QStringLiteral("align")},
+        {QStringLiteral("Size"), QStringLiteral("size")},
+        {QStringLiteral("Exit"), QStringLiteral("exit")},
+        {QStringLiteral("Add Label"), QStringLiteral("label")},
+        {QStringLiteral("Add Button"), QStringLiteral("button")},
+        {QStringLiteral("Add ImageButton"), QStringLiteral("image_button")},
+        {QStringLiteral("Add Image"), QStringLiteral("image")},
+        {QStringLiteral("Add Bevel"), QStringLiteral("bevel")},
+        {QStringLiteral("Add ALabel"), QStringLiteral("alabel")},
+        {QStringLiteral("Add ALinkLabel"), QStringLiteral("alink_label")},
+        {QStringLiteral("Add Text"), QStringLiteral("text")},
+        {QStringLiteral("Add ScrollText"), QStringLiteral("scroll_text")},
+        {QStringLiteral("Add Memo"), QStringLiteral("memo")},
+        {QStringLiteral("Add RichText"), QStringLiteral("rich_text")},
+        {QStringLiteral("Add Flash"), QStringLiteral("flash")},
+        {QStringLiteral("Add Browser"), QStringLiteral("browser")},
+        {QStringLiteral("Add AVI"), QStringLiteral("avi")},
+        {QStringLiteral("Add MediaPlayer"), QStringLiteral("media_player")},
+        {QStringLiteral("Add Slide Show"), QStringLiteral("slide_show")},
+        {QStringLiteral("Add Edit"), QStringLiteral("edit")},
+        {QStringLiteral("Add RadioButton"), QStringLiteral("radio_button")},
+        {QStringLiteral("Add CheckBox"), QStringLiteral("check_box")},
+    };
+    return table;
+}
+
+const QString pageIconFile = QStringLiteral("page");
+const QString unknownIconFile = QStringLiteral("unknown_object");
+
+QPixmap drawnPixmap(const QString& file, int scale)
+{
+    const QString key = QStringLiteral("quillmere-tool-%1@%2").arg(file).arg(scale);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(QSize(iconSize, iconSize) * scale);
     pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(file));
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(tile.darker(160));
-    painter.setBrush(tile);
-    painter.drawRoundedRect(QRectF(1.5, 1.5, glyphSize - 3, glyphSize - 3), 4, 4);
-    QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPixelSize(letters.size() > 2 ? 8 : 10);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(0, 0, glyphSize, glyphSize), Qt::AlignCenter, letters);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(scale);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
-struct Glyph {
-    const char* letters;
-    QColor tile;
-};
-
-const QColor fileTile(40, 90, 170);
-const QColor pageTile(30, 130, 90);
-const QColor editTile(150, 90, 30);
-const QColor objectTile(90, 70, 160);
-
-} // namespace
-
-QIcon glyphIcon(const QString& letters, const QColor& tile)
+QIcon drawnIcon(const QString& file)
 {
     QIcon icon;
-    icon.addPixmap(glyphPixmap(letters, tile, 1));
-    icon.addPixmap(glyphPixmap(letters, tile, 2));
+    for (const int scale : {1, 2})
+        icon.addPixmap(drawnPixmap(file, scale));
     return icon;
 }
 
-QIcon commandIcon(const QString& hint)
-{
-    static const std::map<QString, QStyle::StandardPixmap> standard = {
-        {QStringLiteral("New Project"), QStyle::SP_FileIcon},
-        {QStringLiteral("Open"), QStyle::SP_DialogOpenButton},
-        {QStringLiteral("Save"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("Save and Run"), QStyle::SP_MediaPlay},
-        {QStringLiteral("Exit"), QStyle::SP_DialogCloseButton},
-    };
-    static const std::map<QString, Glyph> glyphs = {
-        {QStringLiteral("Add Page"), {"+P", pageTile}},
-        {QStringLiteral("Delete Page"), {"-P", pageTile}},
-        {QStringLiteral("Preview Page"), {"Pv", pageTile}},
-        {QStringLiteral("Load From Template..."), {"Tp", pageTile}},
-        {QStringLiteral("BringtoFront"), {"Fr", editTile}},
-        {QStringLiteral("SendtoBack"), {"Bk", editTile}},
-        {QStringLiteral("Copy"), {"Cp", editTile}},
-        {QStringLiteral("Paste"), {"Ps", editTile}},
-        {QStringLiteral("Clone"), {"Cl", editTile}},
-        {QStringLiteral("Delete"), {"Del", editTile}},
-        {QStringLiteral("Lock"), {"Lk", editTile}},
-        {QStringLiteral("Select All"), {"All", editTile}},
-        {QStringLiteral("Align"), {"Al", editTile}},
-        {QStringLiteral("Size"), {"Sz", editTile}},
-    };
-    if (const auto found = standard.find(hint); found != standard.end())
-        return QApplication::style()->standardIcon(found->second);
-    if (const auto found = glyphs.find(hint); found != glyphs.end())
-        return glyphIcon(QLatin1String(found->second.letters), found->second.tile);
-    return glyphIcon(hint.left(2), fileTile);
-}
+} // namespace
 
-QIcon paletteIcon(const QString& hint)
+QIcon toolIcon(const QString& hint)
 {
-    static const std::map<QString, const char*> letters = {
-        {QStringLiteral("Add Label"), "Lb"},       {QStringLiteral("Add Button"), "Bt"},
-        {QStringLiteral("Add ImageButton"), "IB"}, {QStringLiteral("Add Image"), "Im"},
-        {QStringLiteral("Add Bevel"), "Bv"},       {QStringLiteral("Add ALabel"), "AL"},
-        {QStringLiteral("Add ALinkLabel"), "Lk"},  {QStringLiteral("Add Text"), "Tx"},
-        {QStringLiteral("Add ScrollText"), "ST"},  {QStringLiteral("Add Memo"), "Me"},
-        {QStringLiteral("Add RichText"), "RT"},    {QStringLiteral("Add Flash"), "Fl"},
-        {QStringLiteral("Add Browser"), "Br"},     {QStringLiteral("Add AVI"), "Av"},
-        {QStringLiteral("Add MediaPlayer"), "MP"}, {QStringLiteral("Add Slide Show"), "SS"},
-        {QStringLiteral("Add Edit"), "Ed"},        {QStringLiteral("Add RadioButton"), "Rb"},
-        {QStringLiteral("Add CheckBox"), "Cb"},
-    };
-    const auto found = letters.find(hint);
-    return glyphIcon(found != letters.end() ? QLatin1String(found->second) : hint.left(2),
-                     objectTile);
+    const auto found = iconFiles().find(hint);
+    return drawnIcon(found != iconFiles().end() ? found->second : unknownIconFile);
 }
 
 QIcon pageIcon()
 {
-    return glyphIcon(QStringLiteral("Pg"), pageTile);
+    return drawnIcon(pageIconFile);
+}
+
+QIcon unknownObjectIcon()
+{
+    return drawnIcon(unknownIconFile);
 }

@@ -7,6 +7,17 @@ namespace {
 constexpr int LineLength = 64;
 constexpr int BytesPerLine = 32;
 
+// Names and identifiers as QString::toLatin1 gives them ('?' for what
+// Latin-1 lacks), appended without a converted copy.
+void appendLatin1(QByteArray& out, const QString& text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* to = out.data() + at;
+    for (const QChar c : text)
+        *to++ = c.unicode() > 0xFF ? '?' : char(c.unicode());
+}
+
 class TextEncoder {
 public:
     QByteArray take() { return std::move(m_out); }
@@ -14,13 +25,16 @@ public:
     void writeObject(const TDfmObject& object)
     {
         m_out += "object ";
-        if (!object.name.isEmpty())
-            m_out += object.name.toLatin1() + ": ";
-        m_out += object.className.toLatin1();
+        if (!object.name.isEmpty()) {
+            appendLatin1(m_out, object.name);
+            m_out += ": ";
+        }
+        appendLatin1(m_out, object.className);
         ++m_level;
         for (const TDfmProperty& property : object.properties) {
             newLine();
-            m_out += property.path.toLatin1() + " = ";
+            appendLatin1(m_out, property.path);
+            m_out += " = ";
             writeValue(property.value);
         }
         for (const TDfmObject& child : object.children) {
@@ -39,7 +53,7 @@ private:
     void newLine()
     {
         m_out += "\r\n";
-        m_out += QByteArray(m_level * 2, ' ');
+        m_out.append(m_level * 2, ' ');
     }
 
     void writeValue(const TDfmValue& value)
@@ -49,7 +63,7 @@ private:
             m_out += QByteArray::number(value.integer);
             break;
         case TDfmValue::Kind::Identifier:
-            m_out += value.text.toLatin1();
+            appendLatin1(m_out, value.text);
             break;
         case TDfmValue::Kind::String:
             writeString(toStoredBytes(value.text));

@@ -10,8 +10,7 @@
 
 #include <memory>
 
-QWidget* cloneObject(const TObjectFactory& factory, QPoint position, const QWidget* source,
-                     QWidget& target, int kind)
+QWidget* copyObject(QPoint position, const QWidget* source, QWidget& target, int kind)
 {
     if (!source || !kindInfo(kind) || kindOf(*source) != kind)
         return nullptr;
@@ -31,6 +30,14 @@ QWidget* cloneObject(const TObjectFactory& factory, QPoint position, const QWidg
     info->loaded(copy.get());
     // Shown whatever its constructor did: a Memo starts hidden.
     copy->show();
-    factory.nameObject(*copy, target);
     return copy.release();
+}
+
+QWidget* cloneObject(const TObjectFactory& factory, QPoint position, const QWidget* source,
+                     QWidget& target, int kind)
+{
+    QWidget* copy = copyObject(position, source, target, kind);
+    if (copy)
+        factory.nameObject(*copy, target);
+    return copy;
 }

@@ -7,6 +7,7 @@
 #include "object_factory_presets.h"
 #include "object_kinds.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,12 +57,22 @@ int nextFormCheckOrder(const QWidget& page, const QObject& newcomer)
     return highest ? *highest + 1 : 0;
 }
 
-bool nameTaken(const QWidget& page, const QObject& naming, const QString& name)
+// The numbers n for which palette name + n names a child of the page other
+// than the one being named: one pass over the children, however many
+// numbers are taken.
+QSet<int> takenNumbers(const QWidget& page, const QObject& naming, const QString& paletteName)
 {
-    const QObjectList& children = page.children();
-    return std::any_of(children.begin(), children.end(), [&](const QObject* child) {
-        return child != &naming && child->objectName() == name;
-    });
+    QSet<int> taken;
+    for (const QObject* child : page.children()) {
+        if (child == &naming || !child->objectName().startsWith(paletteName))
+            continue;
+        const QStringView digits = QStringView(child->objectName()).mid(paletteName.size());
+        bool ok = false;
+        const int number = digits.toInt(&ok);
+        if (ok && number > 0 && QString::number(number) == digits)
+            taken.insert(number);
+    }
+    return taken;
 }
 
 } // namespace
@@ -105,8 +116,9 @@ QString TObjectFactory::nameObject(QWidget& object, const QWidget& page) const
         throw std::invalid_argument(std::string("not an object: ") +
                                     object.metaObject()->className());
     const QString paletteName = QLatin1String(kindEntry->paletteName);
+    const QSet<int> taken = takenNumbers(page, object, paletteName);
     int number = 1;
-    while (nameTaken(page, object, paletteName + QString::number(number)))
+    while (taken.contains(number))
         ++number;
     const QString name = paletteName + QString::number(number);
     object.setObjectName(name);

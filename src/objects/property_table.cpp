@@ -7,10 +7,16 @@ struct TCollectRule {
     const TFreshValues* fresh = nullptr;
 };
 
+QString pathOf(const QString& prefix, const QString& name)
+{
+    return prefix.isEmpty() ? name : prefix + name;
+}
+
 // Whether writing puts the property down: its storing rule says so, or (a
-// leaf) its value is not what a fresh object of the class holds.
-bool isWritten(const TProp& prop, const void* target, const QString& prefix,
-               const TFreshValues* fresh)
+// leaf) its value is not what a fresh object of the class holds. A leaf's
+// value taken for that comparison is handed back, so that it is taken once.
+bool isWritten(const TProp& prop, const void* target, const QString& path,
+               const TFreshValues* fresh, std::optional<TDfmValue>& value)
 {
     if (prop.neverWritten)
         return false;
@@ -18,33 +24,51 @@ bool isWritten(const TProp& prop, const void* target, const QString& prefix,
         return true;
     if (!fresh || prop.nested)
         return false;
-    const auto found = fresh->constFind(prefix + prop.name);
-    return found != fresh->cend() && !(*found == prop.current(target));
+    const auto found = fresh->constFind(path);
+    if (found == fresh->cend())
+        return false;
+    value = prop.current(target);
+    return !(*found == *value);
 }
 
 void collect(const TPropTable& table, const void* target, const QString& prefix,
              TCollectRule rule, std::vector<TDfmProperty>& out)
 {
     for (const TProp& prop : table.props()) {
-        if (rule.storedOnly && !isWritten(prop, target, prefix, rule.fresh))
+        QString path = pathOf(prefix, prop.name);
+        std::optional<TDfmValue> value;
+        if (rule.storedOnly && !isWritten(prop, target, path, rule.fresh, value))
             continue;
         if (prop.nested) {
             const void* child = prop.child(const_cast<void*>(target));
-            collect(*prop.nested, child, prefix + prop.name + u'.', rule, out);
+            collect(*prop.nested, child, path + u'.', rule, out);
             continue;
         }
-        out.push_back({prefix + prop.name, prop.current(target), 0});
+        out.push_back({std::move(path), value ? std::move(*value) : prop.current(target), 0});
     }
 }
 
 } // namespace
 
+void TPropTable::add(TProp prop)
+{
+    const QString folded = prop.name.toCaseFolded();
+    if (!m_byFoldedName.contains(folded))
+        m_byFoldedName.insert(folded, m_props.size());
+    if (!m_byName.contains(prop.name))
+        m_byName.insert(prop.name, m_byFoldedName.value(folded));
+    m_props.push_back(std::move(prop));
+}
+
 const TProp* TPropTable::find(const QString& name) const
 {
-    for (const TProp& prop : m_props)
-        if (prop.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &prop;
-    return nullptr;
+    auto found = m_byName.constFind(name);
+    if (found == m_byName.cend()) {
+        found = m_byFoldedName.constFind(name.toCaseFolded());
+        if (found == m_byFoldedName.cend())
+            return nullptr;
+    }
+    return &m_props[*found];
 }
 
 std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString& path)
@@ -84,7 +108,9 @@ std::vector<TDfmProperty> propertySnapshot(const TPropTable& table, const void* 
 void assignProperty(const TPropTable& table, void* target, const TDfmProperty& property,
                     const QString& className)
 {
-    const QStringList names = property.path.split(u'.');
+    // Most paths name a property of the object itself: no list for them.
+    const QStringList names = property.path.contains(u'.') ? property.path.split(u'.')
+                                                           : QStringList{property.path};
     const TPropTable* current = &table;
     void* object = target;
     for (qsizetype i = 0; i < names.size(); ++i) {

@@ -49,14 +49,19 @@ public:
     }
 
     bool actsOn(const std::type_info& type) const { return *m_target == type; }
-    void add(TProp prop) { m_props.push_back(std::move(prop)); }
+    void add(TProp prop);
     const std::vector<TProp>& props() const { return m_props; }
-    // Property names are compared without regard to letter case.
+    // Property names are compared without regard to letter case; of two
+    // names that differ only so, the first added is found.
     const TProp* find(const QString& name) const;
 
 private:
     const std::type_info* m_target;
     std::vector<TProp> m_props;
+    // Indexes into m_props: by the name as written (the common case, no
+    // folding), and by the case-folded name.
+    QHash<QString, size_t> m_byName;
+    QHash<QString, size_t> m_byFoldedName;
 };
 
 // A property found by its dotted path, with the way from an object of the

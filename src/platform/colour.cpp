@@ -1,9 +1,11 @@
 #include "colour.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -162,13 +164,24 @@ bool colourToIdent(TColor colour, QString& name)
 
 bool identToColour(const QString& name, TColor& colour)
 {
-    for (const NamedColour& entry : namedColours) {
-        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
-            colour = entry.value;
-            return true;
+    // By the name as the list writes it, then case-folded.
+    static const auto [byName, byFoldedName] = [] {
+        std::pair<QHash<QString, TColor>, QHash<QString, TColor>> index;
+        for (const NamedColour& entry : namedColours) {
+            const QString entryName = QLatin1String(entry.name);
+            index.first.insert(entryName, entry.value);
+            index.second.insert(entryName.toCaseFolded(), entry.value);
         }
+        return index;
+    }();
+    auto found = byName.constFind(name);
+    if (found == byName.cend()) {
+        found = byFoldedName.constFind(name.toCaseFolded());
+        if (found == byFoldedName.cend())
+            return false;
     }
-    return false;
+    colour = *found;
+    return true;
 }
 
 QStringList colourIdents()

@@ -26,8 +26,10 @@ void require(bool done, const TSaveFileSystem& fileSystem)
 TProjectFolderFiles foreignFiles(const QString& folder)
 {
     TProjectFolderFiles files;
-    const QDir root(folder);
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    // Absolute, so that the paths found are taken relative to it; a
+    // relative one would be handed back unchanged.
+    const QDir root(QFileInfo(folder).absoluteFilePath());
+    QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = root.relativeFilePath(it.next());
         const QString parent = QFileInfo(path).path();

@@ -45,12 +45,21 @@ std::optional<QStringList> readPackedLines(const QString& path)
     return unpackLines(file.readAll());
 }
 
-QByteArray packLines(const QStringList& lines)
+QByteArray packBytes(QByteArray plain)
 {
-    QByteArray plain = encodeProjectLines(lines);
     QBuffer source(&plain);
     source.open(QIODevice::ReadOnly);
     QBuffer packed;
     TCompressCtrl().CompressStream(source, packed);
     return packed.data();
+}
+
+QByteArray packLines(const QStringList& lines)
+{
+    return packBytes(encodeProjectLines(lines));
+}
+
+QByteArray packText(const QString& text)
+{
+    return packBytes(encodeProjectText(text));
 }

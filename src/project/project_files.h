@@ -26,4 +26,8 @@ QStringList unpackLines(const QByteArray& packed);
 // damaged, followed by more bytes or no container at all throws
 // TProjectError "`name`: fault".
 QStringList unpackWholeLines(const QByteArray& packed, const QString& name);
+// The container of plain bytes.
+QByteArray packBytes(QByteArray plain);
 QByteArray packLines(const QStringList& lines);
+// The same for the lines of a text (split at CR LF, CR or LF).
+QByteArray packText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "platform/byte_string.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,6 +24,26 @@ const QString& markerText(size_t index)
         return decoded;
     }();
     return texts[index];
+}
+
+// Hands each line of the bytes to `take`, split at CR LF, CR or LF; a last
+// line without its break counts, an empty end does not.
+template <typename Take> void forEachLine(QByteArrayView bytes, Take&& take)
+{
+    qsizetype start = 0;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const char c = bytes[at];
+        if (c != '\r' && c != '\n') {
+            ++at;
+            continue;
+        }
+        take(bytes.sliced(start, at - start));
+        at += (c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ? 2 : 1;
+        start = at;
+    }
+    if (start < bytes.size())
+        take(bytes.sliced(start));
 }
 
 } // namespace
@@ -65,22 +86,32 @@ QByteArray encodeProjectLines(const QStringList& lines)
     return bytes;
 }
 
+QByteArray encodeProjectText(const QString& text)
+{
+    // Line ends and markers are found in the stored bytes: encoded whole,
+    // the text gives the bytes its lines give one by one.
+    static const std::array<QByteArray, 4> storedMarkers = [] {
+        std::array<QByteArray, 4> stored;
+        for (size_t i = 0; i < stored.size(); ++i)
+            stored[i] = toStoredBytes(markerText(i));
+        return stored;
+    }();
+    const QByteArray plain = toStoredBytes(text);
+    QByteArray bytes;
+    bytes.reserve(plain.size() + plain.size() / 16 + 2);
+    forEachLine(plain, [&](QByteArrayView line) {
+        const auto marker = std::find(storedMarkers.begin(), storedMarkers.end(), line);
+        bytes += marker == storedMarkers.end() ? line
+                                               : QByteArrayView(markerBytes()[size_t(
+                                                     marker - storedMarkers.begin())]);
+        bytes += "\r\n";
+    });
+    return bytes;
+}
+
 QStringList decodeProjectLines(const QByteArray& bytes)
 {
     QStringList lines;
-    qsizetype start = 0;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const char c = bytes[at];
-        if (c != '\r' && c != '\n') {
-            ++at;
-            continue;
-        }
-        lines += fromStoredBytes(bytes.mid(start, at - start));
-        at += (c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ? 2 : 1;
-        start = at;
-    }
-    if (start < bytes.size())
-        lines += fromStoredBytes(bytes.mid(start));
+    forEachLine(bytes, [&](QByteArrayView line) { lines += fromStoredBytes(line.toByteArray()); });
     return lines;
 }

@@ -76,7 +76,7 @@ void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
         } catch (const TDfmError& error) {
             throw TProjectError(QStringLiteral("%1: %2").arg(page.page->TabName, error.describe()));
         }
-        files.insert(objectFileName(page.page->TabName), packLines(splitLines(objects.text)));
+        files.insert(objectFileName(page.page->TabName), packText(objects.text));
         for (const TPictureFile& picture : objects.pictures)
             files.insert(pathInProjectFolder(picture), picture.bytes);
     }

@@ -3,6 +3,8 @@
 #include "objects/dfm_value.h"
 #include "project_error.h"
 
+#include <vector>
+
 void TStagedObjects::backImageRead(TImage& image)
 {
     backImage = std::make_unique<TImage>();
@@ -13,20 +15,34 @@ void TStagedObjects::backImageRead(TImage& image)
     backImage->resize(image.size());
 }
 
+// A widget that changes windows walks the whole keyboard focus chain of the
+// window it leaves, and the holder's chain holds every staged object: the
+// holder joins the destination's window first, in one walk, so that each
+// object then moves within one window and its move walks nothing. Leaving
+// the window again would walk that window's chain: the emptied holder is
+// freed there instead, which unlinks it alone.
 void TStagedObjects::moveObjectsTo(QWidget& window)
 {
-    for (QWidget* child : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool hidden = child->isHidden();
-        child->setParent(&window);
-        child->setVisible(!hidden);
+    if (!holder)
+        return;
+    const QList<QWidget*> children = holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::vector<bool> shown;
+    shown.reserve(size_t(children.size()));
+    for (const QWidget* child : children)
+        shown.push_back(!child->isHidden());
+    holder->setParent(&window);
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        children[i]->setParent(&window);
+        children[i]->setVisible(shown[size_t(i)]);
     }
+    holder.reset();
 }
 
 void readStagedObjects(const QStringList& lines, const TBlockReadSettings& settings,
                        const QString& where, TStagedObjects& staged)
 {
     try {
-        readPageObjects(lines, staged.holder, settings, staged);
+        readPageObjects(lines, *staged.holder, settings, staged);
     } catch (const TDfmError& error) {
         throw TProjectError(QStringLiteral("%1: %2").arg(where, error.describe()));
     }

@@ -13,7 +13,9 @@
 // read, so that a malformed project changes nothing.
 class TStagedObjects : public TObjectReadSink {
 public:
-    QWidget holder;
+    // Holds the objects as they are read; moving them to their window
+    // uses it up.
+    std::unique_ptr<QWidget> holder = std::make_unique<QWidget>();
     std::unique_ptr<TImage> backImage; // the page's background picture settings
     std::optional<TPicture> icon;
     std::vector<QWidget*> objects; // in reading order

@@ -9,6 +9,7 @@
 
 #include "designer/action_editing.h"
 #include "designer/designer_document.h"
+#include "designer/disc_check_report.h"
 #include "designer/object_properties_command.h"
 #include "objects/class_registry.h"
 #include "storage/page_record.h"
@@ -167,11 +168,10 @@ TEST_F(ActionEditor, CancelChangesNothingAndUndoGivesTheSavedProjectBack)
     m_form->actions().startAction->trigger();
     EXPECT_EQ(document().undoStack().count(), 2);
     EXPECT_TRUE(document().isModified());
-    // The file the action names is not on the disc: the check before saving
-    // says so, and the author saves anyway.
-    answer([](QDialog&) {});
+    // The file the action names is not on the disc: the check lists it, and
+    // the save goes on.
     m_form->save();
-    EXPECT_TRUE(m_dialogs.answers.empty());
+    EXPECT_TRUE(m_form->discCheckReport().isVisible());
     EXPECT_NE(fileBytes(m_base + "/AutoRunSrc/AutoRunSrc.bin"), saved);
 
     document().undoStack().undo();

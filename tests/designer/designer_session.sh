@@ -89,10 +89,10 @@ text_box() {
   echo "$((x0 - $2)) $((y0 - $3)) $((x1 - $2)) $((y1 - $3))"
 }
 
-# The designer's visible windows titled "Quillmere": the main window, and the
-# splash window while it shows.
+# The designer's visible windows titled "Quillmere": the main window (which
+# names its project after that), and the splash window while it shows.
 designer_windows() {
-  xdotool search --all --onlyvisible --pid "$designer_pid" --name '^Quillmere$' 2>/dev/null || true
+  xdotool search --all --onlyvisible --pid "$designer_pid" --name '^Quillmere( - .*)?$' 2>/dev/null || true
 }
 
 is_splash() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_SPLASH; }

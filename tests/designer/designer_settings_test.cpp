@@ -141,6 +141,19 @@ TEST(DesignerFolders, InTheUsersFoldersOtherwise)
     QStandardPaths::setTestModeEnabled(false);
 }
 
+TEST(DesignerFolders, AFolderInstalledForAllUsersIsNeverTheirsToWrite)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const TDesignerFolder installed; // root may write it, as here
+    writeFile(installed.filePath(systemWideMarkerName), "");
+    const TDesignerFolders folders = designerFolders(installed.path());
+    EXPECT_TRUE(folders.userFolders);
+    EXPECT_EQ(folders.settingsFile,
+              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                  "/Quillmere.ini");
+    QStandardPaths::setTestModeEnabled(false);
+}
+
 TEST(DesignerFolders, TheUsersDefaultProjectStartsAsTheShippedOne)
 {
     const TDesignerFolder installed;

@@ -36,12 +36,8 @@ QStringList childNames(const QWidget& form)
     return names;
 }
 
-class EditingCommands : public TShippedProjectTest {
+class EditingCommands : public TShippedSurfaceTest {
 protected:
-    TEditForm& current() const { return *m_form->designPages().currentForm(); }
-    TResizer& resizer() const { return current().resizer(); }
-    TDesignGlass& glass() const { return *current().findChild<TDesignGlass*>(); }
-    const TDesignerActions& actions() const { return m_form->actions(); }
     TEditingCommands& commands() const { return m_form->editingCommands(); }
     QUndoStack& stack() const { return m_form->document().undoStack(); }
     QAction* alignItem(TAlignCommand command) const
@@ -63,13 +59,7 @@ protected:
         return current().selectedObjects().value(0);
     }
 
-    void select(const QList<QWidget*>& objects)
-    {
-        resizer().clearSelection();
-        for (QWidget* object : objects)
-            resizer().toggleSelected(*resizer().frameOf(object));
-        Q_EMIT current().selectionChanged();
-    }
+    void select(const QList<QWidget*>& objects) { selectObjects(current(), objects); }
 
     QMap<QString, QByteArray> save()
     {
@@ -77,7 +67,6 @@ protected:
         EXPECT_TRUE(m_form->save());
         return savedProject(m_base);
     }
-
 };
 
 TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
@@ -100,6 +89,12 @@ TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
     EXPECT_EQ(second[0]->pos(), QPoint(24, 24));
     EXPECT_EQ(kindOf(*second[0]), kindLabel);
     EXPECT_EQ(resizer().frames().size(), frames + 2);
+    // The clones lie beneath the glass, their grabs above it.
+    EXPECT_EQ(current().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constLast(), &glass());
+    const TMover& frame = *resizer().frameOf(second[0]);
+    for (const TSizer* grab : frame.grabs)
+        EXPECT_EQ(current().childAt(grab->geometry().center()), grab);
+    EXPECT_EQ(current().childAt(second[0]->geometry().center()), &glass());
 }
 
 TEST_F(EditingCommands, LockOnALockedAndAnUnlockedObjectFollowsTheLaterOne)
@@ -360,6 +355,11 @@ TEST_F(EditingCommands, CopiedObjectsTravelThroughTheSystemClipboard)
     EXPECT_TRUE(data->text().contains("Travels"));
     actions().deleteObjects->trigger();
     ASSERT_TRUE(commands().clipboard().isEmpty());
+    // The same blocks as another designer puts them there.
+    auto* elsewhere = new QMimeData;
+    for (const QString& format : {QString(objectBlocksMimeType), QStringLiteral("text/plain")})
+        elsewhere->setData(format, data->data(format));
+    QApplication::clipboard()->setMimeData(elsewhere);
     EXPECT_TRUE(actions().paste->isEnabled()) << "the system clipboard offers objects";
     actions().paste->trigger();
     const QList<QWidget*> pasted = current().selectedObjects();

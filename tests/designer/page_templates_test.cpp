@@ -10,7 +10,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -315,21 +318,44 @@ TEST_F(PageTemplates, RenameRefusesNamesThatExistOrLeaveTheGroupFolder)
     EXPECT_TRUE(library().entryOf(mainGroup(), "002", entry));
 }
 
-TEST_F(PageTemplates, DeleteAsksAndDeletesOnlyTheLastSelectedTemplate)
+TEST_F(PageTemplates, RenameEditsEverySelectedItemInTurnAndAnUnchangedNameExists)
+{
+    const QByteArray first = fileBytes(templateFile(mainGroup(), "001"));
+    manage([](TPageGroupForm& form) {
+        form.show();
+        form.itemOf("001")->setSelected(true);
+        form.itemOf("002")->setSelected(true);
+        form.renameButton().click();
+        QListWidget& list = form.templateList();
+        // The editor of the item named, once the one before it has gone.
+        const auto editorOf = [&list](const char* name) -> QLineEdit* {
+            for (QLineEdit* editor : list.viewport()->findChildren<QLineEdit*>())
+                if (editor->isVisibleTo(&list) && editor->text() == name)
+                    return editor;
+            return nullptr;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editorOf("001") != nullptr; }));
+        editorOf("001")->setText("Welcome page");
+        QTest::keyClick(editorOf("Welcome page"), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editorOf("002") != nullptr; }));
+        QTest::keyClick(editorOf("002"), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !editorOf("002"); }));
+    });
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].text, "This name exists.");
+    EXPECT_EQ(fileBytes(templateFile(mainGroup(), "Welcome page")), first);
+    EXPECT_TRUE(QFileInfo::exists(templateFile(mainGroup(), "002")));
+}
+
+TEST_F(PageTemplates, DeleteDeletesOnlyTheLastSelectedTemplateWithoutAQuestion)
 {
     const auto selectBoth = [](TPageGroupForm& form) {
         form.itemOf("001")->setSelected(true);
         form.itemOf("002")->setSelected(true);
         form.deleteButton().click();
     };
-    m_messages.answers.push_back(TMessageAnswer::No);
     manage(selectBoth);
-    ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_EQ(m_messages.shown[0].buttons, TMessageButtons::YesNo);
-    EXPECT_TRUE(QFileInfo::exists(templateFile(mainGroup(), "002")));
-
-    m_messages.answers.push_back(TMessageAnswer::Yes);
-    manage(selectBoth);
+    EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_TRUE(QFileInfo::exists(templateFile(mainGroup(), "001")));
     EXPECT_TRUE(QFileInfo::exists(pictureFile(mainGroup(), "001")));
     EXPECT_FALSE(QFileInfo::exists(templateFile(mainGroup(), "002")));

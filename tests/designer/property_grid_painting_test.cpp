@@ -81,6 +81,20 @@ TEST(GridPainting, LongLabelsEndShortOfTheValueColumn)
         << "nothing is drawn in the last pixels before the value column";
 }
 
+TEST(GridPainting, EveryLabelStartsTwentySixPixelsIntoItsCell)
+{
+    TGridProject project;
+    project.grid.showObject(project.addObject(kindLabel), *project.mainPage);
+    const QImage sheet = shownGrid(project.grid);
+    for (const char* label : {"Caption", "Left"}) { // without and with a group icon
+        const QRect key = cellRect(project.grid, QLatin1String(label), 0);
+        ASSERT_TRUE(key.isValid()) << label;
+        const QRect beforeText(key.left() + 18, key.top(), 8, key.height());
+        EXPECT_EQ(darkestLightness(sheet, beforeText), 255) << label;
+        EXPECT_LT(darkestLightness(sheet, key.adjusted(26, 0, 0, 0)), 128) << label;
+    }
+}
+
 TEST(GridPainting, DisabledCellsAreReadableOnTheButtonFace)
 {
     TGridProject project;

@@ -232,7 +232,7 @@ TEST_F(GridPickers, AFontGoesToTheControlAndItsNormalState)
     EXPECT_EQ(label.FontOut.Name, shown.family());
     EXPECT_EQ(label.Font.Name, shown.family());
     EXPECT_EQ(label.FontOut.Size(), shown.pointSize());
-    EXPECT_EQ(label.FontOut.Color, before.Color); // the dialog shows no colour
+    EXPECT_EQ(label.FontOut.Color, before.Color); // the colour was left as it was
     EXPECT_EQ(value("Font"), shown.family());
     EXPECT_EQ(label.font().family(), shown.family()) << "the label on the page shows the font";
     EXPECT_EQ(label.font().pixelSize(), -label.Font.Height);

@@ -176,13 +176,18 @@ TEST_F(GridSideEffects, ThePagesFrameAndTitleBarButtonsFollowItsBorderStyleAndIt
     EXPECT_TRUE(has(Qt::WindowTitleHint));
     EXPECT_TRUE(form.isWindow()) << "the window keeps its type";
 
-    // The three choices were one step.
+    // Each of the three choices is a step of its own.
     QUndoStack& stack = m_project.document.undoStack();
+    stack.undo();
+    EXPECT_TRUE(has(Qt::WindowMinimizeButtonHint));
+    stack.undo();
+    EXPECT_TRUE(has(Qt::FramelessWindowHint));
     stack.undo();
     EXPECT_FALSE(has(Qt::FramelessWindowHint));
     EXPECT_TRUE(has(Qt::WindowSystemMenuHint));
     EXPECT_FALSE(has(Qt::WindowMinimizeButtonHint));
-    stack.redo();
+    while (stack.canRedo())
+        stack.redo();
     EXPECT_FALSE(has(Qt::WindowSystemMenuHint));
     EXPECT_TRUE(has(Qt::WindowTitleHint));
 }

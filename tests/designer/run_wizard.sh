@@ -21,11 +21,9 @@ base="$designer_folder/Disc"
 mkdir "$base"
 printf '[Start]\r\nDefaultPath=%s\r\n' "$base" >"$designer_folder/Quillmere.ini"
 
-# In the windows' own coordinates: the wizard's folder line, the Splash
-# Screen row's "Blank Page" and "Select Template...", the Screen Background
-# row's page box and "OK"; the first template and "OK" of the Page Template
-# dialog.
-wizard_folder=(210 55)
+# In the windows' own coordinates: the Splash Screen row's "Blank Page"
+# and "Select Template...", the Screen Background row's page box and "OK";
+# the first template and "OK" of the Page Template dialog.
 splash_blank=(177 167)
 splash_select=(326 167)
 screen_page=(30 200)
@@ -62,8 +60,7 @@ visible_windows() { xdotool search --onlyvisible --name . getwindowname %@ 2>/de
 start_designer
 wait_for shows_window "New Project" || fail "no New Project wizard at start on an empty folder"
 focus_window "New Project"
-click_in "New Project" "${wizard_folder[@]}"
-xdotool type --delay 20 "$base"
+# The folder line already holds the start folder: OK takes it as it is.
 click_in "New Project" "${splash_blank[@]}"
 click_until_window "${splash_select[@]}" "Page Template" "New Project" ||
   fail "\"Select Template...\" of the Splash Screen row opened no Page Template dialog"

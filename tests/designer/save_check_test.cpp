@@ -1,10 +1,19 @@
 #include "designer_fixture.h"
 
+#include "designer/design_pages.h"
 #include "designer/designer_document.h"
 #include "designer/disc_check_report.h"
+#include "designer/edit_form.h"
+#include "designer/grab_controller.h"
+#include "designer/object_list.h"
+#include "designer/object_properties.h"
+#include "objects/dfm_value.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -20,6 +29,17 @@ protected:
     }
 
     QString inBase(const QString& name) const { return m_base + "/" + name; }
+
+    // "page | object | problem" of each row of the report.
+    QStringList rows() const
+    {
+        QStringList texts;
+        const QTreeWidget& list = m_form->discCheckReport().problemList();
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            texts += list.topLevelItem(i)->text(0) + " | " + list.topLevelItem(i)->text(1) + " | " +
+                     list.topLevelItem(i)->text(2);
+        return texts;
+    }
 
     // A page cursor that the disc does not hold.
     void nameAMissingCursor()
@@ -43,36 +63,55 @@ TEST_F(DesignerSaveCheck, AProjectWithoutProblemsSavesWithoutAReport)
     EXPECT_FALSE(m_form->document().isModified());
 }
 
-TEST_F(DesignerSaveCheck, CancelInTheReportLeavesTheDiscAsItWas)
+TEST_F(DesignerSaveCheck, AFailingCheckStillSavesAndListsTheProblems)
 {
     nameAMissingCursor();
     const QByteArray projectBefore = fileBytes(inBase("AutoRunSrc/AutoRunSrc.bin"));
-    QStringList rows;
-    m_dialogs.answers.push_back([&](QDialog& dialog) {
-        const QTreeWidget& list = dynamic_cast<TDiscCheckReport&>(dialog).problemList();
-        for (int i = 0; i < list.topLevelItemCount(); ++i)
-            rows += list.topLevelItem(i)->text(0) + " | " + list.topLevelItem(i)->text(1) +
-                    " | " + list.topLevelItem(i)->text(2);
-        return int(QDialog::Rejected);
-    });
-    m_form->actions().save->trigger();
-    EXPECT_EQ(m_dialogs.titles, QStringList{"Build Check"});
-    EXPECT_EQ(rows, QStringList{m_form->document().pages().at(0).PageName +
-                                " |  | CursorFile names the file \"\\Cursors\\gone.cur\", which "
-                                "is not on the disc"});
-    EXPECT_TRUE(m_form->document().isModified());
-    EXPECT_EQ(fileBytes(inBase("AutoRunSrc/AutoRunSrc.bin")), projectBefore);
-}
-
-TEST_F(DesignerSaveCheck, SaveAnywayWritesTheProject)
-{
-    nameAMissingCursor();
-    const QByteArray projectBefore = fileBytes(inBase("AutoRunSrc/AutoRunSrc.bin"));
-    m_dialogs.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
-    m_form->actions().save->trigger();
-    EXPECT_EQ(m_dialogs.titles, QStringList{"Build Check"});
+    EXPECT_TRUE(m_form->save());
+    EXPECT_TRUE(m_dialogs.titles.isEmpty()) << "nothing stands in front of the save";
     EXPECT_FALSE(m_form->document().isModified());
     EXPECT_NE(fileBytes(inBase("AutoRunSrc/AutoRunSrc.bin")), projectBefore);
+
+    const TDiscCheckReport& report = m_form->discCheckReport();
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_FALSE(report.isModal());
+    const QString problem =
+        "CursorFile names the file \"\\Cursors\\gone.cur\", which is not on the disc";
+    EXPECT_EQ(rows(), QStringList{m_form->document().pages().at(0).PageName + " |  | " + problem});
+    EXPECT_EQ(report.problemList().topLevelItem(0)->toolTip(2), problem);
+    const QList<QPushButton*> buttons = report.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_TRUE(buttons[0]->isDefault());
+    EXPECT_EQ(buttons[0]->text().remove(QLatin1Char('&')), "Close");
+
+    m_form->document().pages().at(0).CursorFile.clear();
+    m_form->document().markModified();
+    EXPECT_TRUE(m_form->save());
+    EXPECT_FALSE(report.isVisible()) << "nothing left to report";
+}
+
+TEST_F(DesignerSaveCheck, TheReportNamesObjectsAsTheObjectListDoesAndGoesToThem)
+{
+    TEditForm& form = *m_form->designPages().currentForm();
+    ASSERT_FALSE(form.resizer().frames().empty());
+    QWidget* object = form.resizer().frames().front()->object;
+    setObjectProperty(*object, "CommentName", TDfmValue::fromString("Greeting"));
+    setObjectProperty(*object, "CursorFile", TDfmValue::fromString("\\Cursors\\gone.cur"));
+    m_form->document().markModified();
+    EXPECT_TRUE(m_form->save());
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_TRUE(rows()[0].contains(" | Greeting | ")) << rows()[0].toStdString();
+
+    QTreeWidget& list = m_form->discCheckReport().problemList();
+    const QRect row = list.visualItemRect(list.topLevelItem(0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form->discCheckReport()));
+    // The first click of the two, then the second, which makes it a double click.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(form.selectedObjects(), QList<QWidget*>{object});
+    EXPECT_TRUE(m_form->objectList()
+                    .entryText(m_form->objectList().box().currentIndex())
+                    .contains(object->objectName()));
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 
 #include "designer_fixture.h"
 
+#include "designer/design_glass.h"
+#include "designer/design_pages.h"
+#include "designer/edit_form.h"
+#include "designer/grab_controller.h"
+
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
@@ -30,4 +35,13 @@ protected:
     TRecordingShellService m_shell;
     QString m_base;
     std::unique_ptr<TMainForm> m_form;
+};
+
+// The same, with the current page's design window and the commands at hand.
+class TShippedSurfaceTest : public TShippedProjectTest {
+protected:
+    TEditForm& current() const { return *m_form->designPages().currentForm(); }
+    TResizer& resizer() const { return current().resizer(); }
+    TDesignGlass& glass() const { return *current().findChild<TDesignGlass*>(); }
+    const TDesignerActions& actions() const { return m_form->actions(); }
 };

@@ -41,6 +41,17 @@ inline void click(QWidget& target, QPoint at, Qt::KeyboardModifiers modifiers = 
     drag(target, at, at, Qt::LeftButton, modifiers);
 }
 
+// Exactly these objects become selected, in this order, and the window
+// tells it as a click would.
+inline void selectObjects(TEditForm& form, const QList<QWidget*>& objects)
+{
+    TResizer& resizer = form.resizer();
+    resizer.clearSelection();
+    for (QWidget* object : objects)
+        resizer.toggleSelected(*resizer.frameOf(object));
+    Q_EMIT form.selectionChanged();
+}
+
 // A design window of its own, with the designer's default settings and
 // no undo stack, and the palette tool a test chooses.
 class DesignSurface : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "support/recording_sound_service.h"
 
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -155,6 +156,47 @@ TEST_F(DesignSurface, GrabsExistOnlyForSelectedFramesInTheirColour)
     EXPECT_EQ(resizer().frameOf(second)->grabs[0], nullptr);
     resizer().selectOnly(resizer().frameOf(second));
     EXPECT_EQ(resizer().frameOf(second)->grabs[4]->pos(), grabPositions(bounds)[grabRight]);
+}
+
+TEST_F(DesignSurface, ManyFramesSelectedAtOnceGetTheirGrabsInPlaceAndOnTop)
+{
+    m_settings.MColor = clGray;
+    m_form->applySettings();
+    m_form->show();
+    std::vector<TMover*> frames;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* object = place(kindButton, {300, 300});
+        resizer().setObjectBounds(*object, {20 + (i % 10) * 50, 20 + (i / 10) * 40, 30, 20});
+        frames.push_back(resizer().frameOf(object));
+    }
+    resizer().selectFrames(frames);
+    EXPECT_EQ(m_form->findChildren<TSizer*>().size(), 8 * 40);
+    for (const TMover* frame : frames) {
+        const auto positions = grabPositions(frame->bounds());
+        for (int g = 0; g < grabCount; ++g) {
+            const TSizer* grab = frame->grabs[size_t(g)];
+            ASSERT_NE(grab, nullptr);
+            EXPECT_EQ(grab->pos(), positions[size_t(g)]);
+            EXPECT_EQ(grab->colour(), clGray);
+            EXPECT_TRUE(grab->isVisible());
+            EXPECT_EQ(m_form->childAt(grab->geometry().center()), grab);
+        }
+    }
+    EXPECT_TRUE(glass().updatesEnabled()) << "the layer repaints again after the batch";
+    resizer().selectFrames({frames.front()});
+    EXPECT_EQ(m_form->findChildren<TSizer*>().size(), 8);
+    EXPECT_EQ(frames.front()->grabs[0]->colour(), m_settings.NColor);
+}
+
+TEST_F(DesignSurface, AHiddenWindowHasItsGlassOnTopOnceShown)
+{
+    ASSERT_FALSE(m_form->isVisible());
+    QWidget* first = place(kindButton, {40, 40});
+    QWidget* second = place(kindLabel, {200, 40});
+    m_form->show();
+    EXPECT_EQ(m_form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constLast(), &glass());
+    for (const QWidget* object : {first, second})
+        EXPECT_EQ(m_form->childAt(object->geometry().center()), &glass());
 }
 
 class SurfaceDrags : public DesignSurface {
@@ -344,6 +386,22 @@ TEST_F(SurfaceDrops, ADropLandsOnTheGridBelowThePointWhateverSnappingSays)
     EXPECT_EQ(objectPropertyText(*dropped, "Caption"), "Dropped");
     EXPECT_EQ(m_form->selectedObjects(), QList<QWidget*>{dropped});
     EXPECT_EQ(m_page.TextViewerNames, QStringList({"Label1", "Label2"}));
+}
+
+// Text or files dragged from another program are no template items, even
+// while the strip has items selected.
+TEST_F(SurfaceDrops, ADragFromElsewhereDropsNothing)
+{
+    m_selected = {labelItem()};
+    m_context.isTemplateDragSource = [](const QObject* source) { return source != nullptr; };
+    QMimeData data;
+    data.setText(QStringLiteral("from another program"));
+    QDragEnterEvent enter({40, 40}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&glass(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&glass(), &drop);
+    EXPECT_TRUE(resizer().frames().empty());
 }
 
 TEST_F(SurfaceDrops, ABackImageItemEndsTheDrop)

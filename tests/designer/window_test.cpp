@@ -6,13 +6,13 @@
 #include "designer/designer_document.h"
 #include "designer/help_commands.h"
 #include "designer/info_new_form.h"
-#include "designer/not_available.h"
 #include "designer/object_palette.h"
 #include "designer/property_pane.h"
 #include "designer/template_strip.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
+#include "templates/convert_form.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -117,8 +118,8 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(menuItems(*topMenu(*m_form, "Tools")),
               QStringList({"Page Template Group...", "Object Template Group"}));
     EXPECT_EQ(menuItems(*topMenu(*m_form, "Help")),
-              QStringList({"Quillmere &Help", "Technic Support", "&Home Page", "What's new",
-                           "A&bout", "Template"}));
+              QStringList({"Quillmere &Help (F1)", "Technic Support", "&Home Page",
+                           "What's new", "A&bout", "Template"}));
     QStringList nudges;
     for (const QAction* nudge : m_form->actions().nudges)
         nudges += nudge->shortcut().toString();
@@ -126,12 +127,23 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
                                    "Shift+Down", "Shift+Right", "Shift+Left"}));
 }
 
-TEST_F(DesignerWindow, CommandsOfLaterWorkSaySoInsteadOfDoingNothing)
+TEST_F(DesignerWindow, TheTemplateItemOpensTheConversionWindowOnTheDesignersFolder)
 {
+    QString folder;
+    bool buttonsShown = false;
+    m_dialogs.answers.push_back([&](QDialog& dialog) {
+        auto& conversion = dynamic_cast<TConvertForm&>(dialog);
+        folder = conversion.designerFolder();
+        buttonsShown = !conversion.findChildren<QPushButton*>().isEmpty();
+        for (const QPushButton* button : conversion.findChildren<QPushButton*>())
+            buttonsShown = buttonsShown && !button->isHidden();
+        return int(QDialog::Rejected);
+    });
     m_form->actions().templateConversion->trigger();
-    ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_EQ(m_messages.shown[0].text, notAvailableText("Template"));
-    EXPECT_EQ(m_messages.shown[0].caption, "Information");
+    EXPECT_EQ(m_dialogs.titles, QStringList{"Convert Template"});
+    EXPECT_EQ(folder, m_form->folders().designerFolder);
+    EXPECT_TRUE(buttonsShown) << "both buttons are offered";
+    EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_FALSE(m_form->document().isModified());
 }
 
@@ -291,14 +303,15 @@ TEST_F(DesignerWindow, DesignColoursAreKeptOnOkOnly)
 TEST_F(DesignerWindow, HelpLeadsToOurFileAndAddresses)
 {
     m_form->actions().help->trigger();
-    ASSERT_EQ(m_messages.shown.size(), 1u); // no help file beside this designer
-    EXPECT_TRUE(m_messages.shown[0].text.contains("help.html"));
-    writeFile(m_folder.filePath("help.html"), "<html></html>");
+    ASSERT_EQ(m_messages.shown.size(), 1u); // no guide beside this designer
+    EXPECT_TRUE(m_messages.shown[0].text.contains("guide/index.html"));
+    QDir(m_folder.path()).mkpath("guide");
+    writeFile(m_folder.filePath("guide/index.html"), "<html></html>");
     m_form->actions().help->trigger();
     m_form->actions().technicSupport->trigger();
     m_form->actions().homePage->trigger();
     ASSERT_EQ(m_shell.calls.size(), 3u);
-    EXPECT_EQ(m_shell.calls[0].target, m_folder.filePath("help.html"));
+    EXPECT_EQ(m_shell.calls[0].target, m_folder.filePath("guide/index.html"));
     EXPECT_EQ(m_shell.calls[1].target, supportAddress);
     EXPECT_EQ(m_shell.calls[2].target, homePageAddress);
     m_form->actions().about->trigger();

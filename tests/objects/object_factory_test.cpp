@@ -209,6 +209,20 @@ TEST(ObjectFactory, NamesANewObjectWithTheFirstNameNoChildOfThePageHas)
         {"a renamed object of another kind", {{"TMButton", "Label1"}}, {}, kindLabel, "Label2"},
         {"a plain child", {{"TImage", "Button1"}}, {}, kindButton, "Button2"},
         {"a longer palette name", {{"TMLabel", "Label1"}}, {}, kindALabel, "ALabel1"},
+        {"only the number itself takes a name",
+         {{"TMLabel", "Label01"},
+          {"TMLabel", "Label+1"},
+          {"TMLabel", "Label1 "},
+          {"TMLabel", "Label0"},
+          {"TMLabel", "Label-1"}},
+         {},
+         kindLabel,
+         "Label1"},
+        {"numbers past the integers",
+         {{"TMLabel", "Label1"}, {"TMLabel", "Label99999999999"}},
+         {},
+         kindLabel,
+         "Label2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -1,5 +1,6 @@
 #include "project/project_lines.h"
 #include "project/project_text.h"
+#include "platform/string_list_text.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,26 @@ TEST(ProjectLines, MarkersAreRawBytesAndTextIsUtf8)
     // Line ends of any kind; a legacy line falls back on its own.
     EXPECT_EQ(decodeProjectLines("a\rb\nCaf\xE9\r\n"),
               QStringList({"a", "b", QString::fromUtf8("Caf\xC3\xA9")}));
+}
+
+TEST(ProjectLines, ATextIsStoredAsItsLinesAre)
+{
+    const QString marker = pageStartMarker();
+    const QString texts[] = {
+        "",
+        "one line",
+        "ends with its break\r\n",
+        "CR LF\r\nLF\nCR\rlast",
+        "\r\n\n\r",
+        "  a marker among lines\r\n" + marker + "\r\n" + headerEndMarker() + "\n" + marker,
+        "not quite a marker: " + marker + "\r\n " + marker,
+        QString::fromUtf8("Caf\xC3\xA9\r\n\xE6\xBC\xA2\xE5\xAD\x97\r\n\xF0\x9F\x98\x80"),
+        QStringLiteral("a lone surrogate ") + QChar(0xD83D) + QStringLiteral("\r\nafter it"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(encodeProjectText(text), encodeProjectLines(splitLines(text)));
+    }
 }
 
 TEST(ProjectText, FindsTheHeaderAndCompletePageBlocks)

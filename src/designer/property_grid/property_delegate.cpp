@@ -42,7 +42,8 @@ bool opensGroup(const QString& label)
 
 constexpr int iconSize = 16;
 constexpr int iconLeft = 2;
-constexpr int labelLeft = iconLeft + iconSize + 4;
+// With or without an icon, every label starts at the same place.
+constexpr int labelLeft = iconSize + 10;
 constexpr int swatchWidth = 20;
 // The label keeps a margin from the value column's edge.
 constexpr int labelRightMargin = 2;

@@ -6,6 +6,7 @@
 #include "designer/edit_form.h"
 #include "grid_edit_command.h"
 #include "object_sheets.h"
+#include "page_links.h"
 #include "page_name_check.h"
 #include "property_delegate.h"
 #include "project/page_name_lists.h"
@@ -252,6 +253,7 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
         definition.rule.shownAfterPick ? definition.rule.shownAfterPick : definition.rule.render;
     setCellQuietly(row, shown(m_target.data()));
     m_target.showObjectChanges();
+    showGeometry(row);
     Q_EMIT edited();
 }
 
@@ -262,6 +264,23 @@ void TPropertyGrid::cellChanged(QTableWidgetItem* changed)
     const int row = changed->row();
     m_rows[static_cast<size_t>(row)].value = changed->text();
     apply(row, false);
+}
+
+// An edit may size the object (AutoSize, a display style, a longer
+// caption): its geometry rows show its bounds now, but the row being
+// edited keeps the text typed into it.
+void TPropertyGrid::showGeometry(int editedRow)
+{
+    if (!m_target.isObject())
+        return;
+    for (const char* label : {"Left", "Top", "Width", "Height"}) {
+        const int row = rowOf(QLatin1String(label));
+        if (row < 0 || row == editedRow)
+            continue;
+        const QString now = m_definitions[static_cast<size_t>(row)]->rule.render(m_target.data());
+        if (now != m_rows[static_cast<size_t>(row)].value)
+            setCellQuietly(row, now);
+    }
 }
 
 void TPropertyGrid::setCellQuietly(int row, const QString& text)
@@ -280,21 +299,40 @@ void TPropertyGrid::apply(int row, bool full)
         return;
     const QString text = m_rows[static_cast<size_t>(row)].value;
     const QString oldValue = definition.rule.render(m_target.data());
-    if (!m_target.isObject() && definition.label == u"Page name" && m_document &&
-        pageNameTaken(m_document->pages(), *m_target.page(), text)) {
+    // A name on its way may begin like another page's: it is taken, and
+    // checked, once its cell is left.
+    const bool pageName = !m_target.isObject() && definition.label == u"Page name";
+    if (pageName && !full)
+        return;
+    if (pageName && m_document && pageNameTaken(m_document->pages(), *m_target.page(), text)) {
         messageService().show(duplicatePageNameMessage(text), QStringLiteral("Information"),
                               TMessageIcon::Information, TMessageButtons::Ok);
         setCellQuietly(row, oldValue);
         return;
     }
+    // The actions that show the page by its name may follow it, in the same step.
+    const TPageLinks links = pageName && m_document && text != oldValue
+                                 ? linksToPage(m_document->pages(), oldValue)
+                                 : TPageLinks{};
+    const bool following = links.count() > 0 && askToFollowRename(links, oldValue, text);
     m_applying = true;
     const TTargetState before = m_target.capture();
     const TApplyOutcome outcome = definition.rule.apply(m_target.data(), text, full);
     if (outcome.stored)
         afterApplied(row, oldValue);
-    if (outcome.stored && m_document)
-        m_document->undoStack().push(
-            new TGridEditCommand(m_target, definition.label, before, m_target.capture()));
+    if (outcome.stored && m_document) {
+        QUndoStack& stack = m_document->undoStack();
+        if (following)
+            stack.beginMacro(QStringLiteral("Rename ") + oldValue);
+        stack.push(new TGridEditCommand(m_target, definition.label, before, m_target.capture(),
+                                        true, m_edit));
+        if (following) {
+            followRename(links, text, stack);
+            stack.endMacro();
+        }
+    }
+    if (full)
+        ++m_edit;
     m_applying = false;
     if (!outcome.message.isEmpty())
         messageService().show(outcome.message, QStringLiteral("Information"),
@@ -304,6 +342,7 @@ void TPropertyGrid::apply(int row, bool full)
     if (!outcome.stored)
         return;
     m_target.showObjectChanges();
+    showGeometry(row);
     if (definition.place == TRowPlace::ActionHead)
         reshapeActionRows(row);
     else if (definition.label == u"Browser Style")

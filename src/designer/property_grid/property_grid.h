@@ -73,6 +73,7 @@ private:
     void clearBrowserContentForStyle(int styleRow);
     void setCellQuietly(int row, const QString& text);
     void renameInPageLists(const QString& oldName, const QString& newName);
+    void showGeometry(int editedRow);
 
     TDesignerDocument* m_document = nullptr;
     TGridTarget m_target;
@@ -81,4 +82,7 @@ private:
     std::vector<const TRowDefinition*> m_definitions;
     bool m_filling = false;
     bool m_applying = false;
+    // Counts the finished edits of cells: what is typed into a cell merges
+    // into one undo step until the edit finishes.
+    quint64 m_edit = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/font.h"
 #include "platform/picture.h"
+#include "platform/platform_limits.h"
 #include "valuenames/value_names.h"
 
 TSheetBuilder& TSheetBuilder::add(const QString& label, TCellKind kind, TRowRule rule,
@@ -123,12 +124,18 @@ TSheetBuilder& TSheetBuilder::commentBlock()
 
 TSheetBuilder& TSheetBuilder::geometryBlock(bool tellInvalid)
 {
-    TIntegerLimits limits;
-    limits.onLeaving = true;
-    limits.tellInvalid = tellInvalid;
-    for (const char* side : {"Left", "Top", "Height", "Width"})
-        integer(QLatin1String(side), QLatin1String(side), limits);
-    return *this;
+    TIntegerLimits place;
+    place.onLeaving = true;
+    place.tellInvalid = tellInvalid;
+    // An object of no size could not be seen or grabbed any more.
+    TIntegerLimits size = place;
+    size.min = 1;
+    size.max = MaxExtent;
+    size.showStored = true;
+    integer(QStringLiteral("Left"), QStringLiteral("Left"), place);
+    integer(QStringLiteral("Top"), QStringLiteral("Top"), place);
+    integer(QStringLiteral("Height"), QStringLiteral("Height"), size);
+    return integer(QStringLiteral("Width"), QStringLiteral("Width"), size);
 }
 
 TSheetBuilder& TSheetBuilder::actionBlock(const QString& filesPath)

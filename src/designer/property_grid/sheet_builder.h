@@ -40,6 +40,7 @@ public:
     TSheetBuilder& hintBlock();
     TSheetBuilder& commentBlock();
     // `tellInvalid`: a text that is no number is told, not only set back.
+    // Width and Height are clamped to 1 ... MaxExtent.
     TSheetBuilder& geometryBlock(bool tellInvalid = false);
     TSheetBuilder& actionBlock(const QString& filesPath = QStringLiteral("Files"));
     // The anti-aliased text settings under `path` ("Effect", "Text", ...).
