@@ -27,17 +27,20 @@ set(collect_inputs "${collect_script}"
   "${CMAKE_CURRENT_LIST_DIR}/cannot-start.txt.in")
 add_custom_command(OUTPUT "${runtime_folder}/manifest"
   COMMAND "${CMAKE_COMMAND}"
-          "-DPLAYER=$<TARGET_FILE:Quillmere>"
+          "-DPLAYER=$<TARGET_FILE:quillmere-player>"
           "-DMEDIA_PLUGIN=$<TARGET_FILE:quillmere-media>"
           "-DWEB_PLUGIN=$<TARGET_FILE:quillmere-web>"
           "-DQT_PLUGIN_DIR=${qt_plugin_dir}"
           "-DPATCHELF=${PATCHELF}"
           "-DSTRIP=${CMAKE_STRIP}"
           "-DOBJDUMP=${CMAKE_OBJDUMP}"
+          "-DWINDOWS_PLAYER=${windows_player_exe}"
           "-DOUT=${runtime_folder}"
           "-DRUNTIME=${disc_runtime_folder}"
           -P "${collect_script}"
-  DEPENDS Quillmere quillmere-media quillmere-web ${collect_inputs} "${qt_core_location}"
+  DEPENDS quillmere-player quillmere-media quillmere-web ${collect_inputs} "${qt_core_location}"
+          # The Windows player where this build makes one (cmake/WindowsPlayer.cmake).
+          ${windows_player_exe} $<$<BOOL:${windows_player_exe}>:windows_player>
   COMMENT "Gathering the player's runtime into ${runtime_folder}"
   VERBATIM)
 add_custom_target(player_runtime ALL DEPENDS "${runtime_folder}/manifest")

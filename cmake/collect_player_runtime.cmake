@@ -13,10 +13,13 @@
 #
 #   RUNTIME/cannot-start.txt     what the start script tells a visitor whose
 #                                system cannot run the player
+#   AUTORUN.EXE                  the Windows player, which autorun.inf names,
+#                                where the build made one (WINDOWS_PLAYER)
 # Inputs: PLAYER, MEDIA_PLUGIN, WEB_PLUGIN, QT_PLUGIN_DIR, PATCHELF, STRIP,
-# OBJDUMP, OUT, RUNTIME.
+# OBJDUMP, OUT, RUNTIME, and WINDOWS_PLAYER (empty without one).
 
-foreach(input PLAYER MEDIA_PLUGIN WEB_PLUGIN QT_PLUGIN_DIR PATCHELF STRIP OBJDUMP OUT RUNTIME)
+foreach(input PLAYER MEDIA_PLUGIN WEB_PLUGIN QT_PLUGIN_DIR PATCHELF STRIP OBJDUMP OUT RUNTIME
+              WINDOWS_PLAYER)
   if(NOT DEFINED ${input})
     message(FATAL_ERROR "collect_player_runtime: ${input} is not set")
   endif()
@@ -164,6 +167,11 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/autorun.sh.in" "${OUT}/autorun.sh" @ON
 # keep exec bits.
 file(CHMOD "${OUT}/autorun.sh" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Static and stripped already: it goes as it is.
+if(WINDOWS_PLAYER)
+  file(COPY_FILE "${WINDOWS_PLAYER}" "${OUT}/AUTORUN.EXE")
+endif()
 
 # The manifest lets a save see at once whether a disc already holds this
 # runtime, and which files differ when it does not.

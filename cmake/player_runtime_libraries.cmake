@@ -32,8 +32,6 @@ runtime_library(carry "^lib(harfbuzz|graphite2|png16|jpeg|brotli(common|dec)|bz2
   "text shaping and picture formats at the versions Qt was built with; a desktop's own may be older")
 runtime_library(carry "^lib(proxy|gssapi_krb5|krb5|krb5support|k5crypto|com_err|keyutils)\\.so"
   "Qt Network's proxy lookup and Kerberos sign-in, which desktops do not all have")
-runtime_library(carry "^lib(isofs|jte|acl)\\.so"
-  "the disc image writer: the player is the designer's executable too")
 runtime_library(carry "^libxcb-(icccm|image|keysyms|render-util|util)\\.so"
   "xcb-util helpers of Qt's X11 plugin: plain Xfce, MATE and Cinnamon installs lack them; they only call libxcb's stable interface")
 runtime_library(carry "^libOpenGL\\.so"

@@ -2,6 +2,8 @@
 # Installs every Debian package that building, testing and running need.
 # Run as root on Debian 12; does nothing when all of them are present.
 # With "sanitizers" it adds what scripts/sanitize.sh and scripts/fuzz.sh need.
+# Then it has the static Qt of the Windows player built once
+# (scripts/windows_qt.sh; about 20 CPU-minutes the first time, nothing after).
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,7 @@ packages=(
   pulseaudio pulseaudio-utils
   dbus-daemon at-spi2-core libglib2.0-bin
   python3-markdown desktop-file-utils appstream dpkg-dev
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
 )
 if [ "${1:-}" = sanitizers ]; then
   # clang with its sanitizer and libFuzzer runtimes, and the symbolizer.
@@ -26,9 +29,11 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bash "$(dirname "$0")/windows_qt.sh" >/dev/null

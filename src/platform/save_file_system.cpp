@@ -1,15 +1,9 @@
 #include "save_file_system.h"
+#include "save_file_system_steps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,8 +24,8 @@ public:
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             file.write(bytes) != bytes.size() || !file.flush())
             return fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
-        if (::fsync(file.handle()) != 0)
-            return failErrno(QStringLiteral("%1 cannot be written").arg(path));
+        if (!saveSteps::flushToDisk(file))
+            return failSystem(QStringLiteral("%1 cannot be written").arg(path));
         return true;
     }
 
@@ -54,61 +48,41 @@ public:
         }
         if (!target.flush() || !target.setPermissions(source.permissions()))
             return fail(QStringLiteral("%1 cannot be written: %2").arg(to, target.errorString()));
-        if (::fsync(target.handle()) != 0)
-            return failErrno(QStringLiteral("%1 cannot be written").arg(to));
+        if (!saveSteps::flushToDisk(target))
+            return failSystem(QStringLiteral("%1 cannot be written").arg(to));
         return true;
     }
 
     bool linkFile(const QString& from, const QString& to) override
     {
-        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-            return true;
-        return failErrno(QStringLiteral("%1 cannot be linked to %2").arg(to, from));
+        return saveSteps::linkFile(from, to) ||
+               failSystem(QStringLiteral("%1 cannot be linked to %2").arg(to, from));
     }
 
     bool syncFolder(const QString& path) override
     {
-        const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-        if (folder < 0)
-            return failErrno(QStringLiteral("%1 cannot be opened").arg(path));
-        // Some file systems cannot sync a folder at all and say so; their
-        // renames are then as durable as they can make them.
-        const bool synced = ::fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP;
-        const int error = errno;
-        ::close(folder);
-        errno = error;
-        return synced || failErrno(QStringLiteral("%1 cannot be synced").arg(path));
+        return saveSteps::syncFolderNames(path) ||
+               failSystem(QStringLiteral("%1 cannot be synced").arg(path));
     }
 
     bool rename(const QString& from, const QString& to) override
     {
-        if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
-                        QFile::encodeName(to).constData(), RENAME_NOREPLACE) == 0)
-            return true;
-        // Some file systems know no RENAME_NOREPLACE; a plain rename after a
-        // look keeps the promise as long as nobody else writes here.
-        if ((errno == EINVAL || errno == ENOSYS) && !QFileInfo::exists(to) &&
-            std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-            return true;
-        return failErrno(QStringLiteral("%1 cannot be renamed to %2").arg(from, to));
+        return saveSteps::renameNoReplace(from, to) ||
+               failSystem(QStringLiteral("%1 cannot be renamed to %2").arg(from, to));
     }
 
     bool replaceFile(const QString& from, const QString& to) override
     {
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-            return true;
-        return failErrno(QStringLiteral("%1 cannot be renamed to %2").arg(from, to));
+        return saveSteps::renameReplacing(from, to) ||
+               failSystem(QStringLiteral("%1 cannot be renamed to %2").arg(from, to));
     }
 
     TExchange exchange(const QString& first, const QString& second) override
     {
-        if (::renameat2(AT_FDCWD, QFile::encodeName(first).constData(), AT_FDCWD,
-                        QFile::encodeName(second).constData(), RENAME_EXCHANGE) == 0)
-            return TExchange::Done;
-        if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)
-            return TExchange::Unsupported;
-        failErrno(QStringLiteral("%1 and %2 cannot be exchanged").arg(first, second));
-        return TExchange::Failed;
+        const TExchange result = saveSteps::exchangeFolders(first, second);
+        if (result == TExchange::Failed)
+            failSystem(QStringLiteral("%1 and %2 cannot be exchanged").arg(first, second));
+        return result;
     }
 
     bool removeTree(const QString& path) override
@@ -128,9 +102,9 @@ private:
         return false;
     }
 
-    bool failErrno(const QString& message)
+    bool failSystem(const QString& message)
     {
-        return fail(QStringLiteral("%1: %2").arg(message, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(QStringLiteral("%1: %2").arg(message, saveSteps::systemErrorText()));
     }
 
     QString m_error;

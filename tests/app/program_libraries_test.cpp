@@ -6,6 +6,7 @@
 #include "services/plugin_library.h"
 #include "services/web_plugin_fetcher.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 
@@ -47,6 +48,19 @@ TEST(ProgramLibraries, EachStackComesOnlyWithItsPlugin)
         EXPECT_TRUE(plugin.contains(QLatin1String(entry.libraries.front()))) << plugin.toStdString();
         EXPECT_FALSE(plugin.contains(QStringLiteral("not found"))) << plugin.toStdString();
     }
+}
+
+// The player that discs carry is the player alone: the disc image writer and
+// its libraries stay with the designer and off the disc.
+TEST(ProgramLibraries, TheDiscsPlayerCarriesNoDiscImageWriter)
+{
+    const QString bin = QStringLiteral(QUILL_BIN_DIR);
+    ASSERT_TRUE(librariesOf(bin + QStringLiteral("/Quillmere")).contains(QStringLiteral("libisofs")));
+    const QDir carried(bin + QStringLiteral("/disc-player/AutoRunLib/lib"));
+    ASSERT_TRUE(carried.exists(QStringLiteral("libQt6Widgets.so.6")));
+    EXPECT_EQ(carried.entryList({QStringLiteral("libisofs*")}), QStringList());
+    const QString player = librariesOf(bin + QStringLiteral("/disc-player/AutoRunLib/autorun"));
+    EXPECT_FALSE(player.contains(QStringLiteral("libisofs"))) << player.toStdString();
 }
 
 } // namespace
