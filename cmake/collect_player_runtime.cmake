@@ -86,10 +86,22 @@ file(REMOVE_RECURSE "${OUT}")
 set(runtime_folder "${OUT}/${RUNTIME}")
 file(MAKE_DIRECTORY "${runtime_folder}/lib")
 
+# With `strip` set, the build's debugging information goes first: it is most
+# of the size of our own files and of no use on a disc. It must go before the
+# library path is set: strip rewrites the file and misplaces the segment that
+# patchelf added, which the loader then refuses ("ELF load command
+# address/offset not page-aligned"), seen on the sanitizer build's player.
 function(place source target rpath)
+  cmake_parse_arguments(PLACE "STRIP" "" "" ${ARGN})
   # The file itself under the name the loader asks for, not the link.
   file(REAL_PATH "${source}" real)
   file(COPY_FILE "${real}" "${target}")
+  if(PLACE_STRIP)
+    execute_process(COMMAND "${STRIP}" --strip-debug "${target}" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "collect_player_runtime: strip failed on ${target}")
+    endif()
+  endif()
   execute_process(COMMAND "${PATCHELF}" --set-rpath "${rpath}" "${target}"
                   RESULT_VARIABLE failed)
   if(failed)
@@ -107,20 +119,12 @@ foreach(plugin IN LISTS plugins)
   file(MAKE_DIRECTORY "${runtime_folder}/plugins/${kind}")
   place("${plugin}" "${runtime_folder}/plugins/${relative}" "$ORIGIN/../../lib")
 endforeach()
-place("${PLAYER}" "${runtime_folder}/autorun" "$ORIGIN/lib")
+place("${PLAYER}" "${runtime_folder}/autorun" "$ORIGIN/lib" STRIP)
 set(own_files "${runtime_folder}/autorun")
 foreach(program_plugin "${MEDIA_PLUGIN}" "${WEB_PLUGIN}")
   get_filename_component(plugin_name "${program_plugin}" NAME)
-  place("${program_plugin}" "${OUT}/${plugin_name}" "$ORIGIN/${RUNTIME}/lib")
+  place("${program_plugin}" "${OUT}/${plugin_name}" "$ORIGIN/${RUNTIME}/lib" STRIP)
   list(APPEND own_files "${OUT}/${plugin_name}")
-endforeach()
-# The build's debugging information is most of their size and of no use on
-# a disc.
-foreach(own IN LISTS own_files)
-  execute_process(COMMAND "${STRIP}" --strip-debug "${own}" RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "collect_player_runtime: strip failed on ${own}")
-  endif()
 endforeach()
 
 # The oldest C library and C++ runtime that can run what the disc carries:
