@@ -135,12 +135,18 @@ in_root useradd --create-home --shell /bin/sh "$author"
 in_root install -d -m 700 -o "$author" -g "$author" "/tmp/runtime-$author"
 installed_sums=$(cd "$root/usr/lib/quillmere" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum)
 
-display=:$((90 + RANDOM % 100))
-# Xvfb listens on an abstract socket too, which the chroot reaches.
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$output_dir/xvfb.log" 2>&1 &
+# Xvfb listens on an abstract socket too, which the chroot reaches. It picks
+# a free display number itself: one taken by another run's server would
+# have the designer talk to that server, which may end under it.
+display_file="$output_dir/display"
+: >"$display_file"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" \
+  >"$output_dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
+wait_for test -s "$display_file" || fail "Xvfb did not start"
+display=:$(tr -dc 0-9 <"$display_file")
 export DISPLAY=$display
-wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer"
 
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
@@ -148,13 +154,13 @@ has_window() { [ -n "$(window_named "$1")" ]; }
 # under the same title, is small.
 designer_window() {
   local window width
-  for window in $(xdotool search --onlyvisible --name '^Quillmere$' 2>/dev/null); do
+  for window in $(xdotool search --onlyvisible --name '^Quillmere( - .*)?$' 2>/dev/null); do
     width=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, a, "x"); print a[1]}')
     [ "${width:-0}" -gt 1000 ] && { echo "$window"; return 0; }
   done
   return 1
 }
-splash_gone() { [ "$(xdotool search --onlyvisible --name '^Quillmere$' 2>/dev/null | wc -l)" -eq 1 ]; }
+splash_gone() { [ "$(xdotool search --onlyvisible --name '^Quillmere( - .*)?$' 2>/dev/null | wc -l)" -eq 1 ]; }
 # Clicks at a point given in a window's own coordinates.
 click_in() {
   local window
