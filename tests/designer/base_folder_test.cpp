@@ -12,15 +12,6 @@
 
 namespace {
 
-int filesUnder(const QString& folder)
-{
-    int count = 0;
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         it.hasNext(); it.next())
-        ++count;
-    return count;
-}
-
 // The designer started with the test's folder as the working folder, so
 // that a relative base folder means a folder inside it.
 class BaseFolder : public ::testing::Test {
@@ -56,11 +47,11 @@ TEST_F(BaseFolder, ARelativeFolderFromTheSettingsIsSavedInPlaceEveryTime)
     const auto form = startDesigner(m_folder);
     EXPECT_EQ(form->document().baseFolder(), m_folder.filePath("CDROM"));
     ASSERT_TRUE(form->save());
-    const int files = filesUnder(m_folder.filePath("CDROM"));
+    const qsizetype files = filesUnder(m_folder.filePath("CDROM")).size();
     for (int save = 2; save <= 8; ++save) {
         form->document().markModified();
         ASSERT_TRUE(form->save());
-        EXPECT_EQ(filesUnder(m_folder.filePath("CDROM")), files) << "save " << save;
+        EXPECT_EQ(filesUnder(m_folder.filePath("CDROM")).size(), files) << "save " << save;
     }
     EXPECT_FALSE(QFileInfo::exists(m_folder.filePath("CDROM/AutoRunSrc/CDROM")));
     const QByteArray line = "DefaultPath=" + m_folder.filePath("CDROM").toUtf8() + "\r\n";

@@ -22,18 +22,6 @@ namespace {
 
 using damaged::TReach;
 
-// Every file under a folder with its bytes.
-QMap<QString, QByteArray> filesOf(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
-
 bool keepsEveryFile(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
 {
     for (auto file = before.cbegin(); file != before.cend(); ++file)
@@ -85,8 +73,8 @@ TEST_P(DamagedOpen, KeepsTheOpenProjectAndEveryFile)
     const auto form = startDesigner(m_folder);
     form->document().markModified();
     const Shown before(*form);
-    const QMap<QString, QByteArray> openFiles = filesOf(open);
-    const QMap<QString, QByteArray> damagedFiles = filesOf(damagedFolder());
+    const QMap<QString, QByteArray> openFiles = filesUnder(open);
+    const QMap<QString, QByteArray> damagedFiles = filesUnder(damagedFolder());
 
     // "No": the changes would go with the project, were it replaced.
     m_messages.answers = {TMessageAnswer::No};
@@ -112,17 +100,17 @@ TEST_P(DamagedOpen, KeepsTheOpenProjectAndEveryFile)
     } else {
         EXPECT_EQ(m_messages.shown[1].text.toStdString(), damagedCase.message.toStdString());
         EXPECT_EQ(Shown(*form), before);
-        EXPECT_EQ(filesOf(damagedFolder()), damagedFiles);
-        EXPECT_EQ(filesOf(open), openFiles);
+        EXPECT_EQ(filesUnder(damagedFolder()), damagedFiles);
+        EXPECT_EQ(filesUnder(open), openFiles);
     }
 
     // A save after it deletes nothing, there or in the folder of the project it saves.
     ASSERT_TRUE(form->save());
-    EXPECT_TRUE(keepsEveryFile(openFiles, filesOf(open)));
+    EXPECT_TRUE(keepsEveryFile(openFiles, filesUnder(open)));
     if (damagedCase.reach == TReach::None)
-        EXPECT_TRUE(keepsEveryFile(damagedFiles, filesOf(damagedFolder())));
+        EXPECT_TRUE(keepsEveryFile(damagedFiles, filesUnder(damagedFolder())));
     else
-        EXPECT_EQ(filesOf(damagedFolder()), damagedFiles);
+        EXPECT_EQ(filesUnder(damagedFolder()), damagedFiles);
 }
 
 // Started on a last folder whose project cannot be read, the designer says
@@ -133,7 +121,7 @@ TEST_P(DamagedStart, TellsAndNeverSavesOverIt)
     damaged::layOutDamaged(damagedCase, damagedFolder());
     writeFile(m_folder.settingsFile(),
               "[Start]\r\nDefaultPath=" + damagedFolder().toUtf8() + "\r\n");
-    const QMap<QString, QByteArray> damagedFiles = filesOf(damagedFolder());
+    const QMap<QString, QByteArray> damagedFiles = filesUnder(damagedFolder());
 
     const auto form = startDesigner(m_folder);
     ASSERT_EQ(m_messages.shown.size(), 1u);
@@ -148,7 +136,7 @@ TEST_P(DamagedStart, TellsAndNeverSavesOverIt)
         << m_messages.shown[1].text.toStdString();
     EXPECT_EQ(m_messages.shown[1].icon, TMessageIcon::Warning);
     EXPECT_TRUE(form->document().isModified());
-    EXPECT_EQ(filesOf(damagedFolder()), damagedFiles);
+    EXPECT_EQ(filesUnder(damagedFolder()), damagedFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedOpen, ::testing::ValuesIn(damaged::cases()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/folder_files.h"
+
 #include "designer/main_form.h"
 
 #include <QCryptographicHash>

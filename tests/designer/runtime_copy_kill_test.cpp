@@ -12,17 +12,6 @@
 
 namespace {
 
-QMap<QString, QByteArray> filesUnder(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
-
 // The runtime folder `folder` of the base folder holds every file its
 // manifest names there, with the size and hash it names.
 bool isWhole(const QString& baseFolder, const QString& folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../support/folder_files.h"
+
 #include "controls/custom_hint_label.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
@@ -50,16 +52,3 @@ struct ReadProject {
     }
 };
 
-// Every file under the folder, by its path inside it, with its bytes.
-inline QMap<QString, QByteArray> filesUnder(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
