@@ -41,8 +41,6 @@ void TPlayerRun::showPages() const
 void startPlayer(TPlayerRun& run, const QString& executablePath, const QStringList& parameters)
 {
     run.baseFolder = folderOfPath(executablePath);
-    run.projectFilePath =
-        resolveStoredPath(run.baseFolder, QStringLiteral("\\AutoRunSrc\\AutoRunSrc.bin"));
     run.pageWindow = std::make_unique<TAutoRunForm>();
     const QString iconPath = run.baseFolder + QStringLiteral("autorun.ico");
     if (QFileInfo::exists(iconPath))
@@ -59,7 +57,12 @@ void startPlayer(TPlayerRun& run, const QString& executablePath, const QStringLi
     QObject::connect(run.playerSession.get(), &TPlayerSession::ended, qApp,
                      [] { QCoreApplication::exit(0); });
     // A save that was stopped may have left the project beside its folder.
+    // Where the medium cannot be changed (a CD, a locked stick), the project
+    // is read from where the recovery would have put it.
     recoverInterruptedSave(run.baseFolder, localFileSystem());
+    readStoppedSaveInPlace(run.baseFolder);
+    run.projectFilePath =
+        resolveStoredPath(run.baseFolder, QStringLiteral("\\AutoRunSrc\\AutoRunSrc.bin"));
     const bool hasProject = QFileInfo::exists(run.projectFilePath);
     if (hasProject) {
         try {

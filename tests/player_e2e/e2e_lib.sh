@@ -106,6 +106,8 @@ start_player() {
   rm -f "$output_dir"/*.png "$output_dir/player.log"
   cp -r "$build_dir/bin/$1/." "$disc/"
   ln -sfn "$build_dir/bin/Quillmere" "$disc/autorun"
+  # A run may change the disc first, as a visitor's medium may differ.
+  if declare -F prepare_disc >/dev/null; then prepare_disc; fi
   take_media_support_away
   (cd "$disc" && exec ./autorun) >"$output_dir/player.log" 2>&1 &
   player_pid=$!
