@@ -12,6 +12,7 @@
 #include "platform/platform_limits.h"
 #include "player_session.h"
 #include "storage/border_style.h"
+#include "valuenames/value_names.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
@@ -165,7 +166,7 @@ void TAutoRunForm::afterFirstFrame()
     start.target = page.Files;
     start.origin = TActionOrigin::PageStart;
     start.soundPlayer = &startSoundPlayer;
-    start.closeFlag = page.Closeb.compare(u"True", Qt::CaseInsensitive) == 0;
+    start.closeFlag = textToTruth(page.Closeb);
     start.parameter = page.Parameter;
     runAction(*this, start);
     if (isVisible())

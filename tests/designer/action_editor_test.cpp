@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QUndoStack>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 std::unique_ptr<QWidget> createObject(const char* className)
@@ -133,6 +136,27 @@ TEST_F(ActionEditor, EveryActionLandsInThePagesStartAction)
         EXPECT_EQ(page().StartAction, action);
         EXPECT_EQ(page().Files, targetFor(action));
         EXPECT_TRUE(page().Closeb == u"True" || page().Closeb == u"False");
+    }
+}
+
+// The page's close flag is stored as text; the editor shows it as the
+// player takes it: only the exact "True" closes the page.
+TEST_F(ActionEditor, OnlyTheExactTrueInClosebShowsTheCloseBoxChecked)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"True", true},   {"true", false}, {"TRUE", false}, {"1", false},
+        {"False", false}, {"", false},     {"Maybe", false}};
+    for (const auto& [closeb, closes] : cases) {
+        SCOPED_TRACE(closeb);
+        page().StartAction = QStringLiteral("Visit Website");
+        page().Files = QStringLiteral("http://example.com/");
+        page().Closeb = QString::fromLatin1(closeb);
+        std::optional<bool> checked;
+        answer([&checked](
+                   QDialog& dialog) { checked = control<QCheckBox>(dialog, "Close").isChecked(); },
+               false);
+        m_form->actions().startAction->trigger();
+        EXPECT_EQ(checked, std::optional<bool>(closes));
     }
 }
 

@@ -345,4 +345,30 @@ TEST(PageSequence, ABackgroundClickClosesOnlyAPageThatContinuesOnClick)
     EXPECT_FALSE(rig.session.hasEnded());
 }
 
+// The page's close flag is stored as text; the player takes it as the
+// designer's action editor does: only the exact "True" closes the page.
+TEST(PageSequence, OnlyTheExactTrueInClosebClosesThePageAfterItsStartAction)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"True", true},   {"true", false}, {"TRUE", false}, {"1", false},
+        {"False", false}, {"", false},     {"Maybe", false}};
+    for (const auto& [closeb, closes] : cases) {
+        SCOPED_TRACE(closeb);
+        TPlayerRig rig;
+        TAutoRunForm& main = rig.addPage("MainPage");
+        TAutoRunForm& sub = rig.addPage("SubPage0");
+        A_CForm& settings = TPlayerRig::settingsOf(sub);
+        settings.StartAction = "Visit Website";
+        settings.Files = "http://example.com/";
+        settings.Closeb = closeb;
+        TMButton& toSub = addButton(main, "Normal", "Show SubPage", "SubPage0");
+        rig.show(main);
+        click(toSub);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.shell.calls.empty(); }))
+            << "the start action never ran";
+        EXPECT_EQ(sub.isVisible(), !closes);
+        EXPECT_EQ(sub.Accepted, closes);
+    }
+}
+
 } // namespace
