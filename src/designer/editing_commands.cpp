@@ -6,7 +6,6 @@
 #include "edit_undo_commands.h"
 #include "grab_controller.h"
 #include "object_list.h"
-#include "object_properties.h"
 #include "object_size_dialog.h"
 #include "object_transfer.h"
 #include "objects/object_cloner.h"
@@ -47,22 +46,8 @@ private:
 
 bool autoSizedObject(const QWidget& object, bool forHeight)
 {
-    switch (kindOf(object)) {
-    case kindImage:
-    case kindLabel:
-    case kindALabel:
-    case kindALinkLabel:
-    case kindText:
-    case kindAvi:
-        break;
-    case kindEdit:
-        if (forHeight)
-            break;
-        return false;
-    default:
-        return false;
-    }
-    return objectPropertyIsTrue(object, QStringLiteral("AutoSize"));
+    const TSelfSizing sizing = selfSizingOf(object);
+    return sizing == TSelfSizing::WholeSize || (forHeight && sizing == TSelfSizing::Height);
 }
 
 int nextGridStep(int value, int step)

@@ -1,6 +1,6 @@
 #include "grab_controller.h"
 
-#include "object_properties.h"
+#include "objects/object_kinds.h"
 
 #include <QScopeGuard>
 
@@ -8,11 +8,6 @@
 #include <unordered_set>
 
 namespace {
-
-bool autoSized(const QWidget& object)
-{
-    return objectPropertyIsTrue(object, QStringLiteral("AutoSize"));
-}
 
 QLatin1String classNameOf(const QWidget& object)
 {
@@ -315,19 +310,12 @@ QList<QRect> TResizer::outlines() const
 
 bool TResizer::mayResize(const QWidget& object)
 {
-    static const QLatin1String autoSizedClasses[] = {
-        QLatin1String("TMImage"),      QLatin1String("TMLabel"), QLatin1String("TMALabel"),
-        QLatin1String("TMALinkLabel"), QLatin1String("TMText"),  QLatin1String("TMAvi")};
-    const QLatin1String name = classNameOf(object);
-    for (const QLatin1String& autoSizedClass : autoSizedClasses)
-        if (name == autoSizedClass)
-            return !autoSized(object);
-    return true;
+    return selfSizingOf(object) != TSelfSizing::WholeSize;
 }
 
 bool TResizer::widthOnly(const QWidget& object)
 {
-    return classNameOf(object) == QLatin1String("TMEdit") && autoSized(object);
+    return selfSizingOf(object) == TSelfSizing::Height;
 }
 
 QString TResizer::enterHint(const TMover& frame)
