@@ -252,13 +252,8 @@ void TEditForm::record(QUndoCommand* command)
 
 void TEditForm::paintEvent(QPaintEvent*)
 {
-    TBackgroundSettings background;
-    background.BackColor = m_page.BackColor;
-    background.GradualColor = m_page.GradualColor;
-    background.GradualStyle = m_page.GradualStyle;
-    background.BackImageStyle = m_page.BackImageStyle;
-    background.picture = m_backImage->Picture.image();
-    QImage surface = paintPageBackground(size(), background);
+    QImage surface =
+        paintPageBackground(size(), backgroundSettingsOf(m_page, m_backImage->Picture.image()));
     const TDesignerSettings* settings = m_context.settings;
     if (settings && settings->DisplayGrid && m_paintsGrid) {
         const QRgb dot = toQColor(settings->GridColor).rgb();

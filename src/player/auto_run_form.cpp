@@ -323,13 +323,8 @@ void TAutoRunForm::paintStaleBackground()
 void TAutoRunForm::repaintBackground()
 {
     m_canvas->setGeometry(rect());
-    TBackgroundSettings settings;
-    settings.BackColor = page.BackColor;
-    settings.GradualColor = page.GradualColor;
-    settings.GradualStyle = page.GradualStyle;
-    settings.BackImageStyle = page.BackImageStyle;
-    settings.picture = backImage.Picture.image();
-    m_canvas->setImage(paintPageBackground(size(), settings));
+    m_canvas->setImage(
+        paintPageBackground(size(), backgroundSettingsOf(page, backImage.Picture.image())));
     applyOutline();
 }
 
