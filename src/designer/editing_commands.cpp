@@ -127,8 +127,6 @@ TEditAvailability TEditingCommands::availability() const
 
 void TEditingCommands::refreshAvailability()
 {
-    if (TEditForm* form = m_pages.currentForm())
-        form->resizer().selectionCount(); // the grab colours follow the selection
     const TEditAvailability on = availability();
     const TDesignerActions& a = m_actions;
     a.startAction->setEnabled(on.startAction);

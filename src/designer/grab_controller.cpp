@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace {
@@ -22,6 +23,13 @@ QString originAndSize(const QRect& bounds, const QString& separator)
         .arg(separator)
         .arg(bounds.width())
         .arg(bounds.height());
+}
+
+TSelectionKind selectionKindAmong(const TMover& frame, int selectedCount)
+{
+    if (frame.locked)
+        return TSelectionKind::Locked;
+    return selectedCount == 1 ? TSelectionKind::Single : TSelectionKind::OneOfSeveral;
 }
 
 } // namespace
@@ -95,15 +103,15 @@ TMover* TResizer::frameAt(QPoint point) const
     return nullptr;
 }
 
-int TResizer::selectionCount()
+int TResizer::selectionCount() const
 {
-    int count = 0;
-    for (const auto& frame : m_frames)
-        count += frame->selected ? 1 : 0;
-    for (const auto& frame : m_frames)
-        if (frame->selected)
-            frame->SelType = frame->locked ? 2 : (count == 1 ? 0 : 1);
-    return count;
+    return static_cast<int>(std::count_if(m_frames.begin(), m_frames.end(),
+                                          [](const auto& frame) { return frame->selected; }));
+}
+
+TSelectionKind TResizer::selectionKind(const TMover& frame) const
+{
+    return selectionKindAmong(frame, selectionCount());
 }
 
 TMover* TResizer::currentFrame() const
@@ -371,7 +379,9 @@ void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
 void TResizer::updateGrabs()
 {
     constexpr int manyFrames = 16;
-    selectionCount();
+    const int selected = selectionCount();
+    // In the order of TSelectionKind.
+    const std::array<TColor, 3> colours{NormalColor, MultiColor, LockColor};
     const auto changing = std::count_if(m_frames.begin(), m_frames.end(), [](const auto& frame) {
         return frame->selected != (frame->grabs[0] != nullptr);
     });
@@ -390,9 +400,9 @@ void TResizer::updateGrabs()
         }
         if (!frame->grabs[0])
             showGrabs(*frame);
-        const TColor colours[] = {NormalColor, MultiColor, LockColor};
+        const TColor colour = colours[static_cast<size_t>(selectionKindAmong(*frame, selected))];
         for (TSizer* grab : frame->grabs)
-            grab->setLook(colours[qBound(0, frame->SelType, 2)], frame->locked);
+            grab->setLook(colour, frame->locked);
     }
 }
 

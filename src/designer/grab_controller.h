@@ -24,6 +24,11 @@ struct TBoundsChange {
 // on the page. It does not move objects itself: a finished drag is handed
 // to `boundsChanged`, which applies it (as an undoable command) through
 // setObjectBounds.
+// The grab colours of a selected frame: the normal one when it is the only
+// one selected, the multi-selection one among several, the lock colour when
+// locked.
+enum class TSelectionKind { Single, OneOfSeveral, Locked };
+
 class TResizer : public QObject {
     Q_OBJECT
 public:
@@ -58,8 +63,9 @@ public:
     // one whose bounds hold it.
     TMover* frameAt(QPoint point) const;
 
-    // Counts the selected frames and gives them their grab colour choice.
-    int selectionCount();
+    int selectionCount() const;
+    // Which grab colour a selected frame's grabs take.
+    TSelectionKind selectionKind(const TMover& frame) const;
     // The last selected frame in list order.
     TMover* currentFrame() const;
     QList<QWidget*> selectedObjects() const;
