@@ -205,15 +205,15 @@ void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources
 {
     TResizer& resizer = form.resizer();
     TObjectFactorySettings settings;
-    settings.grid = TDesignGrid(resizer.GridX, resizer.GridY);
+    settings.grid = TDesignGrid(resizer.settings().GridX, resizer.settings().GridY);
     const TObjectFactory factory(settings);
     QList<QWidget*> clones;
     {
         const TObjectsJoining joining(form);
         const TUndoMacro macro(m_pages.context().undoStack, QStringLiteral("Paste"));
         for (QWidget* source : sources) {
-            const QPoint place(nextGridStep(source->x(), resizer.GridX),
-                               nextGridStep(source->y(), resizer.GridY));
+            const QPoint place(nextGridStep(source->x(), resizer.settings().GridX),
+                               nextGridStep(source->y(), resizer.settings().GridY));
             QWidget* clone = cloneObject(factory, place, source, form, kindOf(*source));
             if (!clone)
                 continue;
@@ -332,10 +332,10 @@ void TEditingCommands::align(TAlignCommand command)
     TEditForm* form = m_pages.currentForm();
     if (!form)
         return;
-    const TResizer& resizer = form->resizer();
+    const TDesignerSettings& settings = form->resizer().settings();
     applyBounds(*form,
-                alignedBounds(command, selectedBoxes(*form), m_clientSize(), resizer.GridX,
-                              resizer.GridY),
+                alignedBounds(command, selectedBoxes(*form), m_clientSize(), settings.GridX,
+                              settings.GridY),
                 false);
     if (command == TAlignCommand::ToGrid)
         form->restoreFrameOrder();
@@ -349,7 +349,8 @@ void TEditingCommands::size(TSizeCommand command)
     int value = 0;
     if (command == TSizeCommand::WidthToValue || command == TSizeCommand::HeightToValue) {
         const bool width = command == TSizeCommand::WidthToValue;
-        const int step = width ? form->resizer().GridX : form->resizer().GridY;
+        const TDesignerSettings& settings = form->resizer().settings();
+        const int step = width ? settings.GridX : settings.GridY;
         // Several selected objects have no current one to take the size from.
         const TMover* current =
             form->selectedObjects().size() == 1 ? form->resizer().currentFrame() : nullptr;
@@ -371,11 +372,12 @@ void TEditingCommands::nudge(TNudge nudge)
     if (!form)
         return;
     const TResizer& resizer = form->resizer();
+    const TDesignerSettings& settings = resizer.settings();
     std::vector<QRect> bounds;
     for (const auto& frame : resizer.frames()) {
         if (!frame->selected || !frame->object)
             continue;
-        const TNudgeLimits limits{form->size(), resizer.GridX, resizer.GridY,
+        const TNudgeLimits limits{form->size(), settings.GridX, settings.GridY,
                                   autoSizedObject(*frame->object, false),
                                   autoSizedObject(*frame->object, true)};
         const std::optional<QRect> moved =

@@ -34,11 +34,26 @@ TSelectionKind selectionKindAmong(const TMover& frame, int selectedCount)
 
 } // namespace
 
-TResizer::TResizer(QWidget& group)
+TResizer::TResizer(QWidget& group, const TDesignContext& context)
     : QObject(&group)
     , m_group(group)
+    , m_context(context)
     , m_grabLayer(&group)
 {
+}
+
+const TDesignerSettings& TResizer::settings() const
+{
+    static const TDesignerSettings standalone = [] {
+        TDesignerSettings grabDefaults;
+        grabDefaults.GridX = 4;
+        grabDefaults.GridY = 4;
+        grabDefaults.NColor = clBlack;
+        grabDefaults.MColor = clBtnFace;
+        grabDefaults.LColor = clRed;
+        return grabDefaults;
+    }();
+    return m_context.settings ? *m_context.settings : standalone;
 }
 
 TResizer::~TResizer()
@@ -208,13 +223,13 @@ void TResizer::frameMouseMove(QPoint point)
         return;
     const QRect before = outlineRegion();
     QPoint delta = point - m_dragStart;
-    if (SnaptoGrid)
-        delta = snapDelta(delta, GridX, GridY);
+    if (settings().SnaptoGrid)
+        delta = snapDelta(delta, settings().GridX, settings().GridY);
     for (const auto& frame : m_frames) {
         if (!frame->moving || frame->locked)
             continue;
         QRect target = frame->startBounds.toRect().translated(delta);
-        if (KeepInParent)
+        if (settings().KeepInForm)
             target = keptInside(target, clientRect().size());
         frame->target = TEdges::of(target);
     }
@@ -267,8 +282,8 @@ void TResizer::grabMouseMove(const TSizer& grab, QPoint point)
         return;
     const QRect before = outlineRegion();
     QPoint delta = point - m_dragStart;
-    if (SnaptoGrid)
-        delta = snapDelta(delta, GridX, GridY);
+    if (settings().SnaptoGrid)
+        delta = snapDelta(delta, settings().GridX, settings().GridY);
     const bool sideways = grab.index() == grabLeft || grab.index() == grabRight;
     for (const auto& frame : m_frames) {
         if (!frame->sizing || frame->locked || !frame->object || !mayResize(*frame->object))
@@ -364,11 +379,8 @@ void TResizer::placeGrabs(TMover& frame)
         frame.grabs[size_t(i)]->move(positions[size_t(i)]);
 }
 
-void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
+void TResizer::showSettings()
 {
-    NormalColor = normal;
-    MultiColor = multi;
-    LockColor = locked;
     updateGrabs();
 }
 
@@ -381,7 +393,7 @@ void TResizer::updateGrabs()
     constexpr int manyFrames = 16;
     const int selected = selectionCount();
     // In the order of TSelectionKind.
-    const std::array<TColor, 3> colours{NormalColor, MultiColor, LockColor};
+    const std::array<TColor, 3> colours{settings().NColor, settings().MColor, settings().LColor};
     const auto changing = std::count_if(m_frames.begin(), m_frames.end(), [](const auto& frame) {
         return frame->selected != (frame->grabs[0] != nullptr);
     });
