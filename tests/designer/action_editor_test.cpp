@@ -1,6 +1,7 @@
 // The action editor: what each action enables, what OK stores on a page or an
 // object (one undoable change), and what Cancel leaves.
 #include "shipped_project_fixture.h"
+#include "support/close_flag_texts.h"
 #include "surface_fixture.h"
 
 #include "designer/design_pages.h"
@@ -23,7 +24,6 @@
 #include <QUndoStack>
 
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -143,10 +143,7 @@ TEST_F(ActionEditor, EveryActionLandsInThePagesStartAction)
 // player takes it: only the exact "True" closes the page.
 TEST_F(ActionEditor, OnlyTheExactTrueInClosebShowsTheCloseBoxChecked)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"True", true},   {"true", false}, {"TRUE", false}, {"1", false},
-        {"False", false}, {"", false},     {"Maybe", false}};
-    for (const auto& [closeb, closes] : cases) {
+    for (const auto& [closeb, closes] : closeFlagTexts) {
         SCOPED_TRACE(closeb);
         page().StartAction = QStringLiteral("Visit Website");
         page().Files = QStringLiteral("http://example.com/");

@@ -1,5 +1,6 @@
 // The order in which pages come on screen and hand over to each other.
 #include "player_rig.h"
+#include "support/close_flag_texts.h"
 
 #include "objects/avi_object.h"
 #include "objects/button_object.h"
@@ -349,10 +350,7 @@ TEST(PageSequence, ABackgroundClickClosesOnlyAPageThatContinuesOnClick)
 // designer's action editor does: only the exact "True" closes the page.
 TEST(PageSequence, OnlyTheExactTrueInClosebClosesThePageAfterItsStartAction)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"True", true},   {"true", false}, {"TRUE", false}, {"1", false},
-        {"False", false}, {"", false},     {"Maybe", false}};
-    for (const auto& [closeb, closes] : cases) {
+    for (const auto& [closeb, closes] : closeFlagTexts) {
         SCOPED_TRACE(closeb);
         TPlayerRig rig;
         TAutoRunForm& main = rig.addPage("MainPage");
