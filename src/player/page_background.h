@@ -4,9 +4,9 @@
 #include <QSize>
 #include <QString>
 
+#include "effecttext/gradient_fill.h" // gradientCode of a GradualStyle (0: solid BackColor)
 #include "platform/colour.h"
 #include "storage/page_record.h"
-#include "effecttext/gradient_fill.h" // gradientCode of a GradualStyle (0: solid BackColor)
 
 // What a page paints behind its objects.
 struct TBackgroundSettings {

@@ -9,6 +9,6 @@ struct TCloseFlagText {
 };
 
 inline constexpr TCloseFlagText closeFlagTexts[] = {
-    {"True", true},   {"true", false}, {"TRUE", false}, {"1", false},
+    {"True", true},   {"true", false}, {"TRUE", false},  {"1", false},
     {"False", false}, {"", false},     {"Maybe", false},
 };
