@@ -17,7 +17,9 @@ Two layouts per run:
         the first file the directory records at the image's start are read
         (one read-ahead; they are a few KB and stay cached).
 A medium costs bytes / rate plus one seek for every request that does not
-start where the one before ended; "sequential" is the same bytes in one pass.
+start where the one before ended or a little after it (less than the
+read-ahead: the drive reads on to it, and those bytes count); "sequential"
+is the same bytes in one pass.
 """
 import re
 import statistics
@@ -93,18 +95,24 @@ def iso_requests(pieces, layout):
 
 
 def figures(requests):
+    """Bytes requested, requests, seeks, and the bytes a drive passes over
+    without seeking: a request that begins a little (less than the
+    read-ahead) after the last one ended is read through to."""
     total = sum(length for _, length in requests)
     seeks = 0
+    passed = 0
     end = None
     for start, length in requests:
-        if start != end:
+        if end is not None and 0 <= start - end < READ_AHEAD:
+            passed += start - end
+        else:
             seeks += 1
         end = start + length
-    return total, len(requests), seeks
+    return total, len(requests), seeks, passed
 
 
-def modelled(total, seeks):
-    return [total / rate + seeks * seek for _, rate, seek in MEDIA]
+def modelled(read, seeks):
+    return [read / rate + seeks * seek for _, rate, seek in MEDIA]
 
 
 def median_of(rows):
@@ -134,8 +142,8 @@ def main():
             for layout_name, requests in (
                     ("ext4", measured_requests(trace)),
                     ("iso", iso_requests(pages_read(trace, inodes), layout))):
-                total, count, seeks = figures(requests)
-                rows[layout_name].append([total, count, seeks] + modelled(total, seeks))
+                total, count, seeks, passed = figures(requests)
+                rows[layout_name].append([total, count, seeks] + modelled(total + passed, seeks))
                 if layout_name == "iso":
                     rows["sequential"].append([total, 1, 1] + modelled(total, 1))
             run += 1

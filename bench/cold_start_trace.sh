@@ -47,7 +47,7 @@ program_group=
 finish() {
   if [ -n "$program_group" ]; then kill -- "-$program_group" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  mountpoint -q "$work/medium" && umount "$work/medium"
+  if mountpoint -q "$work/medium"; then umount -l "$work/medium" || true; fi
   if [ -n "$loop" ]; then losetup -d "$loop" || true; fi
   if [ -d "$instance" ]; then rmdir "$instance" || true; fi
 }
@@ -130,7 +130,12 @@ trace_start() {
   wait "$program_group" 2>/dev/null || true
   program_group=
   until ! any_window; do sleep 0.05; done
-  umount "$work/medium"
+  # Its last processes may still hold the medium for a moment.
+  local tries=100
+  until umount "$work/medium" 2>/dev/null; do
+    [ $((--tries)) -gt 0 ] || { echo "the medium stays busy after $name" >&2; exit 1; }
+    sleep 0.1
+  done
 }
 
 medium=$work/medium

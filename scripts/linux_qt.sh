@@ -53,7 +53,7 @@ options=(
 )
 target=Core
 
-hash=$( { echo "$version"; g++ --version | head -1; printf '%s\n' "${options[@]}" "$target"; } |
+hash=$( { echo "$version"; g++ --version | head -1; printf '%s\n' "${options[@]}" "$target" stripped; } |
         sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-$hash
 
@@ -99,6 +99,8 @@ nice -n 10 cmake --build "$build_dir" -j"$jobs" --target "$target" >&2
 echo "linux_qt.sh: Qt Core built in $(($(date +%s) - start)) s on $jobs jobs" >&2
 mkdir -p "$prefix/lib"
 cp -a "$build_dir"/lib/libQt6Core.so.6* "$prefix/lib/"
+# Its symbol table alone is a fifth of it, read from the disc at every start.
+strip --strip-unneeded "$prefix/lib/libQt6Core.so.$upstream"
 rm -rf "$build_dir"
 touch "$prefix/.complete"
 echo "$prefix"
