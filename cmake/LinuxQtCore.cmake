@@ -5,10 +5,9 @@
 # a disc. Sets qt_core_without_icu to the library, or to nothing.
 
 set(qt_core_without_icu "")
-execute_process(COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/linux_qt.sh" --check
-                OUTPUT_VARIABLE qt_linux_prefix OUTPUT_STRIP_TRAILING_WHITESPACE
-                ERROR_QUIET RESULT_VARIABLE qt_linux_missing)
-if(qt_linux_missing)
+include("${CMAKE_CURRENT_LIST_DIR}/OwnQt.cmake")
+own_qt_prefix(linux_qt.sh qt_linux_prefix)
+if(NOT qt_linux_prefix)
   message(WARNING "No ICU-free Qt Core (scripts/linux_qt.sh makes it): "
                   "the disc's runtime carries ICU")
   return()

@@ -22,8 +22,8 @@ set -euo pipefail
 cache=${QUILL_QT_LINUX_CACHE:-/var/cache/quillmere-qt-linux}
 jobs=${QUILL_QT_LINUX_JOBS:-2}
 here=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=qt_source.sh
-. "$here/scripts/qt_source.sh"
+# shellcheck source=own_qt_steps.sh
+. "$here/scripts/own_qt_steps.sh"
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
@@ -57,20 +57,7 @@ hash=$( { echo "$version"; g++ --version | head -1; printf '%s\n' "${options[@]}
         sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-$hash
 
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-[ "${1:-}" = --check ] && exit 1
-
-mkdir -p "$cache"
-exec 9>"$cache/.lock"
-flock 9
-# Another run may have finished it while this one waited.
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+own_qt_cached "$prefix" "${1:-}"
 
 source_dir=$(qt_source "$cache" "$version")
 

@@ -20,8 +20,8 @@ jobs=${QUILL_QT_MINGW_JOBS:-2}
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
 mingw_root=/usr/x86_64-w64-mingw32
-# shellcheck source=qt_source.sh
-. "$here/scripts/qt_source.sh"
+# shellcheck source=own_qt_steps.sh
+. "$here/scripts/own_qt_steps.sh"
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
@@ -62,20 +62,7 @@ hash=$( { echo "$version"; x86_64-w64-mingw32-g++-posix --version | head -1
           cat "$toolchain"; printf '%s\n' "${options[@]}"; } | sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-$hash
 
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-[ "${1:-}" = --check ] && exit 1
-
-mkdir -p "$cache/SRC"
-exec 9>"$cache/.lock"
-flock 9
-# Another run may have finished it while this one waited.
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+own_qt_cached "$prefix" "${1:-}"
 
 source_dir=$(qt_source "$cache" "$version")
 

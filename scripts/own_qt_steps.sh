@@ -1,8 +1,31 @@
-# Sourced by the scripts that build a Qt of their own (windows_qt.sh,
-# linux_qt.sh): fetches Debian's qt6-base source package of the installed Qt
-# version, from the same archive and suite that the installed Qt came from, so
-# that the host tools (moc, rcc, uic) and the system's other Qt libraries match
-# it. Needs root: it adds a deb-src line in a file of its own and calls apt.
+# Sourced by the scripts that build a Qt of their own into a cache
+# (windows_qt.sh, linux_qt.sh): the steps they share.
+
+# own_qt_cached PREFIX [--check]: when the build in PREFIX is complete,
+# prints PREFIX and ends the script; with --check ends it with 1 otherwise.
+# Else takes the lock of the cache folder that holds PREFIX, held until the
+# script ends, and returns.
+own_qt_cached() {
+  local prefix=$1
+  if [ -e "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+  fi
+  [ "${2:-}" = --check ] && exit 1
+  mkdir -p "${prefix%/*}"
+  exec 9>"${prefix%/*}/.lock"
+  flock 9
+  # Another run may have finished it while this one waited.
+  if [ -e "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+  fi
+}
+
+# Debian's qt6-base source package of the installed Qt version, from the same
+# archive and suite that the installed Qt came from, so that the host tools
+# (moc, rcc, uic) and the system's other Qt libraries match it. Needs root: it
+# adds a deb-src line in a file of its own and calls apt.
 
 qt_source_list=/etc/apt/sources.list.d/quillmere-src.list
 
