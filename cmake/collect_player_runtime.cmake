@@ -193,10 +193,11 @@ highest_version(GLIBCXX "${symbol_tables}" glibcxx)
 message(STATUS "The player's runtime needs glibc ${GLIBC} and libstdc++ GLIBCXX_${glibcxx}")
 
 # The order a start reads the runtime in, as a start of Example1 traced it:
-# the start script and this list, the player and its libraries in the loader's order; the plugins of the
-# folders Qt looks in (it reads the metadata of each), the X11 and input
-# ones followed by the libraries they add when loaded; the project; and the
-# media plugin with its libraries, which a page with sounds loads at once.
+# the start script and this list; the player and its libraries in the
+# loader's order; the plugins of the folders Qt looks in (it reads the
+# metadata of each), the X11 and input ones followed by the libraries they
+# add when loaded; the project; and the media plugin with its libraries,
+# which a page with sounds loads at once.
 # The project's pictures and media stay where they are: they may be large,
 # and a start reads few of them.
 set(start_loaded_plugins "/platforms/libqxcb\\.so$" "/platforminputcontexts/")

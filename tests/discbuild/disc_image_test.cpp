@@ -167,7 +167,9 @@ TEST_P(DiscImageLayout, TheStartFilesComeFirstInTheListsOrder)
 INSTANTIATE_TEST_SUITE_P(Folders, DiscImageLayout,
                          testing::Values(TLayoutCase{"OnItsOwnName", false},
                                          TLayoutCase{"StandingIn", true}),
-                         [](const testing::TestParamInfo<TLayoutCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<TLayoutCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(DiscImage, AMissingFolderFailsWithoutAnImage)
 {
