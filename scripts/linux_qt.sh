@@ -53,8 +53,8 @@ options=(
 )
 target=Core
 
-hash=$( { echo "$version"; g++ --version | head -1; printf '%s\n' "${options[@]}" "$target" stripped; } |
-        sha256sum | cut -c1-12)
+hash=$( { echo "$version"; g++ --version | head -1
+          printf '%s\n' "${options[@]}" "$target" stripped; } | sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-$hash
 
 own_qt_cached "$prefix" "${1:-}"
