@@ -4,12 +4,11 @@
 #include "cell_states.h"
 #include "designer/designer_document.h"
 #include "designer/edit_form.h"
-#include "grid_edit_command.h"
 #include "object_sheets.h"
 #include "page_links.h"
 #include "page_name_check.h"
+#include "page_sheet.h"
 #include "property_delegate.h"
-#include "project/page_name_lists.h"
 #include "services/message_service.h"
 #include "storage/page_kind.h"
 
@@ -23,13 +22,11 @@ bool changesContentSize(const QString& label)
     return label == u"Caption" || label == u"Font" || label == u"AutoSize" || label == u"Text";
 }
 
-// Where a renamed object's old name is looked for: the list its kind joins,
-// and for Buttons, Edits and CheckBoxes the text viewers' too.
-QStringList* renamedNameListOf(A_CForm& page, TObjectKind kind)
+// The rows that show where an object lies and how large it is.
+bool showsBounds(const TRowDefinition& row)
 {
-    if (kind == kindButton || kind == kindEdit || kind == kindCheckBox)
-        return &page.TextViewerNames;
-    return nameListOf(page, kind);
+    return row.field == u"Left" || row.field == u"Top" || row.field == u"Width" ||
+           row.field == u"Height";
 }
 
 } // namespace
@@ -126,7 +123,7 @@ void TPropertyGrid::fill()
         m_context.objectSelected = m_target.isObject();
         const TSheetDefinition* sheet = m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
         if (sheet) {
-            TFilledSheet filled = fillSheet(*sheet, m_target.data(), m_context);
+            TFilledSheet filled = fillSheet(*sheet, m_target, m_context);
             m_rows = std::move(filled.rows);
             m_definitions = std::move(filled.definitions);
         }
@@ -183,7 +180,7 @@ std::optional<TFont> TPropertyGrid::rowFont(int row) const
     const TRowRule& rule = m_definitions[static_cast<size_t>(row)]->rule;
     if (!rule.current)
         return std::nullopt;
-    const QVariant value = rule.current(m_target.data());
+    const QVariant value = rule.current(m_target);
     if (value.metaType() != QMetaType::fromType<TFont>())
         return std::nullopt;
     return value.value<TFont>();
@@ -230,7 +227,7 @@ QVariant TPropertyGrid::currentValue(int row) const
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return {};
     const TRowRule& rule = m_definitions[static_cast<size_t>(row)]->rule;
-    return rule.current ? rule.current(m_target.data()) : QVariant();
+    return rule.current ? rule.current(m_target) : QVariant();
 }
 
 void TPropertyGrid::storePicked(int row, const QVariant& value)
@@ -241,17 +238,13 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
     if (!definition.rule.store)
         return;
     m_applying = true;
-    const TTargetState before = m_target.capture();
-    const QString oldValue = definition.rule.render(m_target.data());
-    definition.rule.store(m_target.data(), value);
-    afterApplied(row, oldValue);
-    if (m_document)
-        m_document->undoStack().push(
-            new TGridEditCommand(m_target, definition.label, before, m_target.capture(), false));
+    TRowEdit edit = storeRowValue(m_target, definition, value, editPlace(row));
+    if (edit.step && m_document)
+        m_document->undoStack().push(edit.step.release());
     m_applying = false;
     const TRowRule::Render& shown =
         definition.rule.shownAfterPick ? definition.rule.shownAfterPick : definition.rule.render;
-    setCellQuietly(row, shown(m_target.data()));
+    setCellQuietly(row, shown(m_target));
     m_target.showObjectChanges();
     showGeometry(row);
     Q_EMIT edited();
@@ -273,11 +266,11 @@ void TPropertyGrid::showGeometry(int editedRow)
 {
     if (!m_target.isObject())
         return;
-    for (const char* label : {"Left", "Top", "Width", "Height"}) {
-        const int row = rowOf(QLatin1String(label));
-        if (row < 0 || row == editedRow)
+    for (int row = 0; row < rowCount(); ++row) {
+        const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+        if (row == editedRow || !showsBounds(definition))
             continue;
-        const QString now = m_definitions[static_cast<size_t>(row)]->rule.render(m_target.data());
+        const QString now = definition.rule.render(m_target);
         if (now != m_rows[static_cast<size_t>(row)].value)
             setCellQuietly(row, now);
     }
@@ -298,10 +291,10 @@ void TPropertyGrid::apply(int row, bool full)
     if (!definition.rule.apply || !m_target.isValid() || m_applying)
         return;
     const QString text = m_rows[static_cast<size_t>(row)].value;
-    const QString oldValue = definition.rule.render(m_target.data());
+    const QString oldValue = definition.rule.render(m_target);
     // A name on its way may begin like another page's: it is taken, and
     // checked, once its cell is left.
-    const bool pageName = !m_target.isObject() && definition.label == u"Page name";
+    const bool pageName = definition.place == TRowPlace::PageName;
     if (pageName && !full)
         return;
     if (pageName && m_document && pageNameTaken(m_document->pages(), *m_target.page(), text)) {
@@ -316,16 +309,12 @@ void TPropertyGrid::apply(int row, bool full)
                                  : TPageLinks{};
     const bool following = links.count() > 0 && askToFollowRename(links, oldValue, text);
     m_applying = true;
-    const TTargetState before = m_target.capture();
-    const TApplyOutcome outcome = definition.rule.apply(m_target.data(), text, full);
-    if (outcome.stored)
-        afterApplied(row, oldValue);
-    if (outcome.stored && m_document) {
+    TRowEdit edit = applyRowText(m_target, definition, text, full, editPlace(row));
+    if (edit.step && m_document) {
         QUndoStack& stack = m_document->undoStack();
         if (following)
             stack.beginMacro(QStringLiteral("Rename ") + oldValue);
-        stack.push(new TGridEditCommand(m_target, definition.label, before, m_target.capture(),
-                                        true, m_edit));
+        stack.push(edit.step.release());
         if (following) {
             followRename(links, text, stack);
             stack.endMacro();
@@ -334,6 +323,7 @@ void TPropertyGrid::apply(int row, bool full)
     if (full)
         ++m_edit;
     m_applying = false;
+    const TApplyOutcome& outcome = edit.outcome;
     if (!outcome.message.isEmpty())
         messageService().show(outcome.message, QStringLiteral("Information"),
                               TMessageIcon::Information, TMessageButtons::Ok);
@@ -345,58 +335,15 @@ void TPropertyGrid::apply(int row, bool full)
     showGeometry(row);
     if (definition.place == TRowPlace::ActionHead)
         reshapeActionRows(row);
-    else if (definition.label == u"Browser Style")
+    else if (definition.place == TRowPlace::BrowserStyle)
         refill();
     Q_EMIT edited();
 }
 
-void TPropertyGrid::afterApplied(int row, const QString& oldValue)
+TRowEditPlace TPropertyGrid::editPlace(int row) const
 {
-    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
-    const QString& label = definition.label;
-    if (changesContentSize(label))
-        m_target.fitObjectToContent();
-    if (label == u"Caption" || label == u"Text")
-        m_target.keepBackupText();
-    if (m_target.isObject() && label == u"Name") {
-        renameInPageLists(oldValue, m_rows[static_cast<size_t>(row)].value);
-    } else if (!m_target.isObject() && definition.place == TRowPlace::ActionHead) {
-        A_CForm& page = *m_target.page();
-        page.Files.clear();
-        page.Parameter.clear();
-        page.Closeb = QStringLiteral("False");
-    } else if (label == u"Browser Style") {
-        clearBrowserContentForStyle(row);
-    } else if (label == u"Avi File") {
-        m_target.loadObjectClip(baseFolder());
-    } else if (label == u"MouseEnterSoundType") {
-        m_target.followEnterSound();
-    }
-}
-
-// A new style whose content row differs from the one shown starts it empty.
-void TPropertyGrid::clearBrowserContentForStyle(int styleRow)
-{
-    TSheetRow content;
-    if (!browserContentRow(m_rows[static_cast<size_t>(styleRow)].value, content))
-        return;
-    const auto below = static_cast<size_t>(styleRow) + 1;
-    const bool shown = below < m_definitions.size() && m_definitions[below]->place == TRowPlace::BrowserContent;
-    if (shown && m_rows[below].label == content.label)
-        return;
-    for (const TRowDefinition& definition : *objectSheet(m_target.kind()))
-        if (definition.place == TRowPlace::BrowserContent)
-            definition.rule.apply(m_target.data(), QString(), true);
-}
-
-void TPropertyGrid::renameInPageLists(const QString& oldName, const QString& newName)
-{
-    QStringList* names = renamedNameListOf(*m_target.page(), m_target.kind());
-    if (!names)
-        return;
-    const qsizetype last = names->lastIndexOf(oldName);
-    if (last >= 0)
-        (*names)[last] = newName;
+    return {baseFolder(), changesContentSize(m_definitions[static_cast<size_t>(row)]->label),
+            m_edit};
 }
 
 void TPropertyGrid::reshapeActionRows(int head)

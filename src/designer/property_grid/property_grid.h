@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid_target.h"
+#include "row_edit.h"
 #include "sheet_filling.h"
 
 #include <QTableWidget>
@@ -67,12 +68,11 @@ private:
     void showRow(int row);
     void cellChanged(QTableWidgetItem* item);
     void apply(int row, bool full);
-    // What a change of the row brings with it beyond its own value.
-    void afterApplied(int row, const QString& oldValue);
+    // Where an edit of the row happens: the project's folder, and the edit
+    // of the cell that typed changes belong to.
+    TRowEditPlace editPlace(int row) const;
     void reshapeActionRows(int head);
-    void clearBrowserContentForStyle(int styleRow);
     void setCellQuietly(int row, const QString& text);
-    void renameInPageLists(const QString& oldName, const QString& newName);
     void showGeometry(int editedRow);
 
     TDesignerDocument* m_document = nullptr;

@@ -1,14 +1,16 @@
 #include "sheet_builder.h"
 
+#include "row_effects.h"
+
 #include "platform/font.h"
 #include "platform/picture.h"
 #include "platform/platform_limits.h"
 #include "valuenames/value_names.h"
 
-TSheetBuilder& TSheetBuilder::add(const QString& label, TCellKind kind, TRowRule rule,
-                                  TPickList list, TRowPlace place)
+TSheetBuilder& TSheetBuilder::add(const QString& label, const QString& path, TCellKind kind,
+                                  TRowRule rule, TPickList list, TRowPlace place)
 {
-    m_rows.push_back({label, kind, list, std::move(rule), place});
+    m_rows.push_back({label, path, kind, list, std::move(rule), place, {}});
     return *this;
 }
 
@@ -18,32 +20,38 @@ TSheetBuilder& TSheetBuilder::row(TRowDefinition definition)
     return *this;
 }
 
+TSheetBuilder& TSheetBuilder::then(TRowEffect effect)
+{
+    m_rows.back().effect = std::move(effect);
+    return *this;
+}
+
 TSheetBuilder& TSheetBuilder::text(const QString& label, const QString& path)
 {
-    return add(label, TCellKind::Text, textRule(tableField<QString>(m_table, path)));
+    return add(label, path, TCellKind::Text, textRule(tableField<QString>(m_table, path)));
 }
 
 TSheetBuilder& TSheetBuilder::integer(const QString& label, const QString& path,
                                       TIntegerLimits limits)
 {
-    return add(label, TCellKind::Text, integerRule(tableField<int>(m_table, path), limits));
+    return add(label, path, TCellKind::Text, integerRule(tableField<int>(m_table, path), limits));
 }
 
 TSheetBuilder& TSheetBuilder::truth(const QString& label, const QString& path, TCellKind kind)
 {
-    return add(label, kind, truthRule(tableField<bool>(m_table, path)), TPickList::Truth);
+    return add(label, path, kind, truthRule(tableField<bool>(m_table, path)), TPickList::Truth);
 }
 
 TSheetBuilder& TSheetBuilder::listedText(const QString& label, const QString& path, TPickList list)
 {
-    return add(label, TCellKind::Choice, textRule(tableField<QString>(m_table, path)), list);
+    return add(label, path, TCellKind::Choice, textRule(tableField<QString>(m_table, path)), list);
 }
 
 TSheetBuilder& TSheetBuilder::enumeration(const QString& label, const QString& path, TPickList list,
                                           QString (*toText)(int), int (*fromText)(const QString&))
 {
-    return add(label, TCellKind::Choice, enumRule(tableField<int>(m_table, path), toText, fromText),
-               list);
+    return add(label, path, TCellKind::Choice,
+               enumRule(tableField<int>(m_table, path), toText, fromText), list);
 }
 
 TSheetBuilder& TSheetBuilder::colour(const QString& label, const QString& path,
@@ -52,7 +60,7 @@ TSheetBuilder& TSheetBuilder::colour(const QString& label, const QString& path,
     std::vector<TFieldRef<TColor>> fields{tableField<TColor>(m_table, path)};
     for (const QString& other : alsoTo)
         fields.push_back(tableField<TColor>(m_table, other));
-    return add(label, TCellKind::Dialog, colourRule(std::move(fields)));
+    return add(label, path, TCellKind::Dialog, colourRule(std::move(fields)));
 }
 
 TSheetBuilder& TSheetBuilder::font(const QString& label, const QString& path,
@@ -61,7 +69,7 @@ TSheetBuilder& TSheetBuilder::font(const QString& label, const QString& path,
     std::vector<TFieldRef<TFont>> fields{tableField<TFont>(m_table, path)};
     for (const QString& other : alsoTo)
         fields.push_back(tableField<TFont>(m_table, other));
-    return add(label, TCellKind::Dialog, fontRule(std::move(fields)));
+    return add(label, path, TCellKind::Dialog, fontRule(std::move(fields)));
 }
 
 TSheetBuilder& TSheetBuilder::picture(const QString& label, const QString& path,
@@ -70,34 +78,46 @@ TSheetBuilder& TSheetBuilder::picture(const QString& label, const QString& path,
     std::vector<TFieldRef<TPicture>> fields{tableField<TPicture>(m_table, path)};
     for (const QString& other : alsoTo)
         fields.push_back(tableField<TPicture>(m_table, other));
-    return add(label, TCellKind::Dialog, pictureRule(std::move(fields)));
+    return add(label, path, TCellKind::Dialog, pictureRule(std::move(fields)));
 }
 
 TSheetBuilder& TSheetBuilder::textContent(const QString& label, const QString& path)
 {
-    return add(label, TCellKind::Dialog, textContentRule(tableField<QString>(m_table, path)));
+    return add(label, path, TCellKind::Dialog, textContentRule(tableField<QString>(m_table, path)));
 }
 
 TSheetBuilder& TSheetBuilder::linesContent(const QString& label, const QString& path)
 {
-    return add(label, TCellKind::Dialog, linesContentRule(tableField<QStringList>(m_table, path)));
+    return add(label, path, TCellKind::Dialog,
+               linesContentRule(tableField<QStringList>(m_table, path)));
 }
 
 TSheetBuilder& TSheetBuilder::richTextContent(const QString& label, const QString& path)
 {
-    return add(label, TCellKind::Dialog,
+    return add(label, path, TCellKind::Dialog,
                richTextContentRule(tableField<QStringList>(m_table, path)));
 }
 
 TSheetBuilder& TSheetBuilder::name()
 {
-    return text(QStringLiteral("Name"), QStringLiteral("CommentName"));
+    return text(QStringLiteral("Name"), QStringLiteral("CommentName")).then(renamesInPageLists);
+}
+
+TSheetBuilder& TSheetBuilder::caption()
+{
+    return text(QStringLiteral("Caption"), QStringLiteral("Caption")).then(keepsBackupText);
+}
+
+TSheetBuilder& TSheetBuilder::textLines(const QString& path)
+{
+    return linesContent(QStringLiteral("Text"), path).then(keepsBackupText);
 }
 
 TSheetBuilder& TSheetBuilder::hintBlock()
 {
-    add(QStringLiteral("Cursor"), TCellKind::DialogOrTyped,
-        textRule(tableField<QString>(m_table, QStringLiteral("CursorFile"))));
+    const QString cursor = QStringLiteral("CursorFile");
+    add(QStringLiteral("Cursor"), cursor, TCellKind::DialogOrTyped,
+        textRule(tableField<QString>(m_table, cursor)));
     text(QStringLiteral("Hint"), QStringLiteral("Hint"));
     return truth(QStringLiteral("ShowHint"), QStringLiteral("ShowHint"));
 }
@@ -105,15 +125,16 @@ TSheetBuilder& TSheetBuilder::hintBlock()
 TSheetBuilder& TSheetBuilder::commentBlock()
 {
     textContent(QStringLiteral("CommentText"), QStringLiteral("CommentText"));
-    add(QStringLiteral("CommentViewer"), TCellKind::ChoiceOrTyped,
-        textRule(tableField<QString>(m_table, QStringLiteral("CommentViewer"))),
-        TPickList::TextViewers);
+    const QString textViewer = QStringLiteral("CommentViewer");
+    add(textViewer, textViewer, TCellKind::ChoiceOrTyped,
+        textRule(tableField<QString>(m_table, textViewer)), TPickList::TextViewers);
     picture(QStringLiteral("GraphicComment"), QStringLiteral("GraphicComment"));
-    add(QStringLiteral("GraphicCommentViewer"), TCellKind::ChoiceOrTyped,
-        textRule(tableField<QString>(m_table, QStringLiteral("GraphicCommentViewer"))),
-        TPickList::PictureViewers);
+    const QString pictureViewer = QStringLiteral("GraphicCommentViewer");
+    add(pictureViewer, pictureViewer, TCellKind::ChoiceOrTyped,
+        textRule(tableField<QString>(m_table, pictureViewer)), TPickList::PictureViewers);
     listedText(QStringLiteral("MouseEnterSoundType"), QStringLiteral("SoundType"),
-               TPickList::Sound);
+               TPickList::Sound)
+        .then(followsEnterSound);
     listedText(QStringLiteral("MouseLeaveSoundType"), QStringLiteral("SoundOutType"),
                TPickList::Sound);
     listedText(QStringLiteral("MouseDownSoundType"), QStringLiteral("SoundDownType"),
@@ -140,17 +161,18 @@ TSheetBuilder& TSheetBuilder::geometryBlock(bool tellInvalid)
 
 TSheetBuilder& TSheetBuilder::actionBlock(const QString& filesPath)
 {
-    add(QStringLiteral("Click Action"), TCellKind::Choice,
-        textRule(tableField<QString>(m_table, QStringLiteral("ClickAction"))), TPickList::Action,
-        TRowPlace::ActionHead);
-    add(QStringLiteral("File"), TCellKind::ReadOnly,
+    const QString action = QStringLiteral("ClickAction");
+    const QString parameter = QStringLiteral("Parameter");
+    const QString close = QStringLiteral("Close");
+    add(QStringLiteral("Click Action"), action, TCellKind::Choice,
+        textRule(tableField<QString>(m_table, action)), TPickList::Action, TRowPlace::ActionHead);
+    add(QStringLiteral("File"), filesPath, TCellKind::ReadOnly,
         textRule(tableField<QString>(m_table, filesPath)), TPickList::None, TRowPlace::ActionFile);
-    add(QStringLiteral("Parameter"), TCellKind::ReadOnly,
-        textRule(tableField<QString>(m_table, QStringLiteral("Parameter"))), TPickList::None,
+    add(parameter, parameter, TCellKind::ReadOnly,
+        textRule(tableField<QString>(m_table, parameter)), TPickList::None,
         TRowPlace::ActionParameter);
-    return add(QStringLiteral("Close"), TCellKind::ReadOnly,
-               truthRule(tableField<bool>(m_table, QStringLiteral("Close"))), TPickList::Truth,
-               TRowPlace::ActionClose);
+    return add(close, close, TCellKind::ReadOnly, truthRule(tableField<bool>(m_table, close)),
+               TPickList::Truth, TRowPlace::ActionClose);
 }
 
 void TSheetBuilder::effectGlyphRows(const QString& prefix, const QString& path)

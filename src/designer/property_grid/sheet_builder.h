@@ -34,9 +34,15 @@ public:
     TSheetBuilder& linesContent(const QString& label, const QString& path);
     TSheetBuilder& richTextContent(const QString& label, const QString& path);
     TSheetBuilder& row(TRowDefinition definition);
+    // The last row added brings `effect` along when it stores a value.
+    TSheetBuilder& then(TRowEffect effect);
 
-    // "Name": the object's CommentName.
+    // "Name": the object's CommentName; the page's lists follow a rename.
     TSheetBuilder& name();
+    // "Caption", and "Text" of the lines under `path`: the object keeps its
+    // backup copy of them.
+    TSheetBuilder& caption();
+    TSheetBuilder& textLines(const QString& path);
     TSheetBuilder& hintBlock();
     TSheetBuilder& commentBlock();
     // `tellInvalid`: a text that is no number is told, not only set back.
@@ -54,7 +60,7 @@ public:
 private:
     // The rows from "Angle" on, under `path`, labels led by `prefix`.
     void effectGlyphRows(const QString& prefix, const QString& path);
-    TSheetBuilder& add(const QString& label, TCellKind kind, TRowRule rule,
+    TSheetBuilder& add(const QString& label, const QString& path, TCellKind kind, TRowRule rule,
                        TPickList list = TPickList::None, TRowPlace place = TRowPlace::Plain);
 
     const TPropTable& m_table;

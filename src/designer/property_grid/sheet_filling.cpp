@@ -52,7 +52,8 @@ bool shapeActionRows(std::vector<TSheetRow>& rows, size_t head, const TSheetCont
     return relabelled;
 }
 
-TFilledSheet fillSheet(const TSheetDefinition& sheet, const void* target, const TSheetContext& context)
+TFilledSheet fillSheet(const TSheetDefinition& sheet, const TGridTarget& target,
+                       const TSheetContext& context)
 {
     TFilledSheet filled;
     const bool splashOrExit = context.page && isSplashOrExitTab(context.page->TabName);
