@@ -113,8 +113,7 @@ void TPropertyGrid::fill()
     const int current = currentRow();
     const int currentColumn = std::max(currentIndex().column(), 0);
     setUpdatesEnabled(false);
-    m_rows.clear();
-    m_definitions.clear();
+    m_sheet = {};
     m_context = {};
     if (m_target.isValid()) {
         m_context.page = m_target.page();
@@ -122,13 +121,10 @@ void TPropertyGrid::fill()
             m_context.subPageNames = m_document->pages().subPageNames;
         m_context.objectSelected = m_target.isObject();
         const TSheetDefinition* sheet = m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
-        if (sheet) {
-            TFilledSheet filled = fillSheet(*sheet, m_target, m_context);
-            m_rows = std::move(filled.rows);
-            m_definitions = std::move(filled.definitions);
-        }
+        if (sheet)
+            m_sheet = fillSheet(*sheet, m_target, m_context);
     }
-    setRowCount(static_cast<int>(m_rows.size()));
+    setRowCount(static_cast<int>(m_sheet.rows.size()));
     for (int row = 0; row < rowCount(); ++row)
         showRow(row);
     if (current >= rowCount() && rowCount() > 0)
@@ -141,7 +137,7 @@ void TPropertyGrid::showRow(int row)
 {
     // Items are made whole before they enter the table, so that each row
     // costs the view two insertions rather than a change per property.
-    const TSheetRow& sheetRow = m_rows[static_cast<size_t>(row)];
+    const TSheetRow& sheetRow = m_sheet.rows[static_cast<size_t>(row)];
     auto* key = new QTableWidgetItem(sheetRow.label);
     key->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     auto* value = new QTableWidgetItem(sheetRow.value);
@@ -157,27 +153,27 @@ void TPropertyGrid::showRow(int row)
 
 int TPropertyGrid::rowOf(const QString& label) const
 {
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row].label == label)
+    for (size_t row = 0; row < m_sheet.rows.size(); ++row)
+        if (m_sheet.rows[row].label == label)
             return static_cast<int>(row);
     return -1;
 }
 
 QString TPropertyGrid::valueAt(int row) const
 {
-    return row >= 0 && row < rowCount() ? m_rows[static_cast<size_t>(row)].value : QString();
+    return row >= 0 && row < rowCount() ? m_sheet.rows[static_cast<size_t>(row)].value : QString();
 }
 
 bool TPropertyGrid::isDisabledCell(int row) const
 {
-    return cellShowsDisabled(m_rows, row, m_context);
+    return cellShowsDisabled(m_sheet, row, m_context);
 }
 
 std::optional<TFont> TPropertyGrid::rowFont(int row) const
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return std::nullopt;
-    const TRowRule& rule = m_definitions[static_cast<size_t>(row)]->rule;
+    const TRowRule& rule = m_sheet.definitions[static_cast<size_t>(row)]->rule;
     if (!rule.current)
         return std::nullopt;
     const QVariant value = rule.current(m_target);
@@ -226,7 +222,7 @@ QVariant TPropertyGrid::currentValue(int row) const
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return {};
-    const TRowRule& rule = m_definitions[static_cast<size_t>(row)]->rule;
+    const TRowRule& rule = m_sheet.definitions[static_cast<size_t>(row)]->rule;
     return rule.current ? rule.current(m_target) : QVariant();
 }
 
@@ -234,7 +230,7 @@ void TPropertyGrid::storePicked(int row, const QVariant& value)
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return;
-    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    const TRowDefinition& definition = *m_sheet.definitions[static_cast<size_t>(row)];
     if (!definition.rule.store)
         return;
     m_applying = true;
@@ -255,7 +251,7 @@ void TPropertyGrid::cellChanged(QTableWidgetItem* changed)
     if (m_filling || changed->column() != 1)
         return;
     const int row = changed->row();
-    m_rows[static_cast<size_t>(row)].value = changed->text();
+    m_sheet.rows[static_cast<size_t>(row)].value = changed->text();
     apply(row, false);
 }
 
@@ -267,11 +263,11 @@ void TPropertyGrid::showGeometry(int editedRow)
     if (!m_target.isObject())
         return;
     for (int row = 0; row < rowCount(); ++row) {
-        const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+        const TRowDefinition& definition = *m_sheet.definitions[static_cast<size_t>(row)];
         if (row == editedRow || !showsBounds(definition))
             continue;
         const QString now = definition.rule.render(m_target);
-        if (now != m_rows[static_cast<size_t>(row)].value)
+        if (now != m_sheet.rows[static_cast<size_t>(row)].value)
             setCellQuietly(row, now);
     }
 }
@@ -280,17 +276,17 @@ void TPropertyGrid::setCellQuietly(int row, const QString& text)
 {
     const bool filling = m_filling;
     m_filling = true;
-    m_rows[static_cast<size_t>(row)].value = text;
+    m_sheet.rows[static_cast<size_t>(row)].value = text;
     item(row, 1)->setText(text);
     m_filling = filling;
 }
 
 void TPropertyGrid::apply(int row, bool full)
 {
-    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    const TRowDefinition& definition = *m_sheet.definitions[static_cast<size_t>(row)];
     if (!definition.rule.apply || !m_target.isValid() || m_applying)
         return;
-    const QString text = m_rows[static_cast<size_t>(row)].value;
+    const QString text = m_sheet.rows[static_cast<size_t>(row)].value;
     const QString oldValue = definition.rule.render(m_target);
     // A name on its way may begin like another page's: it is taken, and
     // checked, once its cell is left.
@@ -342,19 +338,19 @@ void TPropertyGrid::apply(int row, bool full)
 
 TRowEditPlace TPropertyGrid::editPlace(int row) const
 {
-    return {baseFolder(), changesContentSize(m_definitions[static_cast<size_t>(row)]->label),
+    return {baseFolder(), changesContentSize(m_sheet.definitions[static_cast<size_t>(row)]->label),
             m_edit};
 }
 
 void TPropertyGrid::reshapeActionRows(int head)
 {
     const auto first = static_cast<size_t>(head);
-    const bool hadRows = first + 3 < m_rows.size();
-    if (!m_target.isObject() || !hadRows || !actionRowShape(m_rows[first].value, false).hasRows) {
+    const bool hadRows = first + 3 < m_sheet.rows.size();
+    if (!m_target.isObject() || !hadRows || !actionRowShape(m_sheet.rows[first].value, false).hasRows) {
         refill();
         return;
     }
-    const bool relabelled = shapeActionRows(m_rows, first, m_context);
+    const bool relabelled = shapeActionRows(m_sheet.rows, first, m_context);
     for (int row = head + 1; row <= head + 3; ++row)
         showRow(row);
     if (relabelled)

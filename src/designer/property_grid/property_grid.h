@@ -31,7 +31,7 @@ public:
 
     const TGridTarget& target() const { return m_target; }
     const TSheetContext& context() const { return m_context; }
-    std::vector<TSheetRow> sheetRows() const { return m_rows; }
+    std::vector<TSheetRow> sheetRows() const { return m_sheet.rows; }
     // The row with the label, -1 when the sheet has none.
     int rowOf(const QString& label) const;
     QString valueAt(int row) const;
@@ -78,8 +78,7 @@ private:
     TDesignerDocument* m_document = nullptr;
     TGridTarget m_target;
     TSheetContext m_context;
-    std::vector<TSheetRow> m_rows;
-    std::vector<const TRowDefinition*> m_definitions;
+    TFilledSheet m_sheet;
     bool m_filling = false;
     bool m_applying = false;
     // Counts the finished edits of cells: what is typed into a cell merges
