@@ -239,7 +239,8 @@ TSheetDefinition mediaPlayerSheet(B b)
     b.name();
     const QString files = QStringLiteral("Files");
     b.row({QStringLiteral("FileName"), files, K::DialogOrTyped, L::None,
-           textRule(tableField<QString>(b.table(), files)), TRowPlace::Plain, {}});
+           pickedWith(textRule(tableField<QString>(b.table(), files)), TRowPicker::MediaFile),
+           TRowPlace::Plain, {}});
     b.truth("AutoPlay", "AutoPlay", K::ChoiceOrTyped)
         .truth("AutoRewind", "AutoRewind", K::ChoiceOrTyped);
     b.truth("Border", "Border").truth("ToolBars", "VisibleM");
@@ -251,7 +252,8 @@ TSheetDefinition slideShowSheet(B b)
     b.name();
     const QString folder = QStringLiteral("PicPath");
     b.row({QStringLiteral("Pictures Folder"), folder, K::DialogOrTyped, L::None,
-           textRule(tableField<QString>(b.table(), folder)), TRowPlace::Plain, {}});
+           pickedWith(textRule(tableField<QString>(b.table(), folder)), TRowPicker::Folder),
+           TRowPlace::Plain, {}});
     b.listedText("ImageStyle", "ImageStyle", L::SlideShowImageStyle);
     b.listedText("ShowMode", "ShowMode", L::SlideShowMode);
     b.listedText("Style", "StyleName", L::SlideShowTransition);
@@ -284,7 +286,8 @@ TSheetDefinition aviSheet(B b)
     b.name();
     const QString files = QStringLiteral("Files");
     b.row({QStringLiteral("Avi File"), files, K::DialogOrTyped, L::None,
-           fileOfTypeRule(tableField<QString>(b.table(), files), QStringLiteral(".avi")),
+           pickedWith(fileOfTypeRule(tableField<QString>(b.table(), files), QStringLiteral(".avi")),
+                      TRowPicker::ClipFile),
            TRowPlace::Plain, loadsClip});
     b.truth("AutoSize", "AutoSize").truth("Center", "Center").truth("Transparent", "Transparent");
     return b.hintBlock().geometryBlock().build();
@@ -295,7 +298,8 @@ TSheetDefinition flashSheet(B b)
     b.name();
     const QString movie = QStringLiteral("Movie");
     b.row({movie, movie, K::DialogOrTyped, L::None,
-           fileOfTypeRule(tableField<QString>(b.table(), movie), QStringLiteral(".swf")),
+           pickedWith(fileOfTypeRule(tableField<QString>(b.table(), movie), QStringLiteral(".swf")),
+                      TRowPicker::MovieFile),
            TRowPlace::Plain, {}});
     b.truth("Loop", "Loop", K::ChoiceOrTyped);
     return b.geometryBlock().build();

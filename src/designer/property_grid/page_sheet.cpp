@@ -104,6 +104,7 @@ TSheetDefinition buildPageSheet()
         {},
         [get = icon.get](const TGridTarget& t) { return QVariant::fromValue(get(t)); },
         [set = icon.set](TGridTarget& t, const QVariant& v) { set(t, v.value<TPicture>()); }};
+    iconRule.picker = TRowPicker::PageIcon;
     // Picking no icon is told as the designer's icon, which the page then shows.
     iconRule.shownAfterPick = [get = icon.get](const TGridTarget& t) {
         const TPicture picture = get(t);
@@ -140,7 +141,8 @@ TSheetDefinition buildPageSheet()
     add(rows, "FadeOutDelay(ms)", "FadeOutDelay", K::Text, integerRule(recordField(&A_CForm::FadeOutDelay)));
     add(rows, "FadeOutStep(%)", "FadeOutStep", K::Text,
         integerRule(recordField(&A_CForm::FadeOutStep), {1, 100, true}));
-    add(rows, "Cursor", "CursorFile", K::DialogOrTyped, textRule(recordField(&A_CForm::CursorFile)));
+    add(rows, "Cursor", "CursorFile", K::DialogOrTyped,
+        pickedWith(textRule(recordField(&A_CForm::CursorFile)), TRowPicker::CursorFile));
     add(rows, "Hint", "CursorHint", K::Text, textRule(recordField(&A_CForm::CursorHint)));
     addTruth(rows, "ShowHint", "CursorShowHint", recordField(&A_CForm::CursorShowHint));
     add(rows, "Left", "Left", K::ReadOnly, integerRule(windowPlace(true)));

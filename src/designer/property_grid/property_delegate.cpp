@@ -209,9 +209,9 @@ void TPropertyDelegate::paintKey(QPainter& painter, const QStyleOptionViewItem& 
         const QRect icon(cell.left() + iconLeft, cell.top() + 1, iconSize - 2,
                          std::min(iconSize, cell.height()) - 2);
         painter.setPen(Qt::darkGray);
-        painter.setBrush(index.row() == 0 ? (label == u"Page name" ? QColor(0x2e, 0x7d, 0x32)
-                                                                   : QColor(0x15, 0x65, 0xc0))
-                                          : QColor(0xf9, 0xa8, 0x25));
+        const QColor first = m_grid.target().isObject() ? QColor(0x15, 0x65, 0xc0)
+                                                        : QColor(0x2e, 0x7d, 0x32);
+        painter.setBrush(index.row() == 0 ? first : QColor(0xf9, 0xa8, 0x25));
         painter.drawRoundedRect(icon, 3, 3);
     }
     painter.setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
@@ -224,7 +224,6 @@ bool TPropertyDelegate::paintValue(QPainter& painter, const QStyleOptionViewItem
                                    const QModelIndex& index) const
 {
     const QRect cell = option.rect;
-    const QString label = labelOf(index);
     const QString text = index.data().toString();
     const int textFlags = Qt::AlignLeft | Qt::AlignVCenter;
     if (m_grid.isDisabledCell(index.row())) {
@@ -238,13 +237,14 @@ bool TPropertyDelegate::paintValue(QPainter& painter, const QStyleOptionViewItem
         painter.drawText(cell.adjusted(2, 0, 0, 0), textFlags, disabled);
         return true;
     }
-    if (label == u"Cursor" && text.trimmed().isEmpty()) {
+    const TRowPicker picker = m_grid.pickerAt(index.row());
+    if (picker == TRowPicker::CursorFile && text.trimmed().isEmpty()) {
         painter.fillRect(cell, Qt::white);
         painter.setPen(Qt::black);
         painter.drawText(cell.adjusted(2, 0, 0, 0), textFlags, QStringLiteral("[Default]"));
         return true;
     }
-    if (isColourRow(label)) {
+    if (picker == TRowPicker::Colour) {
         painter.fillRect(cell, Qt::white);
         const QRect swatch(cell.left() + 1, cell.top() + 1, swatchWidth, cell.height() - 3);
         painter.setPen(Qt::black);

@@ -159,6 +159,20 @@ int TPropertyGrid::rowOf(const QString& label) const
     return -1;
 }
 
+int TPropertyGrid::rowOfList(TPickList list) const
+{
+    for (size_t row = 0; row < m_sheet.definitions.size(); ++row)
+        if (m_sheet.definitions[row]->pickList == list)
+            return static_cast<int>(row);
+    return -1;
+}
+
+TRowPicker TPropertyGrid::pickerAt(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_sheet.rows[static_cast<size_t>(row)].picker
+                                        : TRowPicker::None;
+}
+
 QString TPropertyGrid::valueAt(int row) const
 {
     return row >= 0 && row < rowCount() ? m_sheet.rows[static_cast<size_t>(row)].value : QString();

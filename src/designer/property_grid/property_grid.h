@@ -34,6 +34,10 @@ public:
     std::vector<TSheetRow> sheetRows() const { return m_sheet.rows; }
     // The row with the label, -1 when the sheet has none.
     int rowOf(const QString& label) const;
+    // The first row that offers the list, -1 when none does.
+    int rowOfList(TPickList list) const;
+    // What the row's "..." button opens.
+    TRowPicker pickerAt(int row) const;
     QString valueAt(int row) const;
     // The row's value cell shows "Disabled" for the state it is in.
     bool isDisabledCell(int row) const;

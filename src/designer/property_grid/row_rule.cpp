@@ -47,6 +47,12 @@ std::optional<int> strictInteger(const QString& text)
     return value;
 }
 
+TRowRule pickedWith(TRowRule rule, TRowPicker picker)
+{
+    rule.picker = picker;
+    return rule;
+}
+
 TRowRule textRule(TFieldRef<QString> field)
 {
     return {field.get, [field](TGridTarget& t, const QString& text, bool) {
@@ -118,7 +124,7 @@ TRowRule truthRule(TFieldRef<bool> field)
 TRowRule colourRule(std::vector<TFieldRef<TColor>> fields)
 {
     const TFieldRef<TColor> shown = fields.front();
-    return {[get = shown.get](const TGridTarget& t) { return colourToText(get(t)); },
+    TRowRule rule{[get = shown.get](const TGridTarget& t) { return colourToText(get(t)); },
             [fields = std::move(fields)](TGridTarget& t, const QString& text, bool) {
                 const std::optional<TColor> colour = colourFromText(text);
                 const bool same = std::all_of(fields.begin(), fields.end(),
@@ -129,6 +135,7 @@ TRowRule colourRule(std::vector<TFieldRef<TColor>> fields)
                     field.set(t, *colour);
                 return TApplyOutcome{true, {}, {}};
             }};
+    return pickedWith(std::move(rule), TRowPicker::Colour);
 }
 
 TRowRule enumRule(TFieldRef<int> field, QString (*toText)(int), int (*fromText)(const QString&))
@@ -165,43 +172,38 @@ template <class V> TRowRule::Store storeInto(std::vector<TFieldRef<V>> fields)
 TRowRule fontRule(std::vector<TFieldRef<TFont>> fields)
 {
     const TFieldRef<TFont> shown = fields.front();
-    return {[get = shown.get](const TGridTarget& t) { return fontText(get(t)); },
-            {},
-            currentOf(shown),
-            storeInto(std::move(fields))};
+    return pickedWith({[get = shown.get](const TGridTarget& t) { return fontText(get(t)); }, {},
+                       currentOf(shown), storeInto(std::move(fields))},
+                      TRowPicker::Font);
 }
 
 TRowRule pictureRule(std::vector<TFieldRef<TPicture>> fields)
 {
     const TFieldRef<TPicture> shown = fields.front();
-    return {[get = shown.get](const TGridTarget& t) { return pictureText(get(t)); },
-            {},
-            currentOf(shown),
-            storeInto(std::move(fields))};
+    return pickedWith({[get = shown.get](const TGridTarget& t) { return pictureText(get(t)); },
+                       {}, currentOf(shown), storeInto(std::move(fields))},
+                      TRowPicker::Picture);
 }
 
 TRowRule textContentRule(TFieldRef<QString> field)
 {
-    return {[get = field.get](const TGridTarget& t) { return textContentText(get(t)); },
-            {},
-            currentOf(field),
-            storeInto<QString>({field})};
+    return pickedWith({[get = field.get](const TGridTarget& t) { return textContentText(get(t)); },
+                       {}, currentOf(field), storeInto<QString>({field})},
+                      TRowPicker::Text);
 }
 
 TRowRule linesContentRule(TFieldRef<QStringList> field)
 {
-    return {[get = field.get](const TGridTarget& t) { return textContentText(get(t)); },
-            {},
-            currentOf(field),
-            storeInto<QStringList>({field})};
+    return pickedWith({[get = field.get](const TGridTarget& t) { return textContentText(get(t)); },
+                       {}, currentOf(field), storeInto<QStringList>({field})},
+                      TRowPicker::Text);
 }
 
 TRowRule richTextContentRule(TFieldRef<QStringList> rtfLines)
 {
-    return {[get = rtfLines.get](const TGridTarget& t) {
-                return richTextContentText(plainTextOfLines(get(t)));
-            },
-            {},
-            currentOf(rtfLines),
-            storeInto<QStringList>({rtfLines})};
+    return pickedWith({[get = rtfLines.get](const TGridTarget& t) {
+                           return richTextContentText(plainTextOfLines(get(t)));
+                       },
+                       {}, currentOf(rtfLines), storeInto<QStringList>({rtfLines})},
+                      TRowPicker::Text);
 }

@@ -5,6 +5,7 @@
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/picture.h"
+#include "sheet_row.h"
 
 #include <QString>
 #include <QVariant>
@@ -66,7 +67,12 @@ struct TRowRule {
     // What the cell shows right after a picker wrote the value, where that
     // differs from `render`.
     Render shownAfterPick;
+    // What the row's "..." button opens, for dialog cells.
+    TRowPicker picker = TRowPicker::None;
 };
+
+// The rule with the picker that its "..." button opens.
+TRowRule pickedWith(TRowRule rule, TRowPicker picker);
 
 // How an integer row takes a number.
 struct TIntegerLimits {

@@ -117,7 +117,7 @@ TSheetBuilder& TSheetBuilder::hintBlock()
 {
     const QString cursor = QStringLiteral("CursorFile");
     add(QStringLiteral("Cursor"), cursor, TCellKind::DialogOrTyped,
-        textRule(tableField<QString>(m_table, cursor)));
+        pickedWith(textRule(tableField<QString>(m_table, cursor)), TRowPicker::CursorFile));
     text(QStringLiteral("Hint"), QStringLiteral("Hint"));
     return truth(QStringLiteral("ShowHint"), QStringLiteral("ShowHint"));
 }
