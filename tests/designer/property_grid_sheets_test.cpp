@@ -169,15 +169,15 @@ TEST(ObjectSheet, ActionRowsFollowTheStoredActionInBothSpellings)
 TEST(ActionRows, ShowDisabledWhatTheActionLeavesUnused)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"None", "FPC"},          {"Open File", ""},       {"OpenFile", ""},
-        {"Visit Website", "P"},   {"OpenUrl", "P"},        {"Browse Cd/Folder", "P"},
-        {"BrowseCd", "P"},        {"Send Email", "P"},     {"SendEmail", "P"},
-        {"Print File", "P"},      {"PrintFile", "P"},      {"Show SubPage", "PC"},
-        {"Show Message", "P"},    {"Play Sound", "PC"},    {"PlaySound", "PC"},
-        {"Stop Sound", "FPC"},    {"StopAll Sound", "FPC"}, {"Play", "PC"},
-        {"Stop", "PC"},           {"Pause", "PC"},         {"Previous", "PC"},
-        {"Next", "PC"},           {"First/Back", "PC"},    {"Last/Step", "PC"},
-        {"Full Screen", "PC"},    {"Minimize", "FPC"},     {"Exit", "FPC"},
+        {"None", "FPC"},        {"Open File", ""},        {"OpenFile", ""},
+        {"Visit Website", "P"}, {"OpenUrl", "P"},         {"Browse Cd/Folder", "P"},
+        {"BrowseCd", "P"},      {"Send Email", "P"},      {"SendEmail", "P"},
+        {"Print File", "P"},    {"PrintFile", "P"},       {"Show SubPage", "PC"},
+        {"Show Message", "P"},  {"Play Sound", "PC"},     {"PlaySound", "PC"},
+        {"Stop Sound", "FPC"},  {"StopAll Sound", "FPC"}, {"Play", "PC"},
+        {"Stop", "PC"},         {"Pause", "PC"},          {"Previous", "PC"},
+        {"Next", "PC"},         {"First/Back", "PC"},     {"Last/Step", "PC"},
+        {"Full Screen", "PC"},  {"Minimize", "FPC"},      {"Exit", "FPC"},
     };
     TGridProject project;
     QWidget& label = project.addObject(kindLabel);

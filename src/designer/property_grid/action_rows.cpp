@@ -9,8 +9,13 @@ TActionRowShape shape(const char* fileLabel, TCellKind fileKind, TCellKind close
                       TPickList filePickList = TPickList::None,
                       TRowPicker filePicker = TRowPicker::None)
 {
-    return {true,          QString::fromLatin1(fileLabel), fileKind, filePickList, filePicker,
-            parameterKind, closeKind};
+    return {.hasRows = true,
+            .fileLabel = QString::fromLatin1(fileLabel),
+            .fileKind = fileKind,
+            .filePickList = filePickList,
+            .filePicker = filePicker,
+            .parameterKind = parameterKind,
+            .closeKind = closeKind};
 }
 
 // A file picked from every file.

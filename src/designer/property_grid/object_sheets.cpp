@@ -2,8 +2,8 @@
 
 #include "objects/class_registry.h"
 #include "row_effects.h"
-#include "sheet_filling.h"
 #include "sheet_builder.h"
+#include "sheet_filling.h"
 #include "valuenames/value_names.h"
 
 #include <map>
@@ -169,10 +169,10 @@ TSheetDefinition imageButtonSheet(B b)
     TIntegerLimits margin = atLeast(0);
     margin.onLeaving = true;
     margin.showStored = true;
-    b.integer("Margin", "Margin", margin);
+    b.integer("Margin", "Margin", margin).numberKeys();
     TIntegerLimits spacing;
     spacing.onLeaving = true;
-    b.integer("Spacing", "Spacing", spacing);
+    b.integer("Spacing", "Spacing", spacing).numberKeys();
     b.listedText("ButtomType", "ButtomType", L::ButtonType).truth("Slide", "Slide");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
@@ -215,10 +215,19 @@ TSheetDefinition editSheet(B b)
     b.colour("Color", "Color").truth("AutoHight", "AutoSize");
     b.enumeration("CharCase", "CharCase", L::CharCase, charCaseToText, textToCharCase);
     b.integer("MaxLength", "MaxLength");
-    b.row({QStringLiteral("PasswordChar"), QStringLiteral("PasswordChar"), K::Text, L::None,
-           passwordCharRule(b.table()), TRowPlace::Plain, {}});
+    b.row({QStringLiteral("PasswordChar"),
+           QStringLiteral("PasswordChar"),
+           K::Text,
+           L::None,
+           passwordCharRule(b.table()),
+           TRowPlace::Plain,
+           {},
+           false,
+           TCellKeys::OneCharacter});
     b.integer("TabOrder", "TOrder", clampedTo(-1, 32767));
-    b.text("AccurateText", "AccurateText").integer("RetryTime", "RetryTime", atLeast(0));
+    b.text("AccurateText", "AccurateText")
+        .opensGroup()
+        .integer("RetryTime", "RetryTime", atLeast(0));
     b.text("ErrorCaption", "ErrorCaption").text("ErrorInformation", "ErrorInformation");
     b.text("FailedCaption", "FailedCaption").text("FailedInformation", "FailedInformation");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
@@ -229,7 +238,9 @@ TSheetDefinition checkControlSheet(B b)
     b.name().caption().font("Font", "Font").truth("WordWrap", "WordWrap");
     alignment(b, "Alignment");
     b.colour("Color", "Color").truth("Checked", "Checked");
-    b.integer("TabOrder", "TOrder", clampedTo(-1, 32767)).truth("NeedCheck", "NeedCheck");
+    b.integer("TabOrder", "TOrder", clampedTo(-1, 32767))
+        .truth("NeedCheck", "NeedCheck")
+        .opensGroup();
     b.text("ErrorCaption", "ErrorCaption").text("ErrorInformation", "ErrorInformation");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
@@ -238,9 +249,13 @@ TSheetDefinition mediaPlayerSheet(B b)
 {
     b.name();
     const QString files = QStringLiteral("Files");
-    b.row({QStringLiteral("FileName"), files, K::DialogOrTyped, L::None,
+    b.row({QStringLiteral("FileName"),
+           files,
+           K::DialogOrTyped,
+           L::None,
            pickedWith(textRule(tableField<QString>(b.table(), files)), TRowPicker::MediaFile),
-           TRowPlace::Plain, {}});
+           TRowPlace::Plain,
+           {}});
     b.truth("AutoPlay", "AutoPlay", K::ChoiceOrTyped)
         .truth("AutoRewind", "AutoRewind", K::ChoiceOrTyped);
     b.truth("Border", "Border").truth("ToolBars", "VisibleM");
@@ -251,15 +266,20 @@ TSheetDefinition slideShowSheet(B b)
 {
     b.name();
     const QString folder = QStringLiteral("PicPath");
-    b.row({QStringLiteral("Pictures Folder"), folder, K::DialogOrTyped, L::None,
+    b.row({QStringLiteral("Pictures Folder"),
+           folder,
+           K::DialogOrTyped,
+           L::None,
            pickedWith(textRule(tableField<QString>(b.table(), folder)), TRowPicker::Folder),
-           TRowPlace::Plain, {}});
+           TRowPlace::Plain,
+           {}});
     b.listedText("ImageStyle", "ImageStyle", L::SlideShowImageStyle);
     b.listedText("ShowMode", "ShowMode", L::SlideShowMode);
     b.listedText("Style", "StyleName", L::SlideShowTransition);
-    b.truth("Border", "Border").colour("BackColor", "BackColor");
-    b.integer("Step(%)", "Step", clampedTo(0, 100));
-    b.integer("Interval(ms)", "Interval", atLeast(1)).integer("Delay", "Delay", atLeast(1));
+    b.truth("Border", "Border").colour("BackColor", "BackColor").opensGroup();
+    b.integer("Step(%)", "Step", clampedTo(0, 100)).numberKeys();
+    b.integer("Interval(ms)", "Interval", atLeast(1)).numberKeys();
+    b.integer("Delay", "Delay", atLeast(1)).numberKeys();
     b.truth("ExactTiming", "ExactTiming").truth("Reverse", "Reverse").truth("Play", "Play");
     b.truth("ToolBars", "VisibleM");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock("ClickFiles").build();
@@ -297,10 +317,14 @@ TSheetDefinition flashSheet(B b)
 {
     b.name();
     const QString movie = QStringLiteral("Movie");
-    b.row({movie, movie, K::DialogOrTyped, L::None,
+    b.row({movie,
+           movie,
+           K::DialogOrTyped,
+           L::None,
            pickedWith(fileOfTypeRule(tableField<QString>(b.table(), movie), QStringLiteral(".swf")),
                       TRowPicker::MovieFile),
-           TRowPlace::Plain, {}});
+           TRowPlace::Plain,
+           {}});
     b.truth("Loop", "Loop", K::ChoiceOrTyped);
     return b.geometryBlock().build();
 }
@@ -324,8 +348,13 @@ TSheetDefinition browserSheet(B b)
     b.row({QStringLiteral("Browser Style"), style, K::Choice, L::BrowserStyle,
            textRule(tableField<QString>(b.table(), style)), TRowPlace::BrowserStyle,
            clearsBrowserContent(filesField)});
-    b.row({QStringLiteral("WebSite"), files, K::Text, L::None, textRule(filesField),
-           TRowPlace::BrowserContent, {}});
+    b.row({QStringLiteral("WebSite"),
+           files,
+           K::Text,
+           L::None,
+           textRule(filesField),
+           TRowPlace::BrowserContent,
+           {}});
     return b.geometryBlock().build();
 }
 

@@ -89,6 +89,17 @@ void startsActionAfresh(TGridTarget& target, const TRowChange&)
     page.Closeb = QStringLiteral("False");
 }
 
+// The last row added opens a group of settings.
+void opensGroup(TSheetDefinition& rows)
+{
+    rows.back().opensGroup = true;
+}
+
+void numberKeys(TSheetDefinition& rows)
+{
+    rows.back().keys = TCellKeys::Number;
+}
+
 TSheetDefinition buildPageSheet()
 {
     TSheetDefinition rows;
@@ -111,50 +122,67 @@ TSheetDefinition buildPageSheet()
         return picture.isEmpty() ? QStringLiteral("[Default]") : pictureText(picture);
     };
     add(rows, "PageIcon", "PageIcon", K::Dialog, std::move(iconRule));
-    add(rows, "FormShape", "FormShape", K::Choice, textRule(lookField(&A_CForm::FormShape)), L::FormShape);
+    add(rows, "FormShape", "FormShape", K::Choice, textRule(lookField(&A_CForm::FormShape)),
+        L::FormShape);
     add(rows, "NumPoints", "NumPoints", K::Text,
         integerRule(lookField(&A_CForm::NumPoints), onLeaving({3, 50, true, true})));
     add(rows, "BorderStyle", "BorderStyle", K::Choice, textRule(lookField(&A_CForm::BorderStyle)),
         L::PageBorderStyle);
-    add(rows, "Staytime(s)", "Staytime", K::Text, integerRule(recordField(&A_CForm::Staytime), {0, {}, true}),
-        L::None, TRowPlace::SplashOnly);
-    add(rows, "ClickContinue", "ClickContinue", K::Choice, truthRule(recordField(&A_CForm::ClickContinue)), L::Truth,
+    add(rows, "Staytime(s)", "Staytime", K::Text,
+        integerRule(recordField(&A_CForm::Staytime), {0, {}, true}), L::None,
         TRowPlace::SplashOnly);
+    add(rows, "ClickContinue", "ClickContinue", K::Choice,
+        truthRule(recordField(&A_CForm::ClickContinue)), L::Truth, TRowPlace::SplashOnly);
     add(rows, "BackColor", "BackColor", K::Dialog,
         colourRule({frameField(&TPageFrame::BackColor, &A_CForm::BackColor)}));
+    opensGroup(rows);
     add(rows, "BackImage", "BackImage", K::Dialog, pictureRule({pictureOf(&TEditForm::backImage)}));
-    add(rows, "BackImageStyle", "BackImageStyle", K::Choice, textRule(recordField(&A_CForm::BackImageStyle)),
-        L::BackImageStyle);
-    add(rows, "GradualStyle", "GradualStyle", K::Choice, textRule(recordField(&A_CForm::GradualStyle)),
-        L::PageGradualStyle);
-    add(rows, "GradualColor", "GradualColor", K::Dialog, colourRule({recordField(&A_CForm::GradualColor)}));
+    add(rows, "BackImageStyle", "BackImageStyle", K::Choice,
+        textRule(recordField(&A_CForm::BackImageStyle)), L::BackImageStyle);
+    add(rows, "GradualStyle", "GradualStyle", K::Choice,
+        textRule(recordField(&A_CForm::GradualStyle)), L::PageGradualStyle);
+    add(rows, "GradualColor", "GradualColor", K::Dialog,
+        colourRule({recordField(&A_CForm::GradualColor)}));
     addTruth(rows, "TransparentColor", "TransparentColor",
              frameField(&TPageFrame::TransparentColor, &A_CForm::TransparentColor));
     add(rows, "TransparentColorValue", "TransparentColorValue", K::Dialog,
         colourRule(
             {frameField(&TPageFrame::TransparentColorValue, &A_CForm::TransparentColorValue)}));
     addTruth(rows, "FadeIn", "FadeIn", recordField(&A_CForm::FadeIn));
-    add(rows, "FadeInDelay(ms)", "FadeInDelay", K::Text, integerRule(recordField(&A_CForm::FadeInDelay)));
+    opensGroup(rows);
+    add(rows, "FadeInDelay(ms)", "FadeInDelay", K::Text,
+        integerRule(recordField(&A_CForm::FadeInDelay)));
     add(rows, "FadeInStep(%)", "FadeInStep", K::Text,
         integerRule(recordField(&A_CForm::FadeInStep), {1, 100, true}));
     addTruth(rows, "FadeOut", "FadeOut", recordField(&A_CForm::FadeOut));
-    add(rows, "FadeOutDelay(ms)", "FadeOutDelay", K::Text, integerRule(recordField(&A_CForm::FadeOutDelay)));
+    add(rows, "FadeOutDelay(ms)", "FadeOutDelay", K::Text,
+        integerRule(recordField(&A_CForm::FadeOutDelay)));
     add(rows, "FadeOutStep(%)", "FadeOutStep", K::Text,
         integerRule(recordField(&A_CForm::FadeOutStep), {1, 100, true}));
     add(rows, "Cursor", "CursorFile", K::DialogOrTyped,
         pickedWith(textRule(recordField(&A_CForm::CursorFile)), TRowPicker::CursorFile));
+    opensGroup(rows);
     add(rows, "Hint", "CursorHint", K::Text, textRule(recordField(&A_CForm::CursorHint)));
     addTruth(rows, "ShowHint", "CursorShowHint", recordField(&A_CForm::CursorShowHint));
     add(rows, "Left", "Left", K::ReadOnly, integerRule(windowPlace(true)));
+    numberKeys(rows);
+    opensGroup(rows);
     add(rows, "Top", "Top", K::ReadOnly, integerRule(windowPlace(false)));
-    add(rows, "Height", "Height", K::Text, integerRule(frameField(&TPageFrame::Height), onLeaving({})));
-    add(rows, "Width", "Width", K::Text, integerRule(frameField(&TPageFrame::Width), onLeaving({})));
-    add(rows, "Start Action", "StartAction", K::Choice, textRule(recordField(&A_CForm::StartAction)),
-        L::Action, TRowPlace::ActionHead, startsActionAfresh);
+    numberKeys(rows);
+    add(rows, "Height", "Height", K::Text,
+        integerRule(frameField(&TPageFrame::Height), onLeaving({})));
+    numberKeys(rows);
+    add(rows, "Width", "Width", K::Text,
+        integerRule(frameField(&TPageFrame::Width), onLeaving({})));
+    numberKeys(rows);
+    add(rows, "Start Action", "StartAction", K::Choice,
+        textRule(recordField(&A_CForm::StartAction)), L::Action, TRowPlace::ActionHead,
+        startsActionAfresh);
+    opensGroup(rows);
     add(rows, "File", "Files", K::ReadOnly, textRule(recordField(&A_CForm::Files)), L::None,
         TRowPlace::ActionFile);
-    add(rows, "Parameter", "Parameter", K::ReadOnly, textRule(recordField(&A_CForm::Parameter)), L::None,
-        TRowPlace::ActionParameter);
+    add(rows, "Parameter", "Parameter", K::ReadOnly, textRule(recordField(&A_CForm::Parameter)),
+        L::None, TRowPlace::ActionParameter);
     add(rows, "Close", "Closeb", K::ReadOnly, textRule(recordField(&A_CForm::Closeb)), L::Truth,
         TRowPlace::ActionClose);
     return rows;

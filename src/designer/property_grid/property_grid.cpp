@@ -120,7 +120,8 @@ void TPropertyGrid::fill()
         if (m_document)
             m_context.subPageNames = m_document->pages().subPageNames;
         m_context.objectSelected = m_target.isObject();
-        const TSheetDefinition* sheet = m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
+        const TSheetDefinition* sheet =
+            m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
         if (sheet)
             m_sheet = fillSheet(*sheet, m_target, m_context);
     }
@@ -171,6 +172,11 @@ TRowPicker TPropertyGrid::pickerAt(int row) const
 {
     return row >= 0 && row < rowCount() ? m_sheet.rows[static_cast<size_t>(row)].picker
                                         : TRowPicker::None;
+}
+
+const TRowDefinition* TPropertyGrid::definitionAt(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_sheet.definitions[static_cast<size_t>(row)] : nullptr;
 }
 
 QString TPropertyGrid::valueAt(int row) const
@@ -360,7 +366,8 @@ void TPropertyGrid::reshapeActionRows(int head)
 {
     const auto first = static_cast<size_t>(head);
     const bool hadRows = first + 3 < m_sheet.rows.size();
-    if (!m_target.isObject() || !hadRows || !actionRowShape(m_sheet.rows[first].value, false).hasRows) {
+    if (!m_target.isObject() || !hadRows ||
+        !actionRowShape(m_sheet.rows[first].value, false).hasRows) {
         refill();
         return;
     }

@@ -38,6 +38,8 @@ public:
     int rowOfList(TPickList list) const;
     // What the row's "..." button opens.
     TRowPicker pickerAt(int row) const;
+    // The definition the row was built from; null for no row.
+    const TRowDefinition* definitionAt(int row) const;
     QString valueAt(int row) const;
     // The row's value cell shows "Disabled" for the state it is in.
     bool isDisabledCell(int row) const;

@@ -125,16 +125,17 @@ TRowRule colourRule(std::vector<TFieldRef<TColor>> fields)
 {
     const TFieldRef<TColor> shown = fields.front();
     TRowRule rule{[get = shown.get](const TGridTarget& t) { return colourToText(get(t)); },
-            [fields = std::move(fields)](TGridTarget& t, const QString& text, bool) {
-                const std::optional<TColor> colour = colourFromText(text);
-                const bool same = std::all_of(fields.begin(), fields.end(),
-                                              [&](const auto& f) { return f.get(t) == colour; });
-                if (!colour || same)
-                    return TApplyOutcome{};
-                for (const TFieldRef<TColor>& field : fields)
-                    field.set(t, *colour);
-                return TApplyOutcome{true, {}, {}};
-            }};
+                  [fields = std::move(fields)](TGridTarget& t, const QString& text, bool) {
+                      const std::optional<TColor> colour = colourFromText(text);
+                      const bool same =
+                          std::all_of(fields.begin(), fields.end(),
+                                      [&](const auto& f) { return f.get(t) == colour; });
+                      if (!colour || same)
+                          return TApplyOutcome{};
+                      for (const TFieldRef<TColor>& field : fields)
+                          field.set(t, *colour);
+                      return TApplyOutcome{true, {}, {}};
+                  }};
     return pickedWith(std::move(rule), TRowPicker::Colour);
 }
 
@@ -172,8 +173,10 @@ template <class V> TRowRule::Store storeInto(std::vector<TFieldRef<V>> fields)
 TRowRule fontRule(std::vector<TFieldRef<TFont>> fields)
 {
     const TFieldRef<TFont> shown = fields.front();
-    return pickedWith({[get = shown.get](const TGridTarget& t) { return fontText(get(t)); }, {},
-                       currentOf(shown), storeInto(std::move(fields))},
+    return pickedWith({[get = shown.get](const TGridTarget& t) { return fontText(get(t)); },
+                       {},
+                       currentOf(shown),
+                       storeInto(std::move(fields))},
                       TRowPicker::Font);
 }
 
@@ -181,21 +184,27 @@ TRowRule pictureRule(std::vector<TFieldRef<TPicture>> fields)
 {
     const TFieldRef<TPicture> shown = fields.front();
     return pickedWith({[get = shown.get](const TGridTarget& t) { return pictureText(get(t)); },
-                       {}, currentOf(shown), storeInto(std::move(fields))},
+                       {},
+                       currentOf(shown),
+                       storeInto(std::move(fields))},
                       TRowPicker::Picture);
 }
 
 TRowRule textContentRule(TFieldRef<QString> field)
 {
     return pickedWith({[get = field.get](const TGridTarget& t) { return textContentText(get(t)); },
-                       {}, currentOf(field), storeInto<QString>({field})},
+                       {},
+                       currentOf(field),
+                       storeInto<QString>({field})},
                       TRowPicker::Text);
 }
 
 TRowRule linesContentRule(TFieldRef<QStringList> field)
 {
     return pickedWith({[get = field.get](const TGridTarget& t) { return textContentText(get(t)); },
-                       {}, currentOf(field), storeInto<QStringList>({field})},
+                       {},
+                       currentOf(field),
+                       storeInto<QStringList>({field})},
                       TRowPicker::Text);
 }
 
@@ -204,6 +213,8 @@ TRowRule richTextContentRule(TFieldRef<QStringList> rtfLines)
     return pickedWith({[get = rtfLines.get](const TGridTarget& t) {
                            return richTextContentText(plainTextOfLines(get(t)));
                        },
-                       {}, currentOf(rtfLines), storeInto<QStringList>({rtfLines})},
+                       {},
+                       currentOf(rtfLines),
+                       storeInto<QStringList>({rtfLines})},
                       TRowPicker::Text);
 }

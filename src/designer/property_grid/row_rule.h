@@ -42,8 +42,7 @@ struct TRowRule {
     using Render = std::function<QString(const TGridTarget& target)>;
     // `full` is set when the author has left the cell; some rows are
     // applied only then.
-    using Apply =
-        std::function<TApplyOutcome(TGridTarget& target, const QString& text, bool full)>;
+    using Apply = std::function<TApplyOutcome(TGridTarget& target, const QString& text, bool full)>;
     // The value a picker starts from and writes, in its own type (a TFont,
     // a TPicture, a text or lines), for the rows that pickers write.
     using Current = std::function<QVariant(const TGridTarget& target)>;

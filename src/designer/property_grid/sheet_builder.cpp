@@ -26,6 +26,18 @@ TSheetBuilder& TSheetBuilder::then(TRowEffect effect)
     return *this;
 }
 
+TSheetBuilder& TSheetBuilder::opensGroup()
+{
+    m_rows.back().opensGroup = true;
+    return *this;
+}
+
+TSheetBuilder& TSheetBuilder::numberKeys()
+{
+    m_rows.back().keys = TCellKeys::Number;
+    return *this;
+}
+
 TSheetBuilder& TSheetBuilder::text(const QString& label, const QString& path)
 {
     return add(label, path, TCellKind::Text, textRule(tableField<QString>(m_table, path)));
@@ -117,7 +129,8 @@ TSheetBuilder& TSheetBuilder::hintBlock()
 {
     const QString cursor = QStringLiteral("CursorFile");
     add(QStringLiteral("Cursor"), cursor, TCellKind::DialogOrTyped,
-        pickedWith(textRule(tableField<QString>(m_table, cursor)), TRowPicker::CursorFile));
+        pickedWith(textRule(tableField<QString>(m_table, cursor)), TRowPicker::CursorFile))
+        .opensGroup();
     text(QStringLiteral("Hint"), QStringLiteral("Hint"));
     return truth(QStringLiteral("ShowHint"), QStringLiteral("ShowHint"));
 }
@@ -132,9 +145,9 @@ TSheetBuilder& TSheetBuilder::commentBlock()
     const QString pictureViewer = QStringLiteral("GraphicCommentViewer");
     add(pictureViewer, pictureViewer, TCellKind::ChoiceOrTyped,
         textRule(tableField<QString>(m_table, pictureViewer)), TPickList::PictureViewers);
-    listedText(QStringLiteral("MouseEnterSoundType"), QStringLiteral("SoundType"),
-               TPickList::Sound)
-        .then(followsEnterSound);
+    listedText(QStringLiteral("MouseEnterSoundType"), QStringLiteral("SoundType"), TPickList::Sound)
+        .then(followsEnterSound)
+        .opensGroup();
     listedText(QStringLiteral("MouseLeaveSoundType"), QStringLiteral("SoundOutType"),
                TPickList::Sound);
     listedText(QStringLiteral("MouseDownSoundType"), QStringLiteral("SoundDownType"),
@@ -153,10 +166,10 @@ TSheetBuilder& TSheetBuilder::geometryBlock(bool tellInvalid)
     size.min = 1;
     size.max = MaxExtent;
     size.showStored = true;
-    integer(QStringLiteral("Left"), QStringLiteral("Left"), place);
-    integer(QStringLiteral("Top"), QStringLiteral("Top"), place);
-    integer(QStringLiteral("Height"), QStringLiteral("Height"), size);
-    return integer(QStringLiteral("Width"), QStringLiteral("Width"), size);
+    integer(QStringLiteral("Left"), QStringLiteral("Left"), place).numberKeys().opensGroup();
+    integer(QStringLiteral("Top"), QStringLiteral("Top"), place).numberKeys();
+    integer(QStringLiteral("Height"), QStringLiteral("Height"), size).numberKeys();
+    return integer(QStringLiteral("Width"), QStringLiteral("Width"), size).numberKeys();
 }
 
 TSheetBuilder& TSheetBuilder::actionBlock(const QString& filesPath)
@@ -165,7 +178,8 @@ TSheetBuilder& TSheetBuilder::actionBlock(const QString& filesPath)
     const QString parameter = QStringLiteral("Parameter");
     const QString close = QStringLiteral("Close");
     add(QStringLiteral("Click Action"), action, TCellKind::Choice,
-        textRule(tableField<QString>(m_table, action)), TPickList::Action, TRowPlace::ActionHead);
+        textRule(tableField<QString>(m_table, action)), TPickList::Action, TRowPlace::ActionHead)
+        .opensGroup();
     add(QStringLiteral("File"), filesPath, TCellKind::ReadOnly,
         textRule(tableField<QString>(m_table, filesPath)), TPickList::None, TRowPlace::ActionFile);
     add(parameter, parameter, TCellKind::ReadOnly,
@@ -179,7 +193,7 @@ void TSheetBuilder::effectGlyphRows(const QString& prefix, const QString& path)
 {
     const QString font = path + QStringLiteral(".FontEffect.");
     const auto percent = [] { return TIntegerLimits{0, 100}; };
-    integer(prefix + u"Angle", font + u"Angle", {-360, 360});
+    integer(prefix + u"Angle", font + u"Angle", {-360, 360}).opensGroup();
     integer(prefix + u"Alpha(%)", font + u"Alpha", percent());
     integer(prefix + u"Blur(%)", font + u"Blur", percent());
     integer(prefix + u"Spray(%)", font + u"Spray", percent());
@@ -187,18 +201,18 @@ void TSheetBuilder::effectGlyphRows(const QString& prefix, const QString& path)
     truth(prefix + u"HorzMirror", font + u"HorzMirror");
     truth(prefix + u"VertMirror", font + u"VertMirror");
     truth(prefix + u"Outline", font + u"Outline");
-    truth(prefix + u"Gradual Enabled", font + u"Gradual.Enabled");
+    truth(prefix + u"Gradual Enabled", font + u"Gradual.Enabled").opensGroup();
     enumeration(prefix + u"Gradual Style", font + u"Gradual.Style", TPickList::GradualStyle,
                 gradualStyleToText, textToGradualStyle);
     colour(prefix + u"Gradual StartColor", font + u"Gradual.StartColor");
     colour(prefix + u"Gradual EndColor", font + u"Gradual.EndColor");
-    truth(prefix + u"Shadow Enabled", font + u"Shadow.Enabled");
+    truth(prefix + u"Shadow Enabled", font + u"Shadow.Enabled").opensGroup();
     integer(prefix + u"Shadow Alpha(%)", font + u"Shadow.Alpha", percent());
     integer(prefix + u"Shadow Blur(%)", font + u"Shadow.Blur", percent());
     integer(prefix + u"Shadow OffsetX", font + u"Shadow.OffsetX", {-20, 20});
     integer(prefix + u"Shadow OffsetY", font + u"Shadow.OffsetY", {-20, 20});
     colour(prefix + u"Shadow Color", font + u"Shadow.Color");
-    truth(prefix + u"Texture Enabled", font + u"Texture.Enabled");
+    truth(prefix + u"Texture Enabled", font + u"Texture.Enabled").opensGroup();
     enumeration(prefix + u"Texture Mode", font + u"Texture.Mode", TPickList::TextureMode,
                 textureModeToText, textToTextureMode);
     picture(prefix + u"Texture Picture", font + u"Texture.Picture");
@@ -206,7 +220,7 @@ void TSheetBuilder::effectGlyphRows(const QString& prefix, const QString& path)
 
 TSheetBuilder& TSheetBuilder::effectBlock(const QString& path, bool withTransparent)
 {
-    colour(QStringLiteral("BackColor"), path + u".BackColor");
+    colour(QStringLiteral("BackColor"), path + u".BackColor").opensGroup();
     picture(QStringLiteral("BackGround"), path + u".BackGround");
     enumeration(QStringLiteral("BackGroundMode"), path + u".BackGroundMode",
                 TPickList::BackgroundMode, backgroundModeToText, textToBackgroundMode);
@@ -224,7 +238,7 @@ TSheetBuilder& TSheetBuilder::effectBlock(const QString& path, bool withTranspar
 
 TSheetBuilder& TSheetBuilder::hotBlock()
 {
-    colour(QStringLiteral("Hot_BackColor"), QStringLiteral("HotLink.BackColor"));
+    colour(QStringLiteral("Hot_BackColor"), QStringLiteral("HotLink.BackColor")).opensGroup();
     colour(QStringLiteral("Hot_FontColor"), QStringLiteral("HotLink.Color"));
     picture(QStringLiteral("Hot_BackGround"), QStringLiteral("HotLink.BackGround"));
     enumeration(QStringLiteral("Hot_BackGroundMode"), QStringLiteral("HotLink.BackGroundMode"),

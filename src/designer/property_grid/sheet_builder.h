@@ -36,6 +36,10 @@ public:
     TSheetBuilder& row(TRowDefinition definition);
     // The last row added brings `effect` along when it stores a value.
     TSheetBuilder& then(TRowEffect effect);
+    // The last row added opens a group of settings.
+    TSheetBuilder& opensGroup();
+    // The last row added takes only the keys of a number as it is typed.
+    TSheetBuilder& numberKeys();
 
     // "Name": the object's CommentName; the page's lists follow a rename.
     TSheetBuilder& name();

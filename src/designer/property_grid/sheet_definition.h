@@ -34,8 +34,8 @@ using TRowEffect = std::function<void(TGridTarget& target, const TRowChange& cha
 
 // One row of a sheet: its label, the field it shows (a dotted path of the
 // kind's property table, or the page block's key), how it is changed, the
-// rule that renders and applies its value against the sheet's target, and
-// what a stored change brings with it.
+// rule that renders and applies its value against the sheet's target, what
+// a stored change brings with it, and how the grid draws and types it.
 struct TRowDefinition {
     QString label;
     QString field;
@@ -44,6 +44,9 @@ struct TRowDefinition {
     TRowRule rule;
     TRowPlace place = TRowPlace::Plain;
     TRowEffect effect;
+    // The first row of a group of settings, marked in the key column.
+    bool opensGroup = false;
+    TCellKeys keys = TCellKeys::Any;
 };
 
 using TSheetDefinition = std::vector<TRowDefinition>;

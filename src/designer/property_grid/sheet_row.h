@@ -13,6 +13,13 @@ enum class TCellKind {
     ReadOnly,      // shown only
 };
 
+// The keys a row's in-place editor lets through.
+enum class TCellKeys {
+    Any,
+    Number,       // digits, "-", "." and backspace
+    OneCharacter, // a longer text is cut to its first character
+};
+
 // What a dialog cell's "..." button opens.
 enum class TRowPicker {
     None,
