@@ -215,15 +215,7 @@ TSheetDefinition editSheet(B b)
     b.colour("Color", "Color").truth("AutoHight", "AutoSize");
     b.enumeration("CharCase", "CharCase", L::CharCase, charCaseToText, textToCharCase);
     b.integer("MaxLength", "MaxLength");
-    b.row({QStringLiteral("PasswordChar"),
-           QStringLiteral("PasswordChar"),
-           K::Text,
-           L::None,
-           passwordCharRule(b.table()),
-           TRowPlace::Plain,
-           {},
-           false,
-           TCellKeys::OneCharacter});
+    b.row("PasswordChar", "PasswordChar", K::Text, passwordCharRule(b.table())).oneCharacter();
     b.integer("TabOrder", "TOrder", clampedTo(-1, 32767));
     b.text("AccurateText", "AccurateText")
         .opensGroup()
@@ -248,14 +240,7 @@ TSheetDefinition checkControlSheet(B b)
 TSheetDefinition mediaPlayerSheet(B b)
 {
     b.name();
-    const QString files = QStringLiteral("Files");
-    b.row({QStringLiteral("FileName"),
-           files,
-           K::DialogOrTyped,
-           L::None,
-           pickedWith(textRule(tableField<QString>(b.table(), files)), TRowPicker::MediaFile),
-           TRowPlace::Plain,
-           {}});
+    b.picked("FileName", "Files", TRowPicker::MediaFile);
     b.truth("AutoPlay", "AutoPlay", K::ChoiceOrTyped)
         .truth("AutoRewind", "AutoRewind", K::ChoiceOrTyped);
     b.truth("Border", "Border").truth("ToolBars", "VisibleM");
@@ -265,14 +250,7 @@ TSheetDefinition mediaPlayerSheet(B b)
 TSheetDefinition slideShowSheet(B b)
 {
     b.name();
-    const QString folder = QStringLiteral("PicPath");
-    b.row({QStringLiteral("Pictures Folder"),
-           folder,
-           K::DialogOrTyped,
-           L::None,
-           pickedWith(textRule(tableField<QString>(b.table(), folder)), TRowPicker::Folder),
-           TRowPlace::Plain,
-           {}});
+    b.picked("Pictures Folder", "PicPath", TRowPicker::Folder);
     b.listedText("ImageStyle", "ImageStyle", L::SlideShowImageStyle);
     b.listedText("ShowMode", "ShowMode", L::SlideShowMode);
     b.listedText("Style", "StyleName", L::SlideShowTransition);
@@ -304,11 +282,7 @@ TSheetDefinition bevelSheet(B b)
 TSheetDefinition aviSheet(B b)
 {
     b.name();
-    const QString files = QStringLiteral("Files");
-    b.row({QStringLiteral("Avi File"), files, K::DialogOrTyped, L::None,
-           pickedWith(fileOfTypeRule(tableField<QString>(b.table(), files), QStringLiteral(".avi")),
-                      TRowPicker::ClipFile),
-           TRowPlace::Plain, loadsClip});
+    b.fileOfType("Avi File", "Files", ".avi", TRowPicker::ClipFile).then(loadsClip);
     b.truth("AutoSize", "AutoSize").truth("Center", "Center").truth("Transparent", "Transparent");
     return b.hintBlock().geometryBlock().build();
 }
@@ -316,15 +290,7 @@ TSheetDefinition aviSheet(B b)
 TSheetDefinition flashSheet(B b)
 {
     b.name();
-    const QString movie = QStringLiteral("Movie");
-    b.row({movie,
-           movie,
-           K::DialogOrTyped,
-           L::None,
-           pickedWith(fileOfTypeRule(tableField<QString>(b.table(), movie), QStringLiteral(".swf")),
-                      TRowPicker::MovieFile),
-           TRowPlace::Plain,
-           {}});
+    b.fileOfType("Movie", "Movie", ".swf", TRowPicker::MovieFile);
     b.truth("Loop", "Loop", K::ChoiceOrTyped);
     return b.geometryBlock().build();
 }
@@ -341,20 +307,10 @@ TRowEffect clearsBrowserContent(const TFieldRef<QString>& files)
 
 TSheetDefinition browserSheet(B b)
 {
-    const QString style = QStringLiteral("Style");
-    const QString files = QStringLiteral("Files");
-    const TFieldRef<QString> filesField = tableField<QString>(b.table(), files);
-    b.name();
-    b.row({QStringLiteral("Browser Style"), style, K::Choice, L::BrowserStyle,
-           textRule(tableField<QString>(b.table(), style)), TRowPlace::BrowserStyle,
-           clearsBrowserContent(filesField)});
-    b.row({QStringLiteral("WebSite"),
-           files,
-           K::Text,
-           L::None,
-           textRule(filesField),
-           TRowPlace::BrowserContent,
-           {}});
+    b.name().listedText("Browser Style", "Style", L::BrowserStyle);
+    b.placed(TRowPlace::BrowserStyle)
+        .then(clearsBrowserContent(tableField<QString>(b.table(), QStringLiteral("Files"))));
+    b.text("WebSite", "Files").placed(TRowPlace::BrowserContent);
     return b.geometryBlock().build();
 }
 

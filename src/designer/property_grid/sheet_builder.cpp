@@ -14,10 +14,10 @@ TSheetBuilder& TSheetBuilder::add(const QString& label, const QString& path, TCe
     return *this;
 }
 
-TSheetBuilder& TSheetBuilder::row(TRowDefinition definition)
+TSheetBuilder& TSheetBuilder::row(const QString& label, const QString& path, TCellKind kind,
+                                  TRowRule rule)
 {
-    m_rows.push_back(std::move(definition));
-    return *this;
+    return add(label, path, kind, std::move(rule));
 }
 
 TSheetBuilder& TSheetBuilder::then(TRowEffect effect)
@@ -35,6 +35,18 @@ TSheetBuilder& TSheetBuilder::opensGroup()
 TSheetBuilder& TSheetBuilder::numberKeys()
 {
     m_rows.back().keys = TCellKeys::Number;
+    return *this;
+}
+
+TSheetBuilder& TSheetBuilder::oneCharacter()
+{
+    m_rows.back().keys = TCellKeys::OneCharacter;
+    return *this;
+}
+
+TSheetBuilder& TSheetBuilder::placed(TRowPlace place)
+{
+    m_rows.back().place = place;
     return *this;
 }
 
@@ -110,6 +122,19 @@ TSheetBuilder& TSheetBuilder::richTextContent(const QString& label, const QStrin
                richTextContentRule(tableField<QStringList>(m_table, path)));
 }
 
+TSheetBuilder& TSheetBuilder::picked(const QString& label, const QString& path, TRowPicker picker)
+{
+    return add(label, path, TCellKind::DialogOrTyped,
+               pickedWith(textRule(tableField<QString>(m_table, path)), picker));
+}
+
+TSheetBuilder& TSheetBuilder::fileOfType(const QString& label, const QString& path,
+                                         const QString& extension, TRowPicker picker)
+{
+    return add(label, path, TCellKind::DialogOrTyped,
+               pickedWith(fileOfTypeRule(tableField<QString>(m_table, path), extension), picker));
+}
+
 TSheetBuilder& TSheetBuilder::name()
 {
     return text(QStringLiteral("Name"), QStringLiteral("CommentName")).then(renamesInPageLists);
@@ -127,9 +152,7 @@ TSheetBuilder& TSheetBuilder::textLines(const QString& path)
 
 TSheetBuilder& TSheetBuilder::hintBlock()
 {
-    const QString cursor = QStringLiteral("CursorFile");
-    add(QStringLiteral("Cursor"), cursor, TCellKind::DialogOrTyped,
-        pickedWith(textRule(tableField<QString>(m_table, cursor)), TRowPicker::CursorFile))
+    picked(QStringLiteral("Cursor"), QStringLiteral("CursorFile"), TRowPicker::CursorFile)
         .opensGroup();
     text(QStringLiteral("Hint"), QStringLiteral("Hint"));
     return truth(QStringLiteral("ShowHint"), QStringLiteral("ShowHint"));

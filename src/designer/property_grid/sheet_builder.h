@@ -33,13 +33,24 @@ public:
     TSheetBuilder& textContent(const QString& label, const QString& path);
     TSheetBuilder& linesContent(const QString& label, const QString& path);
     TSheetBuilder& richTextContent(const QString& label, const QString& path);
-    TSheetBuilder& row(TRowDefinition definition);
+    // A text typed, or picked with what `picker` opens.
+    TSheetBuilder& picked(const QString& label, const QString& path, TRowPicker picker);
+    // A file of one type (see fileOfTypeRule), typed or picked.
+    TSheetBuilder& fileOfType(const QString& label, const QString& path, const QString& extension,
+                              TRowPicker picker);
+    // A row of its own rule.
+    TSheetBuilder& row(const QString& label, const QString& path, TCellKind kind, TRowRule rule);
     // The last row added brings `effect` along when it stores a value.
     TSheetBuilder& then(TRowEffect effect);
     // The last row added opens a group of settings.
     TSheetBuilder& opensGroup();
     // The last row added takes only the keys of a number as it is typed.
     TSheetBuilder& numberKeys();
+    // The last row added keeps one character as it is typed.
+    TSheetBuilder& oneCharacter();
+    // The last row added stands at that place among the rows that shape
+    // others.
+    TSheetBuilder& placed(TRowPlace place);
 
     // "Name": the object's CommentName; the page's lists follow a rename.
     TSheetBuilder& name();
