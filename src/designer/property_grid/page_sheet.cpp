@@ -95,6 +95,7 @@ void opensGroup(TSheetDefinition& rows)
     rows.back().opensGroup = true;
 }
 
+// The last row added takes only the keys of a number as it is typed.
 void numberKeys(TSheetDefinition& rows)
 {
     rows.back().keys = TCellKeys::Number;
