@@ -358,8 +358,11 @@ void TPropertyGrid::apply(int row, bool full)
 
 TRowEditPlace TPropertyGrid::editPlace(int row) const
 {
-    return {baseFolder(), changesContentSize(m_sheet.definitions[static_cast<size_t>(row)]->label),
-            m_edit};
+    // Only an object that sizes itself takes its content's size.
+    const bool sizesItself = m_target.isObject() && m_target.object() &&
+                             selfSizingOf(*m_target.object()) != TSelfSizing::None;
+    const QString& label = m_sheet.definitions[static_cast<size_t>(row)]->label;
+    return {baseFolder(), changesContentSize(label) && sizesItself, m_edit};
 }
 
 void TPropertyGrid::reshapeActionRows(int head)
