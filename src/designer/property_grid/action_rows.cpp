@@ -18,7 +18,8 @@ TActionRowShape shape(const char* fileLabel, TCellKind fileKind, TCellKind close
             .closeKind = closeKind};
 }
 
-// A file picked from every file.
+// The file row of an action that opens, prints or plays a file: any file
+// may be picked.
 TActionRowShape fileShape(TCellKind closeKind, TCellKind parameterKind = TCellKind::ReadOnly)
 {
     return shape("File", TCellKind::DialogOrTyped, closeKind, parameterKind, TPickList::None,

@@ -38,7 +38,7 @@ public:
     // A file of one type (see fileOfTypeRule), typed or picked.
     TSheetBuilder& fileOfType(const QString& label, const QString& path, const QString& extension,
                               TRowPicker picker);
-    // A row of its own rule.
+    // A row with a rule of its own.
     TSheetBuilder& row(const QString& label, const QString& path, TCellKind kind, TRowRule rule);
     // The last row added brings `effect` along when it stores a value.
     TSheetBuilder& then(TRowEffect effect);
