@@ -5,18 +5,23 @@
 # of the given suite that has a desktop's client libraries but no Qt and no
 # xcb-util (make_desktop_chroot.sh), on an Xvfb display outside it.
 #
-#   run_disc_in_chroot.sh BUILD_DIR OUTPUT_DIR SUITE menu|notice
+#   run_disc_in_chroot.sh BUILD_DIR OUTPUT_DIR SUITE menu|older-libc|notice
 #
 # menu: the main page appears, every Qt and xcb-util library the player maps
-# comes from the disc, "Show SubPage" opens the sub page, and the visitor is
-# told nothing. notice: the system cannot run the player, so the start
-# script shows the visitor its notice (through a recording zenity) and opens
-# the disc's folder (through a recording xdg-open). Needs root (debootstrap,
-# chroot, mounts); skipped (77) without it.
+# comes from the disc, the C library is the system's own, "Show SubPage"
+# opens the sub page, and the visitor is told nothing. older-libc: the same,
+# on a system whose C library is older than the player needs: the C library
+# comes from the disc too, its loader runs from a copy in $XDG_RUNTIME_DIR,
+# and the copy is gone when the menu ends. notice: such a system where
+# $XDG_RUNTIME_DIR, /dev/shm and /tmp are mounted noexec, so the carried
+# loader can run nowhere: the start script shows the visitor its notice
+# (through a recording zenity) and opens the disc's folder (through a
+# recording xdg-open). Needs root (debootstrap, chroot, mounts); skipped (77)
+# without it.
 set -euo pipefail
 
-if [ $# -ne 4 ] || { [ "$4" != menu ] && [ "$4" != notice ]; }; then
-  echo "usage: $0 BUILD_DIR OUTPUT_DIR SUITE menu|notice" >&2
+if [ $# -ne 4 ] || { [ "$4" != menu ] && [ "$4" != older-libc ] && [ "$4" != notice ]; }; then
+  echo "usage: $0 BUILD_DIR OUTPUT_DIR SUITE menu|older-libc|notice" >&2
   exit 2
 fi
 build_dir=$(realpath "$1")
@@ -81,8 +86,17 @@ find "$disc" -type f -exec chmod a-x {} +
 medium="/media/visitor/Our Disc"
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
-mount -t tmpfs tmpfs "$root/tmp"
 mount -t tmpfs tmpfs "$root/media"
+# The places for temporary files a session has; where no program may run
+# from any of them, the carried loader cannot run.
+session_runtime=/run/user/1000
+mkdir -p "$root$session_runtime"
+temporary_options=
+[ "$expected" = notice ] && temporary_options=-onoexec
+mount -t tmpfs $temporary_options tmpfs "$root/tmp"
+mount -t tmpfs $temporary_options tmpfs "$root/dev/shm"
+# Owned by the session's user alone, as Qt expects.
+mount -t tmpfs -o mode=0700 $temporary_options tmpfs "$root$session_runtime"
 mkdir -p "$root$medium"
 mount --bind -o ro "$disc" "$root$medium"
 # Message and file-manager programs that record how they were called.
@@ -101,7 +115,8 @@ DISPLAY=:$(cat "$output_dir/display")
 export DISPLAY
 
 # As a desktop runs it: through /bin/sh, with a plain session's environment.
-setsid env -i DISPLAY="$DISPLAY" HOME=/tmp PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+setsid env -i DISPLAY="$DISPLAY" HOME=/tmp XDG_RUNTIME_DIR="$session_runtime" \
+  PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
   /usr/sbin/chroot "$root" /bin/sh "$medium/autorun.sh" >"$output_dir/player.log" 2>&1 &
 player_group=$!
 echo "$suite: glibc $(chroot "$root" /usr/bin/ldd --version 2>&1 | awk 'NR == 1 {print $NF}')"
@@ -122,7 +137,9 @@ if [ "$expected" = notice ]; then
   player_group=
   grep -q "version .GLIBC_" "$output_dir/player.log" ||
     fail "the start script did not say which C library the player needs"
-  pass "the start script said: $(head -c 200 "$output_dir/player.log")"
+  grep -q "no folder lets the carried C library's loader run" "$output_dir/player.log" ||
+    fail "the start script did not say that the carried loader could not run"
+  pass "the start script said: $(tail -n 1 "$output_dir/player.log")"
   exit 0
 fi
 
@@ -146,6 +163,22 @@ foreign=$(grep -vF "$root$medium/AutoRunLib/" <<<"$carried" || true)
 [ -z "$foreign" ] || fail "libraries from outside the disc: $foreign"
 echo "$carried" >"$output_dir/carried-libraries.txt"
 pass "every Qt and xcb-util library comes from the disc: $(wc -l <<<"$carried") libraries"
+c_library=$(sed -E 's/^([^ ]+ +){5}//' "/proc/$player_pid/maps" | grep -E '/libc\.so\.6$' | sort -u)
+started_loader=$(readlink "/proc/$player_pid/exe")
+if [ "$expected" = older-libc ]; then
+  [ "$c_library" = "$root$medium/AutoRunLib/older-systems/libc.so.6" ] ||
+    fail "the player maps the C library $c_library, not the disc's"
+  case $started_loader in
+    "$root$session_runtime"/quillmere-autorun.*/ld-linux-x86-64.so.2) ;;
+    *) fail "the player runs through $started_loader, not a copy of the disc's loader" ;;
+  esac
+  pass "the C library comes from the disc, its loader from $started_loader"
+else
+  case $c_library in
+    "$root$medium"/*) fail "the player maps the disc's C library on a system whose own suffices" ;;
+  esac
+  pass "the C library is the system's own: $c_library"
+fi
 
 # The "Product Tour" button shows the sub page of that name.
 xdotool mousemove --window "$main" 120 138 click 1
@@ -162,4 +195,6 @@ wait "$player_group" || status=$?
 player_group=
 [ "$status" -eq 143 ] || fail "the start script ended with $status after the player was ended"
 ! recorded zenity || fail "ending the menu showed the visitor the notice"
+! compgen -G "$root$session_runtime/quillmere-autorun.*" >/dev/null ||
+  fail "the copy of the loader was left in $session_runtime"
 pass "the visitor was told nothing"
