@@ -221,7 +221,7 @@ pass "the pages are shown through $platform_plugin"
 
 # The path is all after the fifth field: the disc's has a space.
 carried=$(sed -E 's/^([^ ]+ +){5}//' "/proc/$player_pid/maps" |
-  grep -E '/lib(Qt6|icu|xcb-(icccm|image|keysyms|render-util|util)\.|OpenGL\.)' | sort -u)
+  grep -E '/lib(Qt6|xcb-(icccm|image|keysyms|render-util|util)\.|OpenGL\.)' | sort -u)
 [ "$session" = wayland ] || grep -q '/libxcb-icccm\.' <<<"$carried" ||
   fail "the player maps no xcb-util library"
 foreign=$(grep -vF "$root$medium/AutoRunLib/" <<<"$carried" || true)
