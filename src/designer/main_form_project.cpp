@@ -154,7 +154,7 @@ void TMainForm::setDocument(std::unique_ptr<TDesignerDocument> document)
 void TMainForm::showBaseFolder()
 {
     const QString folder = QDir::toNativeSeparators(document().baseFolder());
-    m_statusPanels[1]->setText(folder);
+    m_folderPanel->setText(folder);
     setWindowTitle(QStringLiteral("Quillmere - %1[*]").arg(folder));
     setWindowModified(document().isModified());
 }

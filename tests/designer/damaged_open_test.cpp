@@ -46,8 +46,8 @@ struct Shown {
         , modified(form.document().isModified())
         , baseFolder(form.document().baseFolder())
         , tabs(form.pageTabs().count())
-        , heading(form.statusPanel(0).text())
-        , folderPanel(form.statusPanel(1).text())
+        , heading(form.statusPanel(TStatusPanel::Heading).text())
+        , folderPanel(form.statusPanel(TStatusPanel::BaseFolder).text())
     {
     }
     bool operator==(const Shown&) const = default;
@@ -127,7 +127,7 @@ TEST_P(DamagedStart, TellsAndNeverSavesOverIt)
     ASSERT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_messages.shown[0].text.toStdString(), damagedCase.message.toStdString());
     EXPECT_EQ(form->document().pages().count(), 1);
-    EXPECT_EQ(form->statusPanel(1).text(), damagedFolder());
+    EXPECT_EQ(form->statusPanel(TStatusPanel::BaseFolder).text(), damagedFolder());
 
     form->document().markModified();
     EXPECT_FALSE(form->save());

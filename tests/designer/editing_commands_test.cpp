@@ -40,15 +40,9 @@ class EditingCommands : public TShippedSurfaceTest {
 protected:
     TEditingCommands& commands() const { return m_form->editingCommands(); }
     QUndoStack& stack() const { return m_form->document().undoStack(); }
-    QAction* alignItem(TAlignCommand command) const
-    {
-        return actions().alignMenu->actions().at(int(command));
-    }
-    QAction* sizeItem(TSizeCommand command) const
-    {
-        return actions().sizeMenu->actions().at(int(command));
-    }
-    QAction* nudgeItem(TNudge nudge) const { return actions().nudges.at(int(nudge)); }
+    QAction* alignItem(TAlignCommand command) const { return itemFor(actions().aligns, command); }
+    QAction* sizeItem(TSizeCommand command) const { return itemFor(actions().sizes, command); }
+    QAction* nudgeItem(TNudge nudge) const { return itemFor(actions().nudges, nudge); }
 
     QWidget* create(int kind, QPoint at)
     {
@@ -153,13 +147,12 @@ TEST_F(EditingCommands, OneObjectOffersAlignToGridAndSizeToValueOnly)
 {
     QWidget* a = create(kindButton, {300, 100});
     select({a});
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(actions().alignMenu->actions()[i]->isEnabled(), i == 0) << i;
-    const QList<QAction*> sizes = actions().sizeMenu->actions();
-    EXPECT_FALSE(sizes[int(TSizeCommand::WidthToSmallest)]->isEnabled());
-    EXPECT_FALSE(sizes[int(TSizeCommand::HeightToLargest)]->isEnabled());
-    EXPECT_TRUE(sizes[int(TSizeCommand::WidthToValue)]->isEnabled());
-    EXPECT_TRUE(sizes[int(TSizeCommand::HeightToValue)]->isEnabled());
+    for (const auto& [command, action] : actions().aligns)
+        EXPECT_EQ(action->isEnabled(), command == TAlignCommand::ToGrid) << int(command);
+    EXPECT_FALSE(sizeItem(TSizeCommand::WidthToSmallest)->isEnabled());
+    EXPECT_FALSE(sizeItem(TSizeCommand::HeightToLargest)->isEnabled());
+    EXPECT_TRUE(sizeItem(TSizeCommand::WidthToValue)->isEnabled());
+    EXPECT_TRUE(sizeItem(TSizeCommand::HeightToValue)->isEnabled());
     EXPECT_TRUE(actions().bringToFront->isEnabled());
     EXPECT_FALSE(actions().startAction->isEnabled());
     EXPECT_TRUE(actions().clickAction->isEnabled());
@@ -401,8 +394,8 @@ TEST_F(EditingCommands, UndoingEverySaveableEditSavesTheProjectAsBeforeAndRedoAs
     select({label, image, button});
     actions().lock->trigger();
     actions().lock->trigger();
-    for (int i = 0; i < 7; ++i)
-        actions().alignMenu->actions()[i]->trigger();
+    for (const TCommandItem<TAlignCommand>& item : actions().aligns)
+        item.action->trigger();
     for (TSizeCommand command : {TSizeCommand::WidthToSmallest, TSizeCommand::WidthToLargest,
                                  TSizeCommand::HeightToSmallest, TSizeCommand::HeightToLargest}) {
         sizeItem(command)->trigger();
@@ -414,8 +407,8 @@ TEST_F(EditingCommands, UndoingEverySaveableEditSavesTheProjectAsBeforeAndRedoAs
         });
     sizeItem(TSizeCommand::WidthToValue)->trigger();
     sizeItem(TSizeCommand::HeightToValue)->trigger();
-    for (QAction* nudge : actions().nudges)
-        nudge->trigger();
+    for (const TCommandItem<TNudge>& nudge : actions().nudges)
+        nudge.action->trigger();
     select({button});
     actions().sendToBack->trigger();
     select({media});
