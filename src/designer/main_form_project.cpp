@@ -262,8 +262,7 @@ bool TMainForm::save()
 {
     const QString refusal = m_unreadProjects.refusal(document().baseFolder());
     if (!refusal.isEmpty()) {
-        messageService().show(refusal, QStringLiteral("Information"), TMessageIcon::Warning,
-                              TMessageButtons::Ok);
+        showWarning(refusal);
         return false;
     }
     return saveProject(document(),

@@ -13,16 +13,6 @@
 
 #include <QDir>
 
-namespace {
-
-void tell(const QString& text)
-{
-    messageService().show(text, QStringLiteral("Information"), TMessageIcon::Warning,
-                          TMessageButtons::Ok);
-}
-
-} // namespace
-
 std::vector<TPageToWrite> pagesToWrite(TDesignerDocument& document)
 {
     std::vector<TPageToWrite> pages;
@@ -57,7 +47,7 @@ bool saveProject(TDesignerDocument& document, const TSaveTarget& target)
     try {
         writeProject(baseFolder, document.hintSettings(), pagesToWrite(document));
     } catch (const TProjectError& error) {
-        tell(QStringLiteral("The project could not be saved to %1:\n%2")
+        showWarning(QStringLiteral("The project could not be saved to %1:\n%2")
                  .arg(QDir::toNativeSeparators(projectFileIn(baseFolder)), error.message()));
         return false;
     }
@@ -71,6 +61,6 @@ bool saveProject(TDesignerDocument& document, const TSaveTarget& target)
     failures += writeAutorunInf(baseFolder);
     failures += writePlayerFiles(baseFolder, target.executablePath);
     if (!failures.isEmpty())
-        tell(QStringLiteral("The project was saved, but:\n") + failures.join(QLatin1Char('\n')));
+        showWarning(QStringLiteral("The project was saved, but:\n") + failures.join(QLatin1Char('\n')));
     return true;
 }

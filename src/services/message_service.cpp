@@ -76,3 +76,9 @@ void showInformation(const QString& text)
     messageService().show(text, QStringLiteral("Information"), TMessageIcon::Information,
                           TMessageButtons::Ok);
 }
+
+void showWarning(const QString& text)
+{
+    messageService().show(text, QStringLiteral("Warning"), TMessageIcon::Warning,
+                          TMessageButtons::Ok);
+}

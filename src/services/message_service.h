@@ -24,3 +24,6 @@ void setMessageService(TMessageService* service);
 
 // The usual notice: caption "Information", information icon, "OK".
 void showInformation(const QString& text);
+// That something the author asked for did not happen (a save that failed
+// or was refused): caption "Warning", warning icon, "OK".
+void showWarning(const QString& text);

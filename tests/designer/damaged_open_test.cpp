@@ -134,6 +134,7 @@ TEST_P(DamagedStart, TellsAndNeverSavesOverIt)
     ASSERT_EQ(m_messages.shown.size(), 2u);
     EXPECT_TRUE(m_messages.shown[1].text.contains(damagedCase.message))
         << m_messages.shown[1].text.toStdString();
+    EXPECT_EQ(m_messages.shown[1].caption, "Warning");
     EXPECT_EQ(m_messages.shown[1].icon, TMessageIcon::Warning);
     EXPECT_TRUE(form->document().isModified());
     EXPECT_EQ(filesUnder(damagedFolder()), damagedFiles);

@@ -124,6 +124,8 @@ TEST_F(DesignerSave, AProjectThatCannotBeWrittenStaysModifiedAndSaysWhy)
         "The project could not be saved to " +
         m_folder.filePath("plain/Disc/AutoRunSrc/AutoRunSrc.bin")))
         << m_messages.shown[0].text.toStdString();
+    EXPECT_EQ(m_messages.shown[0].caption, "Warning");
+    EXPECT_EQ(m_messages.shown[0].icon, TMessageIcon::Warning);
     EXPECT_FALSE(QFileInfo::exists(m_folder.settingsFile()));
 
     // Nor does a test run start.
