@@ -6,6 +6,9 @@
 #include "designer/design_pages.h"
 #include "designer/edit_form.h"
 #include "designer/grab_controller.h"
+#include "designer/grid_size_dialog.h"
+
+#include <QSpinBox>
 
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
@@ -27,6 +30,18 @@ protected:
             writeFile(m_folder.settingsFile(),
                       "[Start]\r\nDefaultPath=" + m_base.toUtf8() + "\r\n");
         m_form = startDesigner(m_folder);
+    }
+
+    // Option > Grid Size, answered with the two steps.
+    void chooseGridSize(int gridX, int gridY)
+    {
+        m_dialogs.answers.push_back([gridX, gridY](QDialog& dialog) {
+            auto& grid = dynamic_cast<TGridForm&>(dialog);
+            grid.gridXBox().setValue(gridX);
+            grid.gridYBox().setValue(gridY);
+            return int(QDialog::Accepted);
+        });
+        m_form->actions().gridSize->trigger();
     }
 
     TDesignerFolder m_folder;
