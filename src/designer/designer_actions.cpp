@@ -22,9 +22,9 @@ QAction* checkItem(QMenu& menu, const QString& caption, bool checked = true)
     return action;
 }
 
-template <typename Command>
+template <typename Command, std::size_t count>
 TCommandItems<Command> commandItems(QMenu& menu,
-                                    std::initializer_list<std::pair<Command, const char*>> items)
+                                    const std::pair<Command, const char*> (&items)[count])
 {
     TCommandItems<Command> made;
     for (const auto& [command, caption] : items)
@@ -65,25 +65,23 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     a.clickAction = item(*edit, QStringLiteral("&Click Action"));
     edit->addSeparator();
     a.alignMenu = edit->addMenu(QStringLiteral("Align"));
-    a.aligns = commandItems<TAlignCommand>(*a.alignMenu, {
-                                                             {TAlignCommand::ToGrid, "Align to Grid"},
-                                                             {TAlignCommand::Left, "Align Left"},
-                                                             {TAlignCommand::Center, "Align Center"},
-                                                             {TAlignCommand::Right, "Align Right"},
-                                                             {TAlignCommand::Top, "Align Top"},
-                                                             {TAlignCommand::Middle, "Align Middle"},
-                                                             {TAlignCommand::Bottom, "Align Bottom"},
-                                                         });
+    const std::pair<TAlignCommand, const char*> aligns[] = {
+        {TAlignCommand::ToGrid, "Align to Grid"}, {TAlignCommand::Left, "Align Left"},
+        {TAlignCommand::Center, "Align Center"},  {TAlignCommand::Right, "Align Right"},
+        {TAlignCommand::Top, "Align Top"},        {TAlignCommand::Middle, "Align Middle"},
+        {TAlignCommand::Bottom, "Align Bottom"},
+    };
+    a.aligns = commandItems(*a.alignMenu, aligns);
     a.sizeMenu = edit->addMenu(QStringLiteral("Size"));
-    a.sizes = commandItems<TSizeCommand>(
-        *a.sizeMenu, {
-                         {TSizeCommand::WidthToSmallest, "Width Size to Smallest"},
-                         {TSizeCommand::WidthToLargest, "Width Size to Largest"},
-                         {TSizeCommand::WidthToValue, "Width Size to Value"},
-                         {TSizeCommand::HeightToSmallest, "Height Size to Smallest"},
-                         {TSizeCommand::HeightToLargest, "Height Size to largest"},
-                         {TSizeCommand::HeightToValue, "Height Size to  Value"},
-                     });
+    const std::pair<TSizeCommand, const char*> sizes[] = {
+        {TSizeCommand::WidthToSmallest, "Width Size to Smallest"},
+        {TSizeCommand::WidthToLargest, "Width Size to Largest"},
+        {TSizeCommand::WidthToValue, "Width Size to Value"},
+        {TSizeCommand::HeightToSmallest, "Height Size to Smallest"},
+        {TSizeCommand::HeightToLargest, "Height Size to largest"},
+        {TSizeCommand::HeightToValue, "Height Size to  Value"},
+    };
+    a.sizes = commandItems(*a.sizeMenu, sizes);
     edit->addSeparator();
     a.copy = item(*edit, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C);
     a.paste = item(*edit, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V);

@@ -12,6 +12,7 @@
 #include "objects/object_cloner.h"
 #include "objects/object_factory.h"
 #include "objects/object_kinds.h"
+#include "project/project_error.h"
 #include "services/message_service.h"
 #include "surface_commands.h"
 
@@ -202,13 +203,11 @@ void TEditingCommands::paste()
     if (mayHoldObjects(offered) && !offersObjectsFromElsewhere(offered))
         return;
     QWidget scratch;
-    QList<QWidget*> read;
-    const QString refused = readTransferredObjects(offered, scratch, read);
-    if (!refused.isEmpty()) {
-        showInformation(refused);
-        return;
+    try {
+        pasteOnto(*form, readTransferredObjects(offered, scratch));
+    } catch (const TProjectError& error) {
+        showInformation(error.message());
     }
-    pasteOnto(*form, read);
 }
 
 void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources)

@@ -18,6 +18,7 @@
 #include "object_palette.h"
 #include "object_template_commands.h"
 #include "option_commands.h"
+#include "project/project_error.h"
 #include "project_options_form.h"
 #include "page_commands.h"
 #include "page_template_commands.h"
@@ -142,7 +143,8 @@ QWidget* TMainForm::buildClientArea()
     right->addWidget(m_templateStrip);
     right->setStretchFactor(0, 1);
     right->setStretchFactor(1, 0);
-    right->setSizes({designedSize.height() - TTemplateStrip::designedHeight, TTemplateStrip::designedHeight});
+    right->setSizes(
+        {designedSize.height() - TTemplateStrip::designedHeight, TTemplateStrip::designedHeight});
 
     auto* client = new QSplitter(Qt::Horizontal);
     client->setObjectName(QStringLiteral("ClientSplitter"));
@@ -199,10 +201,11 @@ void TMainForm::connectCommands()
     });
     connect(m_infoNewForm, &TInfoNewForm::confirmed, this, [this](bool showOnStart) {
         m_settings.Show = showOnStart;
-        QString error;
-        if (!writeDesignerSettings(m_folders.settingsFile, settingsToWrite(), &error))
-            showInformation(QStringLiteral("%1 could not be written: %2")
-                                .arg(QDir::toNativeSeparators(m_folders.settingsFile), error));
+        try {
+            writeDesignerSettings(m_folders.settingsFile, settingsToWrite());
+        } catch (const TProjectError& error) {
+            showInformation(error.message());
+        }
     });
     connect(m_pageTabs, &QTabWidget::currentChanged, this, &TMainForm::pageChanged);
     // A drop-down's items are to match the selection when it opens.

@@ -260,18 +260,24 @@ void TMainForm::openProject()
 
 bool TMainForm::save()
 {
-    const QString refusal = m_unreadProjects.refusal(document().baseFolder());
-    if (!refusal.isEmpty()) {
-        showWarning(refusal);
+    QStringList unsaved;
+    try {
+        m_unreadProjects.requireSavable(document().baseFolder());
+        unsaved = saveProject(
+            document(), {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
+                         [this](const std::vector<TDiscProblem>& problems) {
+                             m_checkReport->report(problems, [this](const TDiscProblem& problem) {
+                                 return shownObjectName(problem);
+                             });
+                         }});
+    } catch (const TProjectError& error) {
+        showWarning(error.message());
         return false;
     }
-    return saveProject(document(),
-                       {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
-                        [this](const std::vector<TDiscProblem>& problems) {
-                            m_checkReport->report(problems, [this](const TDiscProblem& problem) {
-                                return shownObjectName(problem);
-                            });
-                        }});
+    if (!unsaved.isEmpty())
+        showWarning(QStringLiteral("The project was saved, but:\n") +
+                    unsaved.join(QLatin1Char('\n')));
+    return true;
 }
 
 namespace {

@@ -196,7 +196,8 @@ void TNewProjectForm::confirm()
         if (!row.page->isChecked() || row.blank->isChecked())
             continue;
         if (!row.chosen) {
-            showInformation(QStringLiteral("Please check \"Blank Page\" or \"Select Template\"!  "));
+            showInformation(
+                QStringLiteral("Please check \"Blank Page\" or \"Select Template\"!  "));
             return;
         }
         if (m_templates.check && !m_templates.check(*row.chosen))

@@ -7,6 +7,7 @@
 #include "object_template_library.h"
 #include "object_template_picture.h"
 #include "objects/object_kinds.h"
+#include "project/project_error.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 #include "services/shell_service.h"
@@ -118,10 +119,10 @@ void TObjectTemplateCommands::addItem(QWidget& object, const QString& kindLabel)
         return;
     const QString item = nextTemplateItemName(kindLabel, m_strip.itemNames());
     const QImage picture = objectTemplatePicture(object);
-    QString error;
-    if (!writeTemplateItem(object, picture, {m_strip.groupFolder(), item, m_sources.baseFolder()},
-                           &error)) {
-        showInformation(error);
+    try {
+        writeTemplateItem(object, picture, {m_strip.groupFolder(), item, m_sources.baseFolder()});
+    } catch (const TProjectError& error) {
+        showInformation(error.message());
         return;
     }
     m_strip.addItem(item, templateItemPicture(m_strip.groupFolder(), item));
