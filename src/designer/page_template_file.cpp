@@ -62,7 +62,9 @@ QImage pageTemplatePicture(TEditForm& form, const QColor& faceColour)
     return picture;
 }
 
-bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile)
+void savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile)
 {
-    return pageTemplatePicture(form, faceColour).save(pictureFile, "BMP");
+    if (!pageTemplatePicture(form, faceColour).save(pictureFile, "BMP"))
+        throw TProjectError(QStringLiteral("The picture %1 could not be written.")
+                                .arg(QDir::toNativeSeparators(pictureFile)));
 }
