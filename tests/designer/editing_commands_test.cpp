@@ -54,6 +54,14 @@ protected:
     }
 
     void select(const QList<QWidget*>& objects) { selectObjects(current(), objects); }
+    // Dragged on the page, as the author moves it, until its top left is at `place`.
+    void dragTo(QWidget* object, QPoint place)
+    {
+        const QPoint from = object->geometry().center();
+        drag(glass(), from, from + place - object->pos());
+        ASSERT_EQ(object->pos(), place);
+    }
+    void dragToLeft(QWidget* object, int left) { dragTo(object, {left, object->y()}); }
 
     QMap<QString, QByteArray> save()
     {
@@ -66,7 +74,10 @@ protected:
 TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
 {
     QWidget* label = create(kindLabel, {300, 300});
-    label->move(10, 10);
+    // Between the grid's lines, which a drag only reaches without snapping.
+    actions().snapToGrid->trigger();
+    dragTo(label, {10, 10});
+    actions().snapToGrid->trigger();
     const size_t frames = resizer().frames().size();
     chooseGridSize(8, 8);
     select({label});
@@ -115,9 +126,9 @@ TEST_F(EditingCommands, AlignLeftMovesTheUnlockedObjectsOnly)
     QWidget* a = create(kindButton, {400, 260});
     QWidget* b = create(kindButton, {240, 340});
     QWidget* c = create(kindButton, {300, 300});
-    a->move(40, a->y());
-    b->move(16, b->y());
-    c->move(64, c->y());
+    dragToLeft(a, 40);
+    dragToLeft(b, 16);
+    dragToLeft(c, 64);
     select({a, b, c});
     EXPECT_TRUE(alignItem(TAlignCommand::Left)->isEnabled());
     alignItem(TAlignCommand::Left)->trigger();
@@ -128,8 +139,11 @@ TEST_F(EditingCommands, AlignLeftMovesTheUnlockedObjectsOnly)
     EXPECT_EQ(a->x(), 40);
     EXPECT_EQ(c->x(), 64);
 
-    resizer().setLocked(*resizer().frameOf(b), true);
-    b->move(8, b->y());
+    dragToLeft(b, 8);
+    select({b});
+    actions().lock->trigger();
+    ASSERT_TRUE(resizer().frameOf(b)->locked);
+    select({a, b, c});
     alignItem(TAlignCommand::Left)->trigger();
     EXPECT_EQ(a->x(), 8);
     EXPECT_EQ(b->x(), 8);
@@ -223,7 +237,8 @@ TEST_F(EditingCommands, DeleteEmptiesTheClipboardAndUndoBringsTheObjectsBack)
     const QStringList media_ = page.MediaObjectNames;
     const QStringList order = childNames(current());
     const size_t frames = resizer().frames().size();
-    resizer().setLocked(*resizer().frameOf(image), true);
+    select({image});
+    actions().lock->trigger();
     select({label, image, media});
     actions().copy->trigger();
     EXPECT_TRUE(actions().paste->isEnabled());

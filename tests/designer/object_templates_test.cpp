@@ -316,7 +316,8 @@ TEST_F(ObjectTemplates, AScrollTextKeepsItsPicturesInTheGroupUnderTheItemName)
     ASSERT_TRUE(m_form->save());
     const QMap<QString, QByteArray> saved = savedProject(m_base);
     run(AddSelectedObject);
-    current().resizer().selectOnly(current().resizer().frameOf(text));
+    chooseInObjectList(*text);
+    ASSERT_EQ(current().selectedObjects(), QList<QWidget*>{text});
     run(AddSelectedObject);
     // The project is as it was: nothing to save, and saved alike.
     EXPECT_TRUE(stack().isClean());

@@ -7,12 +7,15 @@
 #include "designer/edit_form.h"
 #include "designer/grab_controller.h"
 #include "designer/grid_size_dialog.h"
-
-#include <QSpinBox>
+#include "designer/object_list.h"
+#include "designer/object_list_entry.h"
 
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
+
+#include <QComboBox>
+#include <QSpinBox>
 
 // The designer started in a folder of its own on a copy of a shipped
 // project, with what it tells, asks and opens recorded. The services are
@@ -42,6 +45,16 @@ protected:
             return int(QDialog::Accepted);
         });
         m_form->actions().gridSize->trigger();
+    }
+
+    // The object chosen in the object list, which selects it alone and,
+    // unlike a click on the page, never snaps it to the grid.
+    void chooseInObjectList(const QWidget& object)
+    {
+        TObjectList& list = m_form->objectList();
+        for (int entry = 0; entry < list.box().count(); ++entry)
+            if (parseObjectListEntry(list.entryText(entry)).name == object.objectName())
+                list.choose(entry);
     }
 
     TDesignerFolder m_folder;

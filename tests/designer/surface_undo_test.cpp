@@ -55,7 +55,7 @@ TEST_F(DesignerSurfaceUndo, UndoingEverythingSavesTheProjectAsBeforeAndRedoAsAft
     create(kindImage, {240, 340});
     drag(glass(), label->geometry().center(), label->geometry().center() + QPoint(40, 17));
     TMover& frame = *current().resizer().frameOf(button);
-    click(glass(), button->geometry().center());
+    chooseInObjectList(*button);
     ASSERT_EQ(current().selectedObjects(), QList<QWidget*>{button});
     drag(*frame.grabs[grabBottomRight], {2, 2}, {34, 18});
     // Both in one drag.
