@@ -77,6 +77,11 @@ void showInformation(const QString& text)
                           TMessageButtons::Ok);
 }
 
+void showError(const QString& text)
+{
+    messageService().show(text, QStringLiteral("ERROR"), TMessageIcon::Error, TMessageButtons::Ok);
+}
+
 void showWarning(const QString& text)
 {
     messageService().show(text, QStringLiteral("Warning"), TMessageIcon::Warning,
