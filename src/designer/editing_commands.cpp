@@ -267,7 +267,7 @@ void TEditingCommands::afterRemoving()
     m_clipboard.clear();
     TEditForm* form = m_pages.currentForm();
     m_objectList.rebuild(form);
-    m_objectList.choose(0);
+    m_objectList.choose(TObjectList::pageEntry);
     Q_EMIT done();
 }
 

@@ -248,7 +248,8 @@ void TMainForm::connectDesignSurface()
             &TPageCommands::previewPage);
     m_pageTemplates = new TPageTemplateCommands(
         {*m_designPages, [this]() -> TDesignerDocument& { return document(); },
-         [this] { pageChanged(); }, [this] { m_objectList->choose(0); }, m_folders.designerFolder,
+         [this] { pageChanged(); },
+         [this] { m_objectList->choose(TObjectList::pageEntry); }, m_folders.designerFolder,
          this});
     m_pageCommands->setTemplatePageAdder(
         [this](TPageKind kind) { m_pageTemplates->addPageFromTemplate(kind); });

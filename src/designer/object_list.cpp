@@ -90,7 +90,7 @@ void TObjectList::rebuild(TEditForm* form)
             addEntry({objectPropertyText(*frame->object, QStringLiteral("CommentName")),
                       objectKindLabel(frame->className), frame->objectName, frame->className});
         }
-        m_box.setCurrentIndex(index >= 0 && index < m_box.count() ? index : 0);
+        m_box.setCurrentIndex(index >= 0 && index < m_box.count() ? index : pageEntry);
     }
     m_box.setUpdatesEnabled(updates);
 }
