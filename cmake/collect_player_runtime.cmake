@@ -7,19 +7,29 @@
 #   RUNTIME/autorun              the player
 #   RUNTIME/lib/                 the libraries they need, found from the files
 #   RUNTIME/plugins/<kind>/      the Qt plugins the player loads by name
+#   RUNTIME/older-systems/       the C library with its loader, the C++
+#                                runtime and what else needs them newer than
+#                                older systems have: the start script uses
+#                                them only there
 # and OUT/manifest, one line per file: size, SHA-256, path. Every library
 # path is relative to the file's own place ($ORIGIN), so the disc works
 # wherever it is mounted.
 #
 #   RUNTIME/cannot-start.txt     what the start script tells a visitor whose
 #                                system cannot run the player
+#   RUNTIME/START_ORDER          the files a start reads, in the order it
+#                                reads them (paths from the disc's root; one
+#                                may end in "*"): the disc image lays them
+#                                out in this order at its start, and the
+#                                start script reads them in one pass
 #   AUTORUN.EXE                  the Windows player, which autorun.inf names,
 #                                where the build made one (WINDOWS_PLAYER)
 # Inputs: PLAYER, MEDIA_PLUGIN, WEB_PLUGIN, QT_PLUGIN_DIR, PATCHELF, STRIP,
-# OBJDUMP, OUT, RUNTIME, and WINDOWS_PLAYER (empty without one).
+# OBJDUMP, OUT, RUNTIME, START_ORDER, WINDOWS_PLAYER (empty without one), and
+# QT_CORE, the ICU-free Qt Core that replaces Debian's (empty without one).
 
 foreach(input PLAYER MEDIA_PLUGIN WEB_PLUGIN QT_PLUGIN_DIR PATCHELF STRIP OBJDUMP OUT RUNTIME
-              WINDOWS_PLAYER)
+              START_ORDER WINDOWS_PLAYER QT_CORE)
   if(NOT DEFINED ${input})
     message(FATAL_ERROR "collect_player_runtime: ${input} is not set")
   endif()
@@ -57,29 +67,78 @@ file(GET_RUNTIME_DEPENDENCIES
   MODULES "${MEDIA_PLUGIN}" "${WEB_PLUGIN}" ${plugins}
   RESOLVED_DEPENDENCIES_VAR libraries
   UNRESOLVED_DEPENDENCIES_VAR unresolved
-  PRE_INCLUDE_REGEXES ${carried_libraries}
+  PRE_INCLUDE_REGEXES ${carried_libraries} ${older_system_libraries}
   PRE_EXCLUDE_REGEXES ${system_libraries})
 if(unresolved)
   message(FATAL_ERROR "collect_player_runtime: not found: ${unresolved}")
 endif()
-set(unlisted)
-foreach(library IN LISTS libraries)
-  get_filename_component(name "${library}" NAME)
-  set(listed FALSE)
-  foreach(regex IN LISTS carried_libraries)
+# Debian's Qt Core is the only library here that links ICU; the ICU-free
+# Core of the same version takes its place, and ICU stays off the disc.
+if(QT_CORE)
+  list(FILTER libraries EXCLUDE REGEX "/libicu(data|uc|i18n)\\.so[^/]*$")
+  list(TRANSFORM libraries REPLACE ".*/libQt6Core\\.so\\.6$" "${QT_CORE}")
+endif()
+
+# Whether name matches one of the regexes in the list named by regex_list.
+function(matches_any name regex_list result)
+  set(${result} FALSE PARENT_SCOPE)
+  foreach(regex IN LISTS ${regex_list})
     if(name MATCHES "${regex}")
-      set(listed TRUE)
+      set(${result} TRUE PARENT_SCOPE)
       break()
     endif()
   endforeach()
-  if(NOT listed)
+endfunction()
+
+set(unlisted)
+set(older_system_files)
+foreach(library IN LISTS libraries)
+  get_filename_component(name "${library}" NAME)
+  matches_any("${name}" carried_libraries carried)
+  matches_any("${name}" older_system_libraries older)
+  if(older AND NOT carried)
+    list(APPEND older_system_files "${library}")
+  elseif(NOT carried)
     list(APPEND unlisted "${name}")
   endif()
 endforeach()
+if(older_system_files)
+  list(REMOVE_ITEM libraries ${older_system_files})
+endif()
 if(unlisted)
   message(FATAL_ERROR "collect_player_runtime: ${unlisted}: neither carried nor left to the "
                       "system in player_runtime_libraries.cmake; add each with its reason")
 endif()
+# With the carried C library, the desktop's own libraries ask it for parts
+# that nothing here links any more (libpthread, libdl, libresolv of older C
+# libraries): every library beside it that an older-systems entry names
+# comes along, by its soname.
+set(c_library "${older_system_files}")
+list(FILTER c_library INCLUDE REGEX "/libc\\.so\\.[0-9]+$")
+if(NOT c_library)
+  message(FATAL_ERROR "collect_player_runtime: the player's C library was not found")
+endif()
+get_filename_component(c_library_folder "${c_library}" DIRECTORY)
+file(GLOB beside_c_library RELATIVE "${c_library_folder}" "${c_library_folder}/*.so.*")
+set(older_system_files)
+foreach(name IN LISTS beside_c_library)
+  matches_any("${name}" older_system_libraries older)
+  if(older AND name MATCHES "\\.so\\.[0-9]+$")
+    list(APPEND older_system_files "${c_library_folder}/${name}")
+  endif()
+endforeach()
+
+# The start script runs the player through the desktop's own loader, which
+# must match the desktop's C library, or through the carried one beside the
+# carried C library.
+execute_process(COMMAND "${PATCHELF}" --print-interpreter "${PLAYER}"
+                OUTPUT_VARIABLE LOADER OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(failed OR NOT LOADER)
+  message(FATAL_ERROR "collect_player_runtime: the player names no loader")
+endif()
+get_filename_component(loader_name "${LOADER}" NAME)
+set(older_system_folder older-systems)
+set(CARRIED_LOADER "${older_system_folder}/${loader_name}")
 
 # Built anew each time, so that nothing of an older Qt lingers.
 file(REMOVE_RECURSE "${OUT}")
@@ -119,6 +178,17 @@ foreach(plugin IN LISTS plugins)
   file(MAKE_DIRECTORY "${runtime_folder}/plugins/${kind}")
   place("${plugin}" "${runtime_folder}/plugins/${relative}" "$ORIGIN/../../lib")
 endforeach()
+# As built: the loader and the C library must not be rewritten, and the
+# carried loader's library path finds them all.
+file(MAKE_DIRECTORY "${runtime_folder}/${older_system_folder}")
+foreach(library IN LISTS older_system_files)
+  get_filename_component(name "${library}" NAME)
+  file(REAL_PATH "${library}" real)
+  file(COPY_FILE "${real}" "${runtime_folder}/${older_system_folder}/${name}")
+endforeach()
+if(NOT EXISTS "${runtime_folder}/${CARRIED_LOADER}")
+  message(FATAL_ERROR "collect_player_runtime: the loader ${loader_name} is not carried")
+endif()
 place("${PLAYER}" "${runtime_folder}/autorun" "$ORIGIN/lib" STRIP)
 set(own_files "${runtime_folder}/autorun")
 foreach(program_plugin "${MEDIA_PLUGIN}" "${WEB_PLUGIN}")
@@ -127,9 +197,12 @@ foreach(program_plugin "${MEDIA_PLUGIN}" "${WEB_PLUGIN}")
   list(APPEND own_files "${OUT}/${plugin_name}")
 endforeach()
 
-# The oldest C library and C++ runtime that can run what the disc carries:
-# the highest version of each that any of its files asks for.
+# The oldest C library and C++ runtime that can run what the disc carries
+# with the system's own: the highest version of each that any of its files
+# asks for. Below that the start script takes the carried ones, which need
+# nothing but each other.
 file(GLOB_RECURSE carried_files "${runtime_folder}/*")
+list(FILTER carried_files EXCLUDE REGEX "/${older_system_folder}/")
 set(symbol_tables "")
 foreach(carried IN LISTS carried_files own_files)
   execute_process(COMMAND "${OBJDUMP}" -T "${carried}" OUTPUT_VARIABLE table
@@ -138,6 +211,23 @@ foreach(carried IN LISTS carried_files own_files)
     message(FATAL_ERROR "collect_player_runtime: objdump failed on ${carried}")
   endif()
   string(APPEND symbol_tables "${table}")
+  # What a carried file links must be on the disc or the desktop's: the
+  # ICU-free Core takes Debian's place after the dependencies were found.
+  execute_process(COMMAND "${OBJDUMP}" -p "${carried}" OUTPUT_VARIABLE headers)
+  string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
+  list(TRANSFORM needed REPLACE "^NEEDED +" "")
+  foreach(name IN LISTS needed)
+    set(found FALSE)
+    foreach(regex IN LISTS system_libraries older_system_libraries)
+      if(name MATCHES "${regex}")
+        set(found TRUE)
+      endif()
+    endforeach()
+    if(NOT found AND NOT EXISTS "${runtime_folder}/lib/${name}")
+      message(FATAL_ERROR "collect_player_runtime: ${carried} needs ${name}, "
+                          "which is neither carried nor left to the system")
+    endif()
+  endforeach()
 endforeach()
 function(highest_version prefix tables result)
   string(REGEX MATCHALL "${prefix}_[0-9]+(\\.[0-9]+)+" versions "${tables}")
@@ -153,17 +243,66 @@ function(highest_version prefix tables result)
 endfunction()
 highest_version(GLIBC "${symbol_tables}" GLIBC)
 highest_version(GLIBCXX "${symbol_tables}" glibcxx)
-message(STATUS "The player's runtime needs glibc ${GLIBC} and libstdc++ GLIBCXX_${glibcxx}")
+message(STATUS "The player's runtime needs glibc ${GLIBC} and libstdc++ GLIBCXX_${glibcxx}, "
+               "or the C library it carries for older systems")
+
+# The order a start reads the runtime in, as a start of Example1 traced it:
+# the start script and this list; the player and its libraries in the
+# loader's order; the plugins of the folders Qt looks in (it reads the
+# metadata of each), the X11 and input ones followed by the libraries they
+# add when loaded; the project; and the media plugin with its libraries,
+# which a page with sounds loads at once.
+# The project's pictures and media stay where they are: they may be large,
+# and a start reads few of them.
+set(start_loaded_plugins "/platforms/libqxcb\\.so$" "/platforminputcontexts/")
+function(carried_libraries_of file result)
+  execute_process(COMMAND "${LOADER}" --library-path "${runtime_folder}/lib" --list "${file}"
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "collect_player_runtime: the loader cannot list ${file}")
+  endif()
+  string(REGEX MATCHALL "=> ${runtime_folder}/lib/[^ ]+" found "${listing}")
+  list(TRANSFORM found REPLACE "^=> ${OUT}/" "")
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+# Adds path, and with WITH_LIBRARIES what it loads that is not listed yet.
+function(append_start_file path)
+  cmake_parse_arguments(START "WITH_LIBRARIES" "" "" ${ARGN})
+  set(order ${start_order} "${path}")
+  if(START_WITH_LIBRARIES)
+    carried_libraries_of("${OUT}/${path}" libraries_of_file)
+    list(APPEND order ${libraries_of_file})
+  endif()
+  list(REMOVE_DUPLICATES order)
+  set(start_order "${order}" PARENT_SCOPE)
+endfunction()
+set(start_order autorun.sh "${RUNTIME}/${START_ORDER}")
+append_start_file("${RUNTIME}/autorun" WITH_LIBRARIES)
+foreach(group platforms platforminputcontexts project imageformats)
+  if(group STREQUAL project)
+    # The folder the player reads the project from (its page files).
+    list(APPEND start_order "AutoRunSrc/*")
+    continue()
+  endif()
+  file(GLOB group_plugins RELATIVE "${OUT}" "${runtime_folder}/plugins/${group}/*.so")
+  list(SORT group_plugins)
+  foreach(plugin IN LISTS group_plugins)
+    set(loaded "")
+    foreach(regex IN LISTS start_loaded_plugins)
+      if(plugin MATCHES "${regex}")
+        set(loaded WITH_LIBRARIES)
+      endif()
+    endforeach()
+    append_start_file("${plugin}" ${loaded})
+  endforeach()
+endforeach()
+get_filename_component(media_plugin_name "${MEDIA_PLUGIN}" NAME)
+append_start_file("${media_plugin_name}" WITH_LIBRARIES)
+list(JOIN start_order "\n" start_order_text)
+file(WRITE "${runtime_folder}/${START_ORDER}" "${start_order_text}\n")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/cannot-start.txt.in"
                "${runtime_folder}/cannot-start.txt" @ONLY)
 
-# The start script runs the player through the desktop's own loader, which
-# must match the desktop's C library.
-execute_process(COMMAND "${PATCHELF}" --print-interpreter "${PLAYER}"
-                OUTPUT_VARIABLE LOADER OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
-if(failed OR NOT LOADER)
-  message(FATAL_ERROR "collect_player_runtime: the player names no loader")
-endif()
 set(NOTICE cannot-start.txt)
 set(TITLE "This menu cannot start")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/autorun.sh.in" "${OUT}/autorun.sh" @ONLY)
