@@ -16,6 +16,8 @@ namespace {
 
 constexpr int iconSize = 16;
 constexpr int kindColumn = 100;
+// How many entries the list shows dropped down.
+constexpr int droppedDownEntries = 16;
 
 class TEntryDelegate : public QStyledItemDelegate {
 public:
@@ -65,7 +67,7 @@ TObjectList::TObjectList(QComboBox& box)
     , m_box(box)
 {
     m_box.setItemDelegate(new TEntryDelegate(&m_box));
-    m_box.setMaxVisibleItems(16);
+    m_box.setMaxVisibleItems(droppedDownEntries);
     m_box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_box.setMinimumContentsLength(12);
     m_box.installEventFilter(this);
