@@ -1,11 +1,13 @@
 #include "object_template_commands.h"
 
 #include "controls/picture_control.h"
+#include "designer_actions.h"
 #include "edit_form.h"
 #include "object_group_dialog.h"
 #include "object_template_library.h"
 #include "object_template_picture.h"
 #include "objects/object_kinds.h"
+#include "project/project_error.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 #include "services/shell_service.h"
@@ -35,18 +37,19 @@ TObjectTemplateCommands::TObjectTemplateCommands(TTemplateStrip& strip, Sources 
 {
 }
 
-void TObjectTemplateCommands::connectActions(const QList<QAction*>& actions)
+void TObjectTemplateCommands::connectActions(const TObjectTemplateActions& actions)
 {
-    using Command = void (TObjectTemplateCommands::*)();
-    const Command commands[] = {
-        &TObjectTemplateCommands::insertGroup, &TObjectTemplateCommands::deleteGroup,
-        &TObjectTemplateCommands::addBackImage, &TObjectTemplateCommands::addSelectedObject,
-        &TObjectTemplateCommands::deleteItem};
-    Q_ASSERT(actions.size() == qsizetype(std::size(commands)));
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        connect(actions[i], &QAction::triggered, this, commands[i]);
+    const std::pair<QAction*, void (TObjectTemplateCommands::*)()> commands[] = {
+        {actions.insertGroup, &TObjectTemplateCommands::insertGroup},
+        {actions.deleteGroup, &TObjectTemplateCommands::deleteGroup},
+        {actions.addBackImage, &TObjectTemplateCommands::addBackImage},
+        {actions.addSelectedObject, &TObjectTemplateCommands::addSelectedObject},
+        {actions.deleteItem, &TObjectTemplateCommands::deleteItem},
+    };
+    for (const auto& [action, command] : commands)
+        connect(action, &QAction::triggered, this, command);
     QListWidget& items = m_strip.itemList();
-    items.addAction(actions.back());
+    items.addAction(actions.deleteItem);
     items.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -116,10 +119,10 @@ void TObjectTemplateCommands::addItem(QWidget& object, const QString& kindLabel)
         return;
     const QString item = nextTemplateItemName(kindLabel, m_strip.itemNames());
     const QImage picture = objectTemplatePicture(object);
-    QString error;
-    if (!writeTemplateItem(object, picture, {m_strip.groupFolder(), item, m_sources.baseFolder()},
-                           &error)) {
-        showInformation(error);
+    try {
+        writeTemplateItem(object, picture, {m_strip.groupFolder(), item, m_sources.baseFolder()});
+    } catch (const TProjectError& error) {
+        showInformation(error.message());
         return;
     }
     m_strip.addItem(item, templateItemPicture(m_strip.groupFolder(), item));

@@ -10,11 +10,11 @@
 #include "project/project_error.h"
 #include "project/project_files.h"
 #include "project/project_lines.h"
+#include "whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 
 void writePageTemplate(TEditForm& form, const QString& baseFolder, const QString& groupFolder,
                        const QString& templateFile)
@@ -34,10 +34,7 @@ void writePageTemplate(TEditForm& form, const QString& baseFolder, const QString
         throw TProjectError(QStringLiteral("%1: %2").arg(form.page().TabName, error.describe()));
     }
     lines += splitLines(objects.text);
-    QSaveFile file(templateFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(packLines(lines)) < 0 || !file.commit())
-        throw TProjectError(QStringLiteral("%1 could not be written: %2")
-                                .arg(QDir::toNativeSeparators(templateFile), file.errorString()));
+    writeWholeFile(templateFile, packLines(lines));
 }
 
 QByteArray readPageTemplateFile(const QString& templateFile)
@@ -65,7 +62,9 @@ QImage pageTemplatePicture(TEditForm& form, const QColor& faceColour)
     return picture;
 }
 
-bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile)
+void savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile)
 {
-    return pageTemplatePicture(form, faceColour).save(pictureFile, "BMP");
+    if (!pageTemplatePicture(form, faceColour).save(pictureFile, "BMP"))
+        throw TProjectError(QStringLiteral("The picture %1 could not be written.")
+                                .arg(QDir::toNativeSeparators(pictureFile)));
 }

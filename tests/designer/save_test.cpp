@@ -5,14 +5,12 @@
 #include "designer/designer_settings.h"
 #include "designer/disc_files.h"
 #include "designer/edit_form.h"
-#include "designer/grid_size_dialog.h"
 #include "services/media_plugin.h"
 #include "services/plugin_library.h"
 #include "services/web_plugin_fetcher.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +122,8 @@ TEST_F(DesignerSave, AProjectThatCannotBeWrittenStaysModifiedAndSaysWhy)
         "The project could not be saved to " +
         m_folder.filePath("plain/Disc/AutoRunSrc/AutoRunSrc.bin")))
         << m_messages.shown[0].text.toStdString();
+    EXPECT_EQ(m_messages.shown[0].caption, "Warning");
+    EXPECT_EQ(m_messages.shown[0].icon, TMessageIcon::Warning);
     EXPECT_FALSE(QFileInfo::exists(m_folder.settingsFile()));
 
     // Nor does a test run start.
@@ -146,13 +146,7 @@ TEST_F(DesignerSave, OptionsChangedWithoutSavingLeaveTheSettingsFile)
     writeFile(m_folder.settingsFile(), written);
     m_form = startDesigner(m_folder);
     ASSERT_EQ(m_form->settings().GridX, 12);
-    m_dialogs.answers = {[](QDialog& dialog) {
-        auto& grid = dynamic_cast<TGridForm&>(dialog);
-        grid.gridXBox().setValue(20);
-        grid.gridYBox().setValue(30);
-        return int(QDialog::Accepted);
-    }};
-    m_form->actions().gridSize->trigger();
+    chooseGridSize(20, 30);
     m_form->actions().displayGrid->trigger();
     EXPECT_EQ(m_form->settings().GridX, 20);
     EXPECT_EQ(m_form->settings().GridY, 30);
