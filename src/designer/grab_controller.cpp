@@ -2,7 +2,7 @@
 
 #include "object_properties.h"
 
-#include <QScopeGuard>
+#include <QRegion>
 
 #include <algorithm>
 #include <unordered_set>
@@ -31,18 +31,46 @@ QString originAndSize(const QRect& bounds, const QString& separator)
 
 } // namespace
 
+// What changed grabs leave to repaint on the grab layer, asked for once:
+// each grab's square while few change, else one rectangle round them all,
+// since joining a region of thousands of squares costs more than
+// repainting what they span.
+class TGrabRepaint {
+public:
+    explicit TGrabRepaint(QWidget& layer)
+        : m_layer(layer)
+    {
+    }
+    ~TGrabRepaint()
+    {
+        if (m_count > fewSquares)
+            m_layer.update(m_bounds);
+        else if (m_count > 0)
+            m_layer.update(m_squares);
+    }
+    TGrabRepaint(const TGrabRepaint&) = delete;
+    TGrabRepaint& operator=(const TGrabRepaint&) = delete;
+
+    void add(const QRect& square)
+    {
+        m_bounds |= square;
+        if (++m_count <= fewSquares)
+            m_squares += square;
+    }
+
+private:
+    static constexpr int fewSquares = 8 * grabCount;
+    QWidget& m_layer;
+    QRect m_bounds;
+    QRegion m_squares;
+    int m_count = 0;
+};
+
 TResizer::TResizer(QWidget& group)
     : QObject(&group)
     , m_group(group)
     , m_grabLayer(&group)
 {
-}
-
-TResizer::~TResizer()
-{
-    // The grabs are the grab layer's children; they go with the frames.
-    for (const auto& frame : m_frames)
-        hideGrabs(*frame);
 }
 
 TMover& TResizer::registerObject(QWidget& object, const QString& hintTitle,
@@ -64,7 +92,8 @@ void TResizer::unregisterObject(const QWidget& object)
     for (auto it = m_frames.end(); it != m_frames.begin();) {
         --it;
         if ((*it)->object == &object) {
-            hideGrabs(**it);
+            TGrabRepaint repaint(*m_grabLayer);
+            hideGrabs(**it, repaint);
             m_frames.erase(it);
             Q_EMIT moved();
             return;
@@ -97,6 +126,17 @@ TMover* TResizer::frameAt(QPoint point) const
     for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it)
         if ((*it)->object && (*it)->bounds().contains(point))
             return it->get();
+    return nullptr;
+}
+
+const TSizer* TResizer::grabAt(QPoint point) const
+{
+    for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it) {
+        const auto& grabs = (*it)->grabs;
+        for (auto grab = grabs.rbegin(); grab != grabs.rend(); ++grab)
+            if (*grab && (*grab)->geometry().contains(point))
+                return grab->get();
+    }
     return nullptr;
 }
 
@@ -173,7 +213,8 @@ void TResizer::setObjectBounds(QWidget& object, const QRect& bounds)
 {
     object.setGeometry(bounds);
     if (TMover* frame = frameOf(&object)) {
-        placeGrabs(*frame);
+        TGrabRepaint repaint(*m_grabLayer);
+        placeGrabs(*frame, repaint);
         frame->hint = boundsHint(*frame);
     }
 }
@@ -245,7 +286,7 @@ void TResizer::frameMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers m
         Q_EMIT moved();
 }
 
-void TResizer::grabMousePress(const TSizer&, QPoint point)
+void TResizer::grabMousePress(QPoint point)
 {
     m_dragStart = point;
     for (const auto& frame : m_frames) {
@@ -258,7 +299,7 @@ void TResizer::grabMousePress(const TSizer&, QPoint point)
     Q_EMIT outlinesChanged(outlineRegion());
 }
 
-void TResizer::grabMouseMove(const TSizer& grab, QPoint point)
+void TResizer::grabMouseMove(int grabIndex, QPoint point)
 {
     if (!m_dragging)
         return;
@@ -266,18 +307,18 @@ void TResizer::grabMouseMove(const TSizer& grab, QPoint point)
     QPoint delta = point - m_dragStart;
     if (SnaptoGrid)
         delta = snapDelta(delta, GridX, GridY);
-    const bool sideways = grab.index() == grabLeft || grab.index() == grabRight;
+    const bool sideways = grabIndex == grabLeft || grabIndex == grabRight;
     for (const auto& frame : m_frames) {
         if (!frame->sizing || frame->locked || !frame->object || !mayResize(*frame->object))
             continue;
         if (widthOnly(*frame->object) && !sideways)
             continue;
-        frame->target = resizedByGrab(frame->startBounds, grab.index(), delta);
+        frame->target = resizedByGrab(frame->startBounds, grabIndex, delta);
     }
     Q_EMIT outlinesChanged(before | outlineRegion());
 }
 
-void TResizer::grabMouseRelease(const TSizer&)
+void TResizer::grabMouseRelease()
 {
     const QRect before = outlineRegion();
     std::vector<TBoundsChange> changes;
@@ -294,7 +335,6 @@ void TResizer::grabMouseRelease(const TSizer&)
     }
     m_dragging = false;
     Q_EMIT outlinesChanged(before);
-    // The grab that was pressed may go with the changes: leave it first.
     commit(std::move(changes));
     Q_EMIT moved();
 }
@@ -341,31 +381,39 @@ QString TResizer::boundsHint(const TMover& frame)
            originAndSize(frame.bounds(), QStringLiteral("\n"));
 }
 
-void TResizer::showGrabs(TMover& frame)
+void TResizer::showGrabs(TMover& frame, TGrabRepaint& repaint)
 {
-    for (int i = 0; i < grabCount; ++i)
-        frame.grabs[size_t(i)] = new TSizer(*this, i, *m_grabLayer);
-    // Placed while hidden, a grab is repainted once, where it lands.
-    placeGrabs(frame);
-    for (TSizer* grab : frame.grabs)
-        grab->show();
-}
-
-void TResizer::hideGrabs(TMover& frame)
-{
-    for (TSizer*& grab : frame.grabs) {
-        delete grab;
-        grab = nullptr;
+    const auto positions = grabPositions(frame.bounds());
+    for (int i = 0; i < grabCount; ++i) {
+        auto grab = std::make_unique<TSizer>(i);
+        grab->move(positions[size_t(i)]);
+        repaint.add(grab->geometry());
+        frame.grabs[size_t(i)] = std::move(grab);
     }
 }
 
-void TResizer::placeGrabs(TMover& frame)
+void TResizer::hideGrabs(TMover& frame, TGrabRepaint& repaint)
+{
+    for (auto& grab : frame.grabs) {
+        if (grab)
+            repaint.add(grab->geometry());
+        grab.reset();
+    }
+}
+
+void TResizer::placeGrabs(TMover& frame, TGrabRepaint& repaint)
 {
     if (!frame.grabs[0])
         return;
     const auto positions = grabPositions(frame.bounds());
-    for (int i = 0; i < grabCount; ++i)
-        frame.grabs[size_t(i)]->move(positions[size_t(i)]);
+    for (int i = 0; i < grabCount; ++i) {
+        TSizer& grab = *frame.grabs[size_t(i)];
+        if (grab.pos() == positions[size_t(i)])
+            continue;
+        repaint.add(grab.geometry());
+        grab.move(positions[size_t(i)]);
+        repaint.add(grab.geometry());
+    }
 }
 
 void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
@@ -377,34 +425,23 @@ void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
 }
 
 // Grabs exist exactly for the selected frames, in their selection colour.
-// When many come or go at once, the grab layer is repainted once for all of
-// them: each grab's own repaint would join one dirty region that grows with
-// every grab.
 void TResizer::updateGrabs()
 {
-    constexpr int manyFrames = 16;
     selectionCount();
-    const auto changing = std::count_if(m_frames.begin(), m_frames.end(), [](const auto& frame) {
-        return frame->selected != (frame->grabs[0] != nullptr);
-    });
-    const bool batched = changing >= manyFrames && m_grabLayer->updatesEnabled();
-    if (batched)
-        m_grabLayer->setUpdatesEnabled(false);
-    const auto repaintOnce = qScopeGuard([&] {
-        if (batched)
-            m_grabLayer->setUpdatesEnabled(true);
-    });
+    TGrabRepaint repaint(*m_grabLayer);
+    const TColor colours[] = {NormalColor, MultiColor, LockColor};
     for (const auto& frame : m_frames) {
         if (!frame->selected) {
             if (frame->grabs[0])
-                hideGrabs(*frame);
+                hideGrabs(*frame, repaint);
             continue;
         }
         if (!frame->grabs[0])
-            showGrabs(*frame);
-        const TColor colours[] = {NormalColor, MultiColor, LockColor};
-        for (TSizer* grab : frame->grabs)
-            grab->setLook(colours[qBound(0, frame->SelType, 2)], frame->locked);
+            showGrabs(*frame, repaint);
+        const TColor colour = colours[qBound(0, frame->SelType, 2)];
+        for (const auto& grab : frame->grabs)
+            if (grab->setLook(colour, frame->locked))
+                repaint.add(grab->geometry());
     }
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class TGrabRepaint;
+
 // A new position or size an object is to take; a drag yields one per
 // frame it moved.
 struct TBoundsChange {
@@ -28,7 +30,6 @@ class TResizer : public QObject {
     Q_OBJECT
 public:
     explicit TResizer(QWidget& group);
-    ~TResizer() override;
 
     int GridX = 4;
     int GridY = 4;
@@ -39,9 +40,9 @@ public:
     TColor LockColor = clRed;
     // Applies a finished drag; unset, the controller moves the objects itself.
     std::function<void(const std::vector<TBoundsChange>&)> boundsChanged;
-    // The window the grabs are made on, lying over the group window's
+    // The window that paints the grabs, lying over the group window's
     // objects with its origin at the group's; the group window itself
-    // until set. New grabs go on top of it without being raised.
+    // until set. The controller tells it what to repaint.
     void setGrabLayer(QWidget& layer) { m_grabLayer = &layer; }
 
     // Gives the object a frame, last in the list.
@@ -57,6 +58,9 @@ public:
     // The frame on top at a point of the group window: the last registered
     // one whose bounds hold it.
     TMover* frameAt(QPoint point) const;
+    // The grab on top at a point of the group window: grabs lie above
+    // every frame, the later frame's above the earlier's.
+    const TSizer* grabAt(QPoint point) const;
 
     // Counts the selected frames and gives them their grab colour choice.
     int selectionCount();
@@ -84,10 +88,11 @@ public:
                          QPoint point);
     void frameMouseMove(QPoint point);
     void frameMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    // Mouse on a grab.
-    void grabMousePress(const TSizer& grab, QPoint point);
-    void grabMouseMove(const TSizer& grab, QPoint point);
-    void grabMouseRelease(const TSizer& grab);
+    // Mouse on a grab: pressed with the left button, then dragging the
+    // grab of that index.
+    void grabMousePress(QPoint point);
+    void grabMouseMove(int grabIndex, QPoint point);
+    void grabMouseRelease();
 
     bool isDragging() const { return m_dragging; }
     // The rubber outlines of the drag under way, for the group window to draw.
@@ -109,9 +114,9 @@ Q_SIGNALS:
     void outlinesChanged(const QRect& region);
 
 private:
-    void showGrabs(TMover& frame);
-    void hideGrabs(TMover& frame);
-    void placeGrabs(TMover& frame);
+    void showGrabs(TMover& frame, TGrabRepaint& repaint);
+    void hideGrabs(TMover& frame, TGrabRepaint& repaint);
+    void placeGrabs(TMover& frame, TGrabRepaint& repaint);
     void updateGrabs();
     void commit(std::vector<TBoundsChange> changes);
     QRect outlineRegion() const;

@@ -56,7 +56,7 @@ TEST_F(DesignerSurfaceUndo, UndoingEverythingSavesTheProjectAsBeforeAndRedoAsAft
     drag(glass(), label->geometry().center(), label->geometry().center() + QPoint(40, 17));
     TMover& frame = *current().resizer().frameOf(button);
     current().resizer().selectOnly(&frame);
-    drag(*frame.grabs[grabBottomRight], {2, 2}, {34, 18});
+    drag(glass(), *frame.grabs[grabBottomRight], {2, 2}, {34, 18});
     // Both in one drag.
     click(glass(), label->geometry().center(), Qt::ControlModifier);
     ASSERT_EQ(current().selectedObjects().size(), 2);
