@@ -3,23 +3,78 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <initializer_list>
+
+namespace {
+
+struct TRoleColour {
+    QPalette::ColorRole role;
+    QColor colour;
+};
+
+// Whether the widget's own palette already gives each role its colour in
+// every colour group. Setting a palette resolves it against the
+// application's for the widget's class, which costs more than the rest of
+// a control's look: a control brought in line again after reading mostly
+// keeps the colours it had.
+bool paletteHolds(const QWidget& widget, std::initializer_list<TRoleColour> colours)
+{
+    if (!widget.testAttribute(Qt::WA_SetPalette))
+        return false;
+    const QPalette& palette = widget.palette();
+    for (const TRoleColour& wanted : colours) {
+        const QBrush brush(wanted.colour);
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            if (!palette.isBrushSet(group, wanted.role) || palette.brush(group, wanted.role) != brush)
+                return false;
+    }
+    return true;
+}
+
+void setPaletteColours(QWidget& widget, std::initializer_list<TRoleColour> colours)
+{
+    if (paletteHolds(widget, colours))
+        return;
+    QPalette palette = widget.palette();
+    for (const TRoleColour& wanted : colours)
+        palette.setColor(wanted.role, wanted.colour);
+    widget.setPalette(palette);
+}
+
+void setFontOnce(QWidget& widget, const TFont& font)
+{
+    const QFont wanted = font.toQFont();
+    if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != wanted)
+        widget.setFont(wanted);
+}
+
+} // namespace
+
 void applyFont(QWidget& widget, const TFont& font)
 {
-    widget.setFont(font.toQFont());
-    QPalette palette = widget.palette();
+    setFontOnce(widget, font);
     const QColor colour = toQColor(font.Color);
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget.setPalette(palette);
+    setPaletteColours(widget, {{QPalette::WindowText, colour},
+                               {QPalette::ButtonText, colour},
+                               {QPalette::Text, colour}});
 }
 
 void applyBackground(QWidget& widget, TColor colour, bool transparent)
 {
     widget.setAutoFillBackground(!transparent);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, toQColor(colour));
-    widget.setPalette(palette);
+    setPaletteColours(widget, {{QPalette::Window, toQColor(colour)}});
+}
+
+void applyFontAndBackground(QWidget& widget, const TFont& font, TColor colour, bool transparent)
+{
+    setFontOnce(widget, font);
+    widget.setAutoFillBackground(!transparent);
+    const QColor text = toQColor(font.Color);
+    setPaletteColours(widget, {{QPalette::WindowText, text},
+                               {QPalette::ButtonText, text},
+                               {QPalette::Text, text},
+                               {QPalette::Window, toQColor(colour)}});
 }
 
 Qt::Alignment horizontalAlignment(int alignment)
