@@ -20,7 +20,7 @@ const TFreshValues& freshValuesOf(const TClassInfo& info)
         const std::unique_ptr<QWidget> fresh(info.create());
         TFreshValues values;
         for (TDfmProperty& property : propertySnapshot(info.table(), info.target(fresh.get())))
-            values.insert(property.path, std::move(property.value));
+            values.push_back(std::move(property.value));
         found = known.emplace(&info, std::move(values)).first;
     }
     return found->second;

@@ -149,11 +149,19 @@ void dropEventLines(TObjectBlock& block)
 
 std::unique_ptr<QWidget> readComponentBlock(const TObjectBlock& block)
 {
-    QStringList lines;
+    // The block's lines as the component text of one object, each ended by
+    // CR LF, made in one buffer.
+    qsizetype length = 0;
     for (const TBlockLine& line : block.lines)
-        lines.append(line.text);
+        length += line.text.size() + 2;
+    QByteArray text;
+    text.reserve(length);
+    for (const TBlockLine& line : block.lines) {
+        text += line.text.toUtf8();
+        text += "\r\n";
+    }
     try {
-        return readComponentText(joinLines(lines).toUtf8());
+        return readComponentText(text);
     } catch (const TDfmError& error) {
         const int at = error.line() >= 1 && size_t(error.line()) <= block.lines.size()
                            ? block.lines[size_t(error.line()) - 1].number
