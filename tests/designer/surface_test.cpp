@@ -275,6 +275,26 @@ TEST_F(SurfaceDrags, GrabsResizeBySnappedStepsAndNormalise)
     EXPECT_EQ(frame.hint, "Button1\nOrigin: 136,64\nSize: 616x416");
 }
 
+// The glass stands for the grabs: over one it shows which way the grab
+// resizes, and a press of another button on one does nothing at all, not
+// even a click on the empty page the grab juts out over.
+TEST_F(SurfaceDrags, OverAGrabTheGlassShowsItsCursorAndOnlyTheLeftButtonActs)
+{
+    click(glass(), {50, 40});
+    const TSizer& grab = *resizer().frameOf(m_object)->grabs[grabTopLeft];
+    const QPoint outsideTheObject = grab.pos() + QPoint(1, 1);
+    ASSERT_FALSE(m_object->geometry().contains(outsideTheObject));
+    sendMouse(glass(), QEvent::MouseMove, outsideTheObject, Qt::NoButton);
+    EXPECT_EQ(glass().cursor().shape(), Qt::SizeFDiagCursor);
+    sendMouse(glass(), QEvent::MouseMove, m_object->geometry().center(), Qt::NoButton);
+    EXPECT_EQ(glass().cursor().shape(), Qt::SizeAllCursor);
+    drag(glass(), outsideTheObject, outsideTheObject - QPoint(20, 20), Qt::RightButton);
+    EXPECT_EQ(m_form->selectedObjects(), QList<QWidget*>{m_object});
+    EXPECT_EQ(m_object->geometry(), QRect(40, 32, 80, 24));
+    drag(glass(), grab, {1, 1}, {-7, -7});
+    EXPECT_EQ(m_object->geometry(), QRect(32, 24, 88, 32));
+}
+
 TEST_F(DesignSurface, AnAutoSizedLabelShowsGrabsButIgnoresThem)
 {
     QWidget* label = place(kindLabel, {40, 40});
