@@ -223,7 +223,8 @@ void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources
     TResizer& resizer = form.resizer();
     TObjectFactorySettings settings;
     settings.grid = TDesignGrid(resizer.GridX, resizer.GridY);
-    const TObjectFactory factory(settings);
+    TObjectFactory factory(settings);
+    factory.nameInOneGoOn(form);
     QList<QWidget*> clones;
     {
         const TObjectsJoining joining(form);
