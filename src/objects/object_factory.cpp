@@ -129,7 +129,6 @@ QString TObjectFactory::nameObject(QWidget& object, const QWidget& page) const
     int number = taken->lowestFree;
     while (taken->numbers.contains(number))
         ++number;
-    taken->numbers.insert(number);
     taken->lowestFree = number + 1;
     const QString name = paletteName + QString::number(number);
     object.setObjectName(name);

@@ -47,7 +47,8 @@ public:
     void nameInOneGoOn(const QWidget& page) { m_namingPage = &page; }
 
 private:
-    // A kind's numbers taken on the naming page; none below lowestFree is free.
+    // A kind's numbers taken on the naming page when first counted; none
+    // below lowestFree is free, the numbers given since included.
     struct TTakenNumbers {
         QSet<int> numbers;
         int lowestFree = 1;
