@@ -71,8 +71,7 @@ int main(int argc, char** argv)
     };
     plain("plain QPushButton", [](QWidget& page) { return new QPushButton("Button", &page); });
     plain("plain QLineEdit", [](QWidget& page) { return new QLineEdit("Edit", &page); });
-    plain("plain QPlainTextEdit",
-          [](QWidget& page) { return new QPlainTextEdit("Memo", &page); });
+    plain("plain QPlainTextEdit", [](QWidget& page) { return new QPlainTextEdit("Memo", &page); });
     plain("plain QTextEdit", [](QWidget& page) { return new QTextEdit("RichText", &page); });
     const TObjectFactory factory;
     for (int kind = 1; kind <= 21; ++kind) {

@@ -26,7 +26,8 @@ bool paletteHolds(const QWidget& widget, std::initializer_list<TRoleColour> colo
         const QBrush brush(wanted.colour);
         for (const QPalette::ColorGroup group :
              {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            if (!palette.isBrushSet(group, wanted.role) || palette.brush(group, wanted.role) != brush)
+            if (!palette.isBrushSet(group, wanted.role) ||
+                palette.brush(group, wanted.role) != brush)
                 return false;
     }
     return true;
@@ -55,9 +56,9 @@ void applyFont(QWidget& widget, const TFont& font)
 {
     setFontOnce(widget, font);
     const QColor colour = toQColor(font.Color);
-    setPaletteColours(widget, {{QPalette::WindowText, colour},
-                               {QPalette::ButtonText, colour},
-                               {QPalette::Text, colour}});
+    setPaletteColours(
+        widget,
+        {{QPalette::WindowText, colour}, {QPalette::ButtonText, colour}, {QPalette::Text, colour}});
 }
 
 void applyBackground(QWidget& widget, TColor colour, bool transparent)

@@ -40,8 +40,8 @@ bool isWritten(const TProp& prop, const void* target, size_t leaf, const TFreshV
 
 // `leaf` counts the leaves passed in snapshot order, written or not: the
 // place of a leaf's fresh value.
-void collect(const TPropTable& table, const void* target, const QString& prefix,
-             TCollectRule rule, size_t& leaf, std::vector<TDfmProperty>& out)
+void collect(const TPropTable& table, const void* target, const QString& prefix, TCollectRule rule,
+             size_t& leaf, std::vector<TDfmProperty>& out)
 {
     for (const TProp& prop : table.props()) {
         std::optional<TDfmValue> value;
@@ -122,14 +122,17 @@ std::vector<TDfmProperty> propertySnapshot(const TPropTable& table, const void* 
 void assignProperty(const TPropTable& table, void* target, const TDfmProperty& property,
                     const QString& className)
 {
-    // Most paths name a property of the object itself: no list for them.
-    const QStringList names = property.path.contains(u'.') ? property.path.split(u'.')
-                                                           : QStringList{property.path};
+    // Most paths name a property of the object itself: taken whole, with no
+    // list of names made for them.
+    const QString& path = property.path;
     const TPropTable* current = &table;
     void* object = target;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const TProp* prop = current->find(names[i]);
-        const bool last = i + 1 == names.size();
+    for (qsizetype start = 0;;) {
+        const qsizetype dot = path.indexOf(u'.', start);
+        const bool last = dot < 0;
+        const qsizetype end = last ? path.size() : dot;
+        const TProp* prop = start == 0 && last ? current->find(path)
+                                               : current->find(path.sliced(start, end - start));
         if (!prop || (prop->nested != nullptr) == last)
             throw TDfmError(property.line,
                             QStringLiteral("%1 has no property %2").arg(className, property.path));
@@ -144,5 +147,6 @@ void assignProperty(const TPropTable& table, void* target, const TDfmProperty& p
         }
         object = prop->child(object);
         current = prop->nested;
+        start = dot + 1;
     }
 }
