@@ -3,7 +3,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -33,14 +35,35 @@ bool paletteHolds(const QWidget& widget, std::initializer_list<TRoleColour> colo
     return true;
 }
 
+// The palette with the colours set, made once for the palette and the
+// colours asked for last: controls made or read one after another mostly
+// start from the same palette and take the same colours.
+QPalette withColours(const QPalette& palette, std::initializer_list<TRoleColour> colours)
+{
+    static struct {
+        qint64 paletteKey = 0;
+        std::vector<TRoleColour> colours;
+        QPalette made;
+    } last;
+    const auto sameColours = [&] {
+        return std::equal(colours.begin(), colours.end(), last.colours.begin(),
+                          last.colours.end(), [](const TRoleColour& a, const TRoleColour& b) {
+                              return a.role == b.role && a.colour == b.colour;
+                          });
+    };
+    if (last.paletteKey != palette.cacheKey() || !sameColours()) {
+        QPalette made = palette;
+        for (const TRoleColour& wanted : colours)
+            made.setColor(wanted.role, wanted.colour);
+        last = {palette.cacheKey(), std::vector<TRoleColour>(colours), made};
+    }
+    return last.made;
+}
+
 void setPaletteColours(QWidget& widget, std::initializer_list<TRoleColour> colours)
 {
-    if (paletteHolds(widget, colours))
-        return;
-    QPalette palette = widget.palette();
-    for (const TRoleColour& wanted : colours)
-        palette.setColor(wanted.role, wanted.colour);
-    widget.setPalette(palette);
+    if (!paletteHolds(widget, colours))
+        widget.setPalette(withColours(widget.palette(), colours));
 }
 
 void setFontOnce(QWidget& widget, const TFont& font)
