@@ -46,8 +46,8 @@ QPalette withColours(const QPalette& palette, std::initializer_list<TRoleColour>
         QPalette made;
     } last;
     const auto sameColours = [&] {
-        return std::equal(colours.begin(), colours.end(), last.colours.begin(),
-                          last.colours.end(), [](const TRoleColour& a, const TRoleColour& b) {
+        return std::equal(colours.begin(), colours.end(), last.colours.begin(), last.colours.end(),
+                          [](const TRoleColour& a, const TRoleColour& b) {
                               return a.role == b.role && a.colour == b.colour;
                           });
     };
