@@ -63,17 +63,18 @@ QString pathInProjectFolder(const TPictureFile& picture)
 // What a page puts into the project folder.
 struct TPageFiles {
     QString objectFile;
+    TPageBlocksDraft objects;
     QByteArray packedObjects;
     std::vector<std::pair<QString, QByteArray>> pictures;
 };
 
-TWrittenBlocks pageObjects(const TPageToWrite& page, const QString& baseFolder)
+TPageBlocksDraft pageObjects(const TPageToWrite& page, const QString& baseFolder)
 {
     TBlockWriteSettings settings;
     settings.baseFolder = baseFolder;
     settings.prefix = page.page->TabName;
     try {
-        return page.window ? pageObjectsText(*page.window, settings) : TWrittenBlocks{};
+        return page.window ? draftPageObjects(*page.window, settings) : TPageBlocksDraft{};
     } catch (const TDfmError& error) {
         throw TProjectError(QStringLiteral("%1: %2").arg(page.page->TabName, error.describe()));
     }
@@ -87,20 +88,19 @@ void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
     const QByteArray projectFile = packLines(projectLines(hintSettings, pages));
     std::vector<TPageFiles> pageFiles(pages.size());
     {
-        // Encoding and compressing a page's text needs neither the widgets
-        // nor the other pages: a few worker threads do it while this thread
-        // writes the next page's text. The pool waits for them when it goes,
-        // also when writing fails.
+        // Only taking the objects' properties needs the widgets: a few
+        // worker threads make each page's text of them, encode and compress
+        // it while this thread takes the next page's. The pool waits for
+        // them when it goes, also when writing fails.
         QThreadPool packers;
         packers.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 3));
         for (size_t i = 0; i < pages.size(); ++i) {
-            const TWrittenBlocks objects = pageObjects(pages[i], baseFolder);
             TPageFiles& files = pageFiles[i];
+            files.objects = pageObjects(pages[i], baseFolder);
             files.objectFile = objectFileName(pages[i].page->TabName);
-            for (const TPictureFile& picture : objects.pictures)
+            for (const TPictureFile& picture : files.objects.pictures)
                 files.pictures.emplace_back(pathInProjectFolder(picture), picture.bytes);
-            packers.start(
-                [text = objects.text, &into = files.packedObjects] { into = packText(text); });
+            packers.start([&files] { files.packedObjects = packText(draftText(files.objects)); });
         }
     }
     // A later page of the same TabName replaces an earlier one, as it
