@@ -354,10 +354,13 @@ TObjectsJoining::~TObjectsJoining()
 }
 
 // A press on a grab belongs to the grab whatever the button; only the left
-// one resizes.
+// one resizes. A press with no other button held starts afresh: a release
+// the glass never saw (the context menu took it) leaves nothing behind.
 void TEditForm::glassPress(QMouseEvent& event)
 {
     const QPoint point = event.position().toPoint();
+    if (event.buttons() == event.button())
+        m_pressedGrab = -1;
     if (m_pressedGrab >= 0)
         return;
     if (const TSizer* grab = m_resizer->grabAt(point)) {

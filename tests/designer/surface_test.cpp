@@ -293,6 +293,10 @@ TEST_F(SurfaceDrags, OverAGrabTheGlassShowsItsCursorAndOnlyTheLeftButtonActs)
     EXPECT_EQ(m_object->geometry(), QRect(40, 32, 80, 24));
     drag(glass(), grab, {1, 1}, {-7, -7});
     EXPECT_EQ(m_object->geometry(), QRect(32, 24, 88, 32));
+    // The menu a right press opens takes the release: the next click still acts.
+    sendMouse(glass(), QEvent::MouseButtonPress, grab.pos() + QPoint(1, 1), Qt::RightButton);
+    click(glass(), {400, 300});
+    EXPECT_TRUE(m_form->selectedObjects().isEmpty());
 }
 
 TEST_F(DesignSurface, AnAutoSizedLabelShowsGrabsButIgnoresThem)
