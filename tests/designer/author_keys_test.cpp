@@ -1,9 +1,9 @@
 #include "shipped_project_fixture.h"
 #include "surface_fixture.h"
 
-#include "designer/design_pages.h"
-#include "designer/object_palette.h"
-#include "designer/rich_text_editor.h"
+#include "design_editors/rich_text_box_form.h"
+#include "design_surface/design_pages.h"
+#include "design_surface/object_palette.h"
 #include "objects/object_kinds.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "designer/colour_box.h"
+#include "design_editors/colour_box.h"
 
 #include "support/recording_dialog_service.h"
 

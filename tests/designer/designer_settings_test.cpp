@@ -1,8 +1,8 @@
 #include "designer_fixture.h"
 
-#include "designer/designer_folders.h"
-#include "designer/designer_settings.h"
-#include "designer/ini_text.h"
+#include "design_core/designer_folders.h"
+#include "design_core/designer_settings.h"
+#include "design_core/ini_text.h"
 
 #include <QStandardPaths>
 

@@ -1,7 +1,7 @@
 #include "designer_fixture.h"
 
-#include "designer/designer_document.h"
-#include "designer/disc_image_window.h"
+#include "design_core/designer_document.h"
+#include "design_disc/disc_image_window.h"
 #include "discbuild/disc_image.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"

@@ -1,5 +1,5 @@
-#include "designer/edit_availability.h"
-#include "designer/edit_geometry.h"
+#include "design_editing/edit_availability.h"
+#include "design_editing/edit_geometry.h"
 
 #include <gtest/gtest.h>
 

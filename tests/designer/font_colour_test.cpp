@@ -2,9 +2,9 @@
 
 #include "controls/my_button.h"
 #include "controls/my_label.h"
-#include "designer/colour_box.h"
-#include "designer/font_choice.h"
-#include "designer/property_grid/value_pickers.h"
+#include "design_editors/colour_box.h"
+#include "design_editors/font_choice.h"
+#include "design_grid/value_pickers.h"
 #include "support/recording_dialog_service.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "designer/grab_geometry.h"
+#include "design_surface/grab_geometry.h"
 
 #include <gtest/gtest.h>
 

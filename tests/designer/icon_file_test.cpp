@@ -1,4 +1,4 @@
-#include "designer/icon_file.h"
+#include "design_disc/icon_file.h"
 
 #include <QImage>
 #include <QtEndian>

@@ -1,11 +1,11 @@
 #include "page_template_fixture.h"
 
-#include "designer/create_folder_form.h"
-#include "designer/edit_form.h"
-#include "designer/folder_tree.h"
-#include "designer/grab_controller.h"
-#include "designer/new_project_form.h"
-#include "designer/select_folder_dialog.h"
+#include "design_editors/copy_file_form.h"
+#include "design_editors/create_folder_form.h"
+#include "design_editors/folder_tree.h"
+#include "design_surface/edit_form.h"
+#include "design_surface/resizer.h"
+#include "design_templates/new_project_form.h"
 #include "project/project_files.h"
 #include "support/recording_message_service.h"
 

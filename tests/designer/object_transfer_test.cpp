@@ -1,4 +1,4 @@
-#include "designer/object_transfer.h"
+#include "design_editing/object_transfer.h"
 
 #include "objects/memo_object.h"
 #include "objects/object_factory.h"

@@ -1,6 +1,6 @@
 #include "property_grid_fixture.h"
 
-#include "designer/object_properties.h"
+#include "design_core/object_properties.h"
 #include "objects/dfm_value.h"
 #include "support/recording_message_service.h"
 

@@ -2,9 +2,9 @@
 
 #include "designer_fixture.h"
 
-#include "designer/designer_document.h"
-#include "designer/page_group_form.h"
-#include "designer/page_template_library.h"
+#include "design_core/designer_document.h"
+#include "design_templates/page_group_form.h"
+#include "design_templates/page_template_library.h"
 #include "support/recording_dialog_service.h"
 
 #include <QListWidget>

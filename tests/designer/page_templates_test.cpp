@@ -1,11 +1,11 @@
 #include "page_template_fixture.h"
 #include "shipped_project_fixture.h"
 
-#include "designer/design_pages.h"
-#include "designer/edit_form.h"
-#include "designer/grab_controller.h"
-#include "designer/new_page_dialog.h"
-#include "designer/page_template_commands.h"
+#include "design_editors/select_page_form.h"
+#include "design_surface/design_pages.h"
+#include "design_surface/edit_form.h"
+#include "design_surface/resizer.h"
+#include "design_templates/page_template_menu.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "designer_fixture.h"
 
-#include "designer/disc_files.h"
-#include "designer/player_files.h"
+#include "design_disc/disc_files.h"
+#include "design_disc/player_files.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 
 #include "controls/application_hints.h"
 #include "controls/new_hint_window.h"
-#include "designer/colour_box.h"
-#include "designer/designer_document.h"
-#include "designer/project_options_form.h"
+#include "design_core/designer_document.h"
+#include "design_editors/colour_box.h"
+#include "design_editors/project_options_form.h"
 #include "objects/custom_hint_label_table.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"

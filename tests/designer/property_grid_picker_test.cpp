@@ -2,9 +2,9 @@
 
 #include "controls/my_bevel.h"
 #include "controls/my_label.h"
-#include "designer/colour_editor.h"
-#include "designer/property_grid/value_pickers.h"
-#include "designer/select_folder_dialog.h"
+#include "design_editors/color_form.h"
+#include "design_editors/copy_file_form.h"
+#include "design_grid/value_pickers.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 

@@ -1,9 +1,9 @@
 #include "shipped_project_fixture.h"
 
 #include "controls/my_label.h"
-#include "designer/colour_editor.h"
-#include "designer/designer_document.h"
-#include "designer/property_pane.h"
+#include "design_core/designer_document.h"
+#include "design_editors/color_form.h"
+#include "design_grid/property_pane.h"
 #include "player/auto_run_form.h"
 #include "player/player_project.h"
 

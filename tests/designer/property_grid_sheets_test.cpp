@@ -1,8 +1,8 @@
 #include "property_grid_fixture.h"
 
-#include "designer/property_grid/object_sheets.h"
-#include "designer/property_grid/page_sheet.h"
-#include "designer/property_grid/value_texts.h"
+#include "design_grid/object_sheets.h"
+#include "design_grid/page_sheet.h"
+#include "design_grid/value_texts.h"
 #include "platform/picture.h"
 
 #include <QDir>

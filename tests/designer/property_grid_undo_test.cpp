@@ -1,8 +1,8 @@
 #include "property_grid_fixture.h"
 #include "shipped_project_fixture.h"
 
-#include "designer/designer_document.h"
-#include "designer/property_pane.h"
+#include "design_core/designer_document.h"
+#include "design_grid/property_pane.h"
 #include "support/recording_message_service.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "designer_fixture.h"
 
-#include "designer/colour_box.h"
-#include "designer/rich_text_editor.h"
-#include "designer/rich_text_ruler.h"
+#include "design_editors/colour_box.h"
+#include "design_editors/rich_text_box_form.h"
+#include "design_editors/rich_text_ruler.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 

@@ -1,7 +1,7 @@
 #include "designer_fixture.h"
 
-#include "designer/player_files.h"
-#include "designer/player_runtime_copy.h"
+#include "design_disc/player_files.h"
+#include "design_disc/player_runtime_copy.h"
 #include "support/faulty_file_system.h"
 
 #include <QCryptographicHash>

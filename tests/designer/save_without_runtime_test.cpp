@@ -1,6 +1,6 @@
 #include "shipped_project_fixture.h"
 
-#include "designer/designer_document.h"
+#include "design_core/designer_document.h"
 
 #include <QFileInfo>
 

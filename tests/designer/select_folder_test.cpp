@@ -1,6 +1,6 @@
 #include "designer_fixture.h"
 
-#include "designer/select_folder_dialog.h"
+#include "design_editors/copy_file_form.h"
 #include "support/recording_dialog_service.h"
 
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "designer_fixture.h"
 
-#include "designer/design_glass.h"
-#include "designer/design_pages.h"
-#include "designer/edit_form.h"
-#include "designer/grab_controller.h"
+#include "design_surface/design_glass.h"
+#include "design_surface/design_pages.h"
+#include "design_surface/edit_form.h"
+#include "design_surface/resizer.h"
 
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"

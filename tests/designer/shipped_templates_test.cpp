@@ -1,8 +1,8 @@
 #include "page_template_fixture.h"
 
 #include "controls/my_label.h"
-#include "designer/edit_form.h"
-#include "designer/new_project_form.h"
+#include "design_surface/edit_form.h"
+#include "design_templates/new_project_form.h"
 #include "support/recording_message_service.h"
 
 #include <QCheckBox>

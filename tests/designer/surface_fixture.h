@@ -1,9 +1,9 @@
 #pragma once
 
-#include "designer/design_context.h"
-#include "designer/design_glass.h"
-#include "designer/edit_form.h"
-#include "designer/grab_controller.h"
+#include "design_core/design_context.h"
+#include "design_surface/design_glass.h"
+#include "design_surface/edit_form.h"
+#include "design_surface/resizer.h"
 #include "storage/page_record.h"
 
 #include <QApplication>

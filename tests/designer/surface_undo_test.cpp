@@ -1,10 +1,10 @@
 #include "shipped_project_fixture.h"
 #include "surface_fixture.h"
 
-#include "designer/design_pages.h"
-#include "designer/designer_document.h"
-#include "designer/new_page_dialog.h"
-#include "designer/object_palette.h"
+#include "design_core/designer_document.h"
+#include "design_editors/select_page_form.h"
+#include "design_surface/design_pages.h"
+#include "design_surface/object_palette.h"
 #include "objects/object_kinds.h"
 
 #include <QMap>

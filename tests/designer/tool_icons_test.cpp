@@ -1,7 +1,7 @@
-#include "designer_fixture.h"
+#include "design_core/tool_icons.h"
+#include "design_surface/object_palette.h"
 #include "designer/command_tool_bar.h"
-#include "designer/object_palette.h"
-#include "designer/tool_icons.h"
+#include "designer_fixture.h"
 
 #include <QImage>
 #include <QToolButton>

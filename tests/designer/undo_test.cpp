@@ -1,6 +1,6 @@
 #include "designer_fixture.h"
 
-#include "designer/designer_document.h"
+#include "design_core/designer_document.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -1,0 +1,435 @@
+#include "resizer.h"
+
+#include "design_core/object_properties.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+bool autoSized(const QWidget& object)
+{
+    return objectPropertyIsTrue(object, QStringLiteral("AutoSize"));
+}
+
+QLatin1String classNameOf(const QWidget& object)
+{
+    return QLatin1String(object.metaObject()->className());
+}
+
+QString originAndSize(const QRect& bounds, const QString& separator)
+{
+    return QStringLiteral("Origin: %1,%2%3Size: %4x%5")
+        .arg(bounds.left())
+        .arg(bounds.top())
+        .arg(separator)
+        .arg(bounds.width())
+        .arg(bounds.height());
+}
+
+} // namespace
+
+TResizer::TResizer(QWidget& group)
+    : QObject(&group)
+    , m_group(group)
+    , m_grabLayer(&group)
+{
+}
+
+TResizer::~TResizer()
+{
+    // The grabs are the grab layer's children; they go with the frames.
+    for (const auto& frame : m_frames)
+        hideGrabs(*frame);
+}
+
+TMover& TResizer::registerObject(QWidget& object, const QString& hintTitle,
+                                 const TFrameSound& sound)
+{
+    auto frame = std::make_unique<TMover>();
+    frame->object = &object;
+    frame->className = classNameOf(object);
+    frame->objectName = object.objectName();
+    frame->hintTitle = hintTitle;
+    frame->sound = sound;
+    frame->startBounds = frame->target = TEdges::of(object.geometry());
+    m_frames.push_back(std::move(frame));
+    return *m_frames.back();
+}
+
+void TResizer::unregisterObject(const QWidget& object)
+{
+    for (auto it = m_frames.end(); it != m_frames.begin();) {
+        --it;
+        if ((*it)->object == &object) {
+            hideGrabs(**it);
+            m_frames.erase(it);
+            Q_EMIT moved();
+            return;
+        }
+    }
+}
+
+void TResizer::placeFrame(const QWidget& object, size_t index)
+{
+    const auto found = std::find_if(m_frames.begin(), m_frames.end(),
+                                    [&](const auto& frame) { return frame->object == &object; });
+    if (found == m_frames.end())
+        return;
+    std::unique_ptr<TMover> frame = std::move(*found);
+    m_frames.erase(found);
+    m_frames.insert(m_frames.begin() + std::ptrdiff_t(std::min(index, m_frames.size())),
+                    std::move(frame));
+}
+
+TMover* TResizer::frameOf(const QWidget* object) const
+{
+    for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it)
+        if ((*it)->object == object)
+            return it->get();
+    return nullptr;
+}
+
+TMover* TResizer::frameAt(QPoint point) const
+{
+    for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it)
+        if ((*it)->object && (*it)->bounds().contains(point))
+            return it->get();
+    return nullptr;
+}
+
+int TResizer::selectionCount()
+{
+    int count = 0;
+    for (const auto& frame : m_frames)
+        count += frame->selected ? 1 : 0;
+    for (const auto& frame : m_frames)
+        if (frame->selected)
+            frame->SelType = frame->locked ? 2 : (count == 1 ? 0 : 1);
+    return count;
+}
+
+TMover* TResizer::currentFrame() const
+{
+    for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it)
+        if ((*it)->selected)
+            return it->get();
+    return nullptr;
+}
+
+QList<QWidget*> TResizer::selectedObjects() const
+{
+    QList<QWidget*> objects;
+    for (const auto& frame : m_frames)
+        if (frame->selected && frame->object)
+            objects.append(frame->object);
+    return objects;
+}
+
+void TResizer::selectOnly(TMover* selected)
+{
+    for (const auto& frame : m_frames) {
+        frame->selected = frame.get() == selected;
+        frame->moving = false;
+    }
+    updateGrabs();
+}
+
+void TResizer::selectFrames(const std::vector<TMover*>& frames)
+{
+    const std::unordered_set<const TMover*> chosen(frames.begin(), frames.end());
+    for (const auto& frame : m_frames)
+        frame->selected = chosen.count(frame.get()) > 0;
+    updateGrabs();
+}
+
+void TResizer::toggleSelected(TMover& frame)
+{
+    frame.selected = !frame.selected;
+    updateGrabs();
+}
+
+void TResizer::clearSelection()
+{
+    selectOnly(nullptr);
+}
+
+void TResizer::selectByBand(const TEdges& band)
+{
+    for (const auto& frame : m_frames)
+        frame->selected = bandOverlaps(band, TEdges::of(frame->bounds()));
+    updateGrabs();
+}
+
+void TResizer::setLocked(TMover& frame, bool locked)
+{
+    frame.locked = locked;
+    updateGrabs();
+}
+
+void TResizer::setObjectBounds(QWidget& object, const QRect& bounds)
+{
+    object.setGeometry(bounds);
+    if (TMover* frame = frameOf(&object)) {
+        placeGrabs(*frame);
+        frame->hint = boundsHint(*frame);
+    }
+}
+
+void TResizer::frameMousePress(TMover& frame, Qt::MouseButton button,
+                               Qt::KeyboardModifiers modifiers, QPoint point)
+{
+    if (button == Qt::LeftButton && (modifiers & Qt::ControlModifier)) {
+        toggleSelected(frame);
+        Q_EMIT moved();
+        return;
+    }
+    if (!frame.selected)
+        selectOnly(&frame);
+    const bool drags = button == Qt::LeftButton;
+    for (const auto& each : m_frames) {
+        if (!each->selected || each->locked)
+            continue;
+        each->moving = drags;
+        each->startBounds = each->target = TEdges::of(each->bounds());
+    }
+    m_dragStart = point;
+    m_dragging = drags;
+}
+
+void TResizer::frameMouseMove(QPoint point)
+{
+    if (!m_dragging)
+        return;
+    const QRect before = outlineRegion();
+    QPoint delta = point - m_dragStart;
+    if (SnaptoGrid)
+        delta = snapDelta(delta, GridX, GridY);
+    for (const auto& frame : m_frames) {
+        if (!frame->moving || frame->locked)
+            continue;
+        QRect target = frame->startBounds.toRect().translated(delta);
+        if (KeepInParent)
+            target = keptInside(target, clientRect().size());
+        frame->target = TEdges::of(target);
+    }
+    Q_EMIT outlinesChanged(before | outlineRegion());
+}
+
+void TResizer::frameMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    const QRect before = outlineRegion();
+    const bool ctrlClick = button == Qt::LeftButton && (modifiers & Qt::ControlModifier);
+    std::vector<TBoundsChange> changes;
+    for (const auto& frame : m_frames) {
+        const bool wasMoving = frame->moving;
+        frame->moving = false;
+        if (ctrlClick || !wasMoving || !frame->selected || frame->locked)
+            continue;
+        // A drag may leave the outline off the page; the object lands on it.
+        const QRect current = frame->bounds();
+        const QPoint topLeft(qBound(0, frame->target.left, clientRect().width()),
+                             qBound(0, frame->target.top, clientRect().height()));
+        const QRect after(topLeft, current.size());
+        if (after != current)
+            changes.push_back({frame->object, current, after});
+    }
+    m_dragging = false;
+    Q_EMIT outlinesChanged(before);
+    if (ctrlClick)
+        return;
+    commit(std::move(changes));
+    if (currentFrame())
+        Q_EMIT moved();
+}
+
+void TResizer::grabMousePress(const TSizer&, QPoint point)
+{
+    m_dragStart = point;
+    for (const auto& frame : m_frames) {
+        if (!frame->selected || frame->locked)
+            continue;
+        frame->sizing = true;
+        frame->startBounds = frame->target = TEdges::of(frame->bounds());
+    }
+    m_dragging = true;
+    Q_EMIT outlinesChanged(outlineRegion());
+}
+
+void TResizer::grabMouseMove(const TSizer& grab, QPoint point)
+{
+    if (!m_dragging)
+        return;
+    const QRect before = outlineRegion();
+    QPoint delta = point - m_dragStart;
+    if (SnaptoGrid)
+        delta = snapDelta(delta, GridX, GridY);
+    const bool sideways = grab.index() == grabLeft || grab.index() == grabRight;
+    for (const auto& frame : m_frames) {
+        if (!frame->sizing || frame->locked || !frame->object || !mayResize(*frame->object))
+            continue;
+        if (widthOnly(*frame->object) && !sideways)
+            continue;
+        frame->target = resizedByGrab(frame->startBounds, grab.index(), delta);
+    }
+    Q_EMIT outlinesChanged(before | outlineRegion());
+}
+
+void TResizer::grabMouseRelease(const TSizer&)
+{
+    const QRect before = outlineRegion();
+    std::vector<TBoundsChange> changes;
+    for (const auto& frame : m_frames) {
+        const bool wasSizing = frame->sizing;
+        frame->sizing = false;
+        if (!wasSizing || !frame->selected || frame->locked || !frame->object ||
+            !mayResize(*frame->object))
+            continue;
+        const QRect current = frame->bounds();
+        const QRect after = normalised(frame->target).toRect();
+        if (after != current)
+            changes.push_back({frame->object, current, after});
+    }
+    m_dragging = false;
+    Q_EMIT outlinesChanged(before);
+    // The grab that was pressed may go with the changes: leave it first.
+    commit(std::move(changes));
+    Q_EMIT moved();
+}
+
+QList<QRect> TResizer::outlines() const
+{
+    QList<QRect> rects;
+    if (!m_dragging)
+        return rects;
+    for (const auto& frame : m_frames) {
+        if (frame->locked)
+            continue;
+        if (frame->moving || (frame->sizing && frame->object && mayResize(*frame->object)))
+            rects.append(normalised(frame->target).toRect());
+    }
+    return rects;
+}
+
+bool TResizer::mayResize(const QWidget& object)
+{
+    static const QLatin1String autoSizedClasses[] = {
+        QLatin1String("TMImage"),      QLatin1String("TMLabel"), QLatin1String("TMALabel"),
+        QLatin1String("TMALinkLabel"), QLatin1String("TMText"),  QLatin1String("TMAvi")};
+    const QLatin1String name = classNameOf(object);
+    for (const QLatin1String& autoSizedClass : autoSizedClasses)
+        if (name == autoSizedClass)
+            return !autoSized(object);
+    return true;
+}
+
+bool TResizer::widthOnly(const QWidget& object)
+{
+    return classNameOf(object) == QLatin1String("TMEdit") && autoSized(object);
+}
+
+QString TResizer::enterHint(const TMover& frame)
+{
+    return frame.hintTitle + QLatin1Char('\n') + originAndSize(frame.bounds(), QStringLiteral(";"));
+}
+
+QString TResizer::boundsHint(const TMover& frame)
+{
+    return frame.objectName + QLatin1Char('\n') +
+           originAndSize(frame.bounds(), QStringLiteral("\n"));
+}
+
+void TResizer::showGrabs(TMover& frame)
+{
+    for (int i = 0; i < grabCount; ++i)
+        frame.grabs[size_t(i)] = new TSizer(*this, i, *m_grabLayer);
+    // Placed while hidden, a grab is repainted once, where it lands.
+    placeGrabs(frame);
+    for (TSizer* grab : frame.grabs)
+        grab->show();
+}
+
+void TResizer::hideGrabs(TMover& frame)
+{
+    for (TSizer*& grab : frame.grabs) {
+        delete grab;
+        grab = nullptr;
+    }
+}
+
+void TResizer::placeGrabs(TMover& frame)
+{
+    if (!frame.grabs[0])
+        return;
+    const auto positions = grabPositions(frame.bounds());
+    for (int i = 0; i < grabCount; ++i)
+        frame.grabs[size_t(i)]->move(positions[size_t(i)]);
+}
+
+void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
+{
+    NormalColor = normal;
+    MultiColor = multi;
+    LockColor = locked;
+    updateGrabs();
+}
+
+// Grabs exist exactly for the selected frames, in their selection colour.
+// When many come or go at once, the grab layer is repainted once for all of
+// them: each grab's own repaint would join one dirty region that grows with
+// every grab.
+void TResizer::updateGrabs()
+{
+    constexpr int manyFrames = 16;
+    selectionCount();
+    const auto changing = std::count_if(m_frames.begin(), m_frames.end(), [](const auto& frame) {
+        return frame->selected != (frame->grabs[0] != nullptr);
+    });
+    const bool batched = changing >= manyFrames && m_grabLayer->updatesEnabled();
+    if (batched)
+        m_grabLayer->setUpdatesEnabled(false);
+    const auto repaintOnce = qScopeGuard([&] {
+        if (batched)
+            m_grabLayer->setUpdatesEnabled(true);
+    });
+    for (const auto& frame : m_frames) {
+        if (!frame->selected) {
+            if (frame->grabs[0])
+                hideGrabs(*frame);
+            continue;
+        }
+        if (!frame->grabs[0])
+            showGrabs(*frame);
+        const TColor colours[] = {NormalColor, MultiColor, LockColor};
+        for (TSizer* grab : frame->grabs)
+            grab->setLook(colours[qBound(0, frame->SelType, 2)], frame->locked);
+    }
+}
+
+void TResizer::commit(std::vector<TBoundsChange> changes)
+{
+    if (changes.empty())
+        return;
+    if (boundsChanged) {
+        boundsChanged(changes);
+        return;
+    }
+    for (const TBoundsChange& change : changes)
+        if (change.object)
+            setObjectBounds(*change.object, change.after);
+}
+
+QRect TResizer::outlineRegion() const
+{
+    QRect region;
+    for (const QRect& outline : outlines())
+        region |= outline.adjusted(-1, -1, 1, 1);
+    return region;
+}
+
+QRect TResizer::clientRect() const
+{
+    return m_group.rect();
+}
