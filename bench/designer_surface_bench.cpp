@@ -282,7 +282,7 @@ double bandSelection(TSeriesPage& page)
 // Every object copied, then pasted; the paste is undone afterwards.
 double pasteAll(TSeriesPage& page)
 {
-    TEditingCommands& commands = page.designer().editingCommands();
+    TEditMenu& commands = page.designer().editingCommands();
     commands.selectAll();
     commands.copy();
     const double seconds = timedUntilIdle([&] { commands.paste(); });

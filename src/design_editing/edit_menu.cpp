@@ -72,9 +72,8 @@ int nextGridStep(int value, int step)
 
 } // namespace
 
-TEditingCommands::TEditingCommands(const TDesignerActions& actions, TDesignPages& pages,
-                                   TObjectList& objectList, std::function<QSize()> clientSize,
-                                   QWidget* dialogParent)
+TEditMenu::TEditMenu(const TDesignerActions& actions, TDesignPages& pages, TObjectList& objectList,
+                     std::function<QSize()> clientSize, QWidget* dialogParent)
     : QObject(dialogParent)
     , m_actions(actions)
     , m_pages(pages)
@@ -93,19 +92,19 @@ TEditingCommands::TEditingCommands(const TDesignerActions& actions, TDesignPages
     }
 }
 
-void TEditingCommands::connectActions()
+void TEditMenu::connectActions()
 {
     const TDesignerActions& a = m_actions;
-    const std::pair<QAction*, void (TEditingCommands::*)()> plain[] = {
-        {a.copy, &TEditingCommands::copy},
-        {a.paste, &TEditingCommands::paste},
-        {a.clone, &TEditingCommands::clone},
-        {a.deleteObjects, &TEditingCommands::deleteSelected},
-        {a.clear, &TEditingCommands::clear},
-        {a.bringToFront, &TEditingCommands::bringToFront},
-        {a.sendToBack, &TEditingCommands::sendToBack},
-        {a.lock, &TEditingCommands::lock},
-        {a.selectAll, &TEditingCommands::selectAll},
+    const std::pair<QAction*, void (TEditMenu::*)()> plain[] = {
+        {a.copy, &TEditMenu::copy},
+        {a.paste, &TEditMenu::paste},
+        {a.clone, &TEditMenu::clone},
+        {a.deleteObjects, &TEditMenu::deleteSelected},
+        {a.clear, &TEditMenu::clear},
+        {a.bringToFront, &TEditMenu::bringToFront},
+        {a.sendToBack, &TEditMenu::sendToBack},
+        {a.lock, &TEditMenu::lock},
+        {a.selectAll, &TEditMenu::selectAll},
     };
     for (const auto& [action, handler] : plain)
         connect(action, &QAction::triggered, this, handler);
@@ -122,12 +121,12 @@ void TEditingCommands::connectActions()
                 [this, i] { nudge(static_cast<TNudge>(i)); });
 }
 
-bool TEditingCommands::canPaste() const
+bool TEditMenu::canPaste() const
 {
     return !m_clipboard.isEmpty() || m_systemClipboardOffers;
 }
 
-TEditAvailability TEditingCommands::availability() const
+TEditAvailability TEditMenu::availability() const
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
@@ -140,7 +139,7 @@ TEditAvailability TEditingCommands::availability() const
     return editAvailability(int(selected.size()), locked, canPaste());
 }
 
-void TEditingCommands::refreshAvailability()
+void TEditMenu::refreshAvailability()
 {
     if (TEditForm* form = m_pages.currentForm())
         form->resizer().selectionCount(); // the grab colours follow the selection
@@ -173,7 +172,7 @@ void TEditingCommands::refreshAvailability()
     a.paste->setEnabled(on.paste);
 }
 
-std::vector<TSelectedBox> TEditingCommands::selectedBoxes(const TEditForm& form) const
+std::vector<TSelectedBox> TEditMenu::selectedBoxes(const TEditForm& form) const
 {
     std::vector<TSelectedBox> boxes;
     for (const auto& frame : form.resizer().frames())
@@ -182,7 +181,7 @@ std::vector<TSelectedBox> TEditingCommands::selectedBoxes(const TEditForm& form)
     return boxes;
 }
 
-void TEditingCommands::copy()
+void TEditMenu::copy()
 {
     TEditForm* form = m_pages.currentForm();
     if (!form || form->selectedObjects().isEmpty())
@@ -192,7 +191,7 @@ void TEditingCommands::copy()
     Q_EMIT done();
 }
 
-void TEditingCommands::paste()
+void TEditMenu::paste()
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
@@ -218,7 +217,7 @@ void TEditingCommands::paste()
     pasteOnto(*form, read);
 }
 
-void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources)
+void TEditMenu::pasteOnto(TEditForm& form, const QList<QWidget*>& sources)
 {
     TResizer& resizer = form.resizer();
     TObjectFactorySettings settings;
@@ -250,13 +249,13 @@ void TEditingCommands::pasteOnto(TEditForm& form, const QList<QWidget*>& sources
     Q_EMIT done();
 }
 
-void TEditingCommands::clone()
+void TEditMenu::clone()
 {
     copy();
     paste();
 }
 
-void TEditingCommands::deleteSelected()
+void TEditMenu::deleteSelected()
 {
     TEditForm* form = m_pages.currentForm();
     if (!form || form->selectedObjects().isEmpty())
@@ -267,7 +266,7 @@ void TEditingCommands::deleteSelected()
     afterRemoving();
 }
 
-void TEditingCommands::clear()
+void TEditMenu::clear()
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
@@ -287,7 +286,7 @@ void TEditingCommands::clear()
 }
 
 // The clipboard may name removed objects no more; the page is shown.
-void TEditingCommands::afterRemoving()
+void TEditMenu::afterRemoving()
 {
     m_clipboard.clear();
     TEditForm* form = m_pages.currentForm();
@@ -296,7 +295,7 @@ void TEditingCommands::afterRemoving()
     Q_EMIT done();
 }
 
-void TEditingCommands::bringToFront()
+void TEditMenu::bringToFront()
 {
     TEditForm* form = m_pages.currentForm();
     if (!form || form->selectedObjects().size() != 1)
@@ -306,7 +305,7 @@ void TEditingCommands::bringToFront()
     Q_EMIT done();
 }
 
-void TEditingCommands::sendToBack()
+void TEditMenu::sendToBack()
 {
     TEditForm* form = m_pages.currentForm();
     if (!form || form->selectedObjects().size() != 1)
@@ -318,7 +317,7 @@ void TEditingCommands::sendToBack()
 
 // The last selected frame decides: all selected frames take the opposite
 // of its state.
-void TEditingCommands::lock()
+void TEditMenu::lock()
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
@@ -330,7 +329,7 @@ void TEditingCommands::lock()
     Q_EMIT done();
 }
 
-void TEditingCommands::selectAll()
+void TEditMenu::selectAll()
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
@@ -344,7 +343,7 @@ void TEditingCommands::selectAll()
     Q_EMIT done();
 }
 
-void TEditingCommands::align(TAlignCommand command)
+void TEditMenu::align(TAlignCommand command)
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
@@ -358,7 +357,7 @@ void TEditingCommands::align(TAlignCommand command)
         form->restoreFrameOrder();
 }
 
-void TEditingCommands::size(TSizeCommand command)
+void TEditMenu::size(TSizeCommand command)
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
@@ -382,7 +381,7 @@ void TEditingCommands::size(TSizeCommand command)
     applyBounds(*form, sizedBounds(command, selectedBoxes(*form), m_clientSize(), value), false);
 }
 
-void TEditingCommands::nudge(TNudge nudge)
+void TEditMenu::nudge(TNudge nudge)
 {
     TEditForm* form = m_pages.currentForm();
     if (!form)
@@ -404,7 +403,7 @@ void TEditingCommands::nudge(TNudge nudge)
 
 // The selected objects take their new bounds as one step; nothing is
 // recorded when none changes, so the project stays as saved.
-void TEditingCommands::applyBounds(TEditForm& form, const std::vector<QRect>& bounds, bool nudging)
+void TEditMenu::applyBounds(TEditForm& form, const std::vector<QRect>& bounds, bool nudging)
 {
     std::vector<TBoundsChange> changes;
     size_t i = 0;

@@ -17,13 +17,13 @@ struct TDesignerActions;
 // The commands of the "Edit" menu, the object context menu and the command
 // tool bar, on the selection of the current design window; every change is
 // a command on the project's undo stack.
-class TEditingCommands : public QObject {
+class TEditMenu : public QObject {
     Q_OBJECT
 public:
     // `clientSize` is the main window's client size, which the smallest
     // left, top, width and height start from; `dialogParent` owns the size dialog.
-    TEditingCommands(const TDesignerActions& actions, TDesignPages& pages, TObjectList& objectList,
-                     std::function<QSize()> clientSize, QWidget* dialogParent);
+    TEditMenu(const TDesignerActions& actions, TDesignPages& pages, TObjectList& objectList,
+              std::function<QSize()> clientSize, QWidget* dialogParent);
 
     TObjectClipboard& clipboard() { return m_clipboard; }
 

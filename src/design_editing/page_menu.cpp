@@ -1,5 +1,7 @@
 #include "page_menu.h"
 
+#include "page_command.h"
+
 #include "design_core/designer_document.h"
 #include "design_core/designer_icon.h"
 #include "design_editors/select_page_form.h"
@@ -15,59 +17,8 @@
 
 #include <utility>
 
-TPageCommand::TPageCommand(TPageList& pages, TDesignPages& host, A_CForm& page, Change change,
-                           std::function<void()> pageChanged)
-    : QUndoCommand(change == Change::Add ? QStringLiteral("Add Page")
-                                         : QStringLiteral("Delete Page"))
-    , m_pages(pages)
-    , m_host(host)
-    , m_page(&page)
-    , m_change(change)
-    , m_pageChanged(std::move(pageChanged))
-{
-}
-
-TPageCommand::~TPageCommand()
-{
-    if (m_held)
-        m_host.pageFreed(*m_held);
-}
-
-void TPageCommand::redo()
-{
-    const bool firstRedo = std::exchange(m_firstRedo, false);
-    if (m_change == Change::Delete)
-        takeOut();
-    else if (!firstRedo)
-        putBack();
-}
-
-void TPageCommand::undo()
-{
-    if (m_change == Change::Delete)
-        putBack();
-    else
-        takeOut();
-}
-
-void TPageCommand::takeOut()
-{
-    m_index = m_pages.indexOf(m_page);
-    m_tabIndex = m_host.detachPage(*m_page);
-    m_held = m_pages.take(m_page);
-    m_host.activateFirstTab();
-    m_pageChanged();
-}
-
-void TPageCommand::putBack()
-{
-    m_pages.insert(m_index, std::move(m_held));
-    m_host.reattachPage(*m_page, m_tabIndex);
-    m_pageChanged();
-}
-
-TPageCommands::TPageCommands(TDesignPages& host, std::function<TDesignerDocument&()> document,
-                             std::function<void()> pageChanged, QWidget* dialogParent)
+TPageMenu::TPageMenu(TDesignPages& host, std::function<TDesignerDocument&()> document,
+                     std::function<void()> pageChanged, QWidget* dialogParent)
     : QObject(dialogParent)
     , m_host(host)
     , m_document(std::move(document))
@@ -76,13 +27,13 @@ TPageCommands::TPageCommands(TDesignPages& host, std::function<TDesignerDocument
 {
 }
 
-QString TPageCommands::nextSubPageTabName(const TPageList& pages)
+QString TPageMenu::nextSubPageTabName(const TPageList& pages)
 {
     const QString free = pages.nextFreeSubPageName();
     return free.isEmpty() ? QStringLiteral("SubPage") : free;
 }
 
-void TPageCommands::addPage()
+void TPageMenu::addPage()
 {
     TPageList& pages = m_document().pages();
     TSelectPageForm dialog(pages, m_dialogParent);
@@ -106,8 +57,8 @@ void TPageCommands::addPage()
     m_pageChanged();
 }
 
-A_CForm& TPageCommands::addBlankPage(TPageList& pages, TDesignPages& host, const QString& pageName,
-                                     const QString& tabName)
+A_CForm& TPageMenu::addBlankPage(TPageList& pages, TDesignPages& host, const QString& pageName,
+                                 const QString& tabName)
 {
     A_CForm& page = pages.append(newDesignerPage(pageName, tabName));
     QWidget& form = host.createDesignForm(page);
@@ -122,7 +73,7 @@ A_CForm& TPageCommands::addBlankPage(TPageList& pages, TDesignPages& host, const
     return page;
 }
 
-void TPageCommands::deletePage()
+void TPageMenu::deletePage()
 {
     TDesignerDocument& document = m_document();
     A_CForm* current = document.pages().currentPage;
@@ -155,7 +106,7 @@ void TPageCommands::deletePage()
                                                TPageCommand::Change::Delete, m_pageChanged));
 }
 
-void TPageCommands::previewPage()
+void TPageMenu::previewPage()
 {
     // An edit under way (in the property grid) ends and keeps its value.
     if (QWidget* focused = QApplication::focusWidget())

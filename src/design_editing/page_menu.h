@@ -3,10 +3,8 @@
 #include "storage/page_kind.h"
 
 #include <QObject>
-#include <QUndoCommand>
 
 #include <functional>
-#include <memory>
 
 class QWidget;
 class TDesignPages;
@@ -14,43 +12,13 @@ class TDesignerDocument;
 class TPageList;
 struct A_CForm;
 
-// A page added to the project or deleted from it. The page that is out of
-// the project (deleted, or its adding undone) is kept whole, window, tab
-// and objects, by the command until it comes back or the command goes.
-class TPageCommand : public QUndoCommand {
-public:
-    enum class Change { Add, Delete };
-
-    // An added page is in the list already: the first redo leaves it there.
-    TPageCommand(TPageList& pages, TDesignPages& host, A_CForm& page, Change change,
-                 std::function<void()> pageChanged);
-    ~TPageCommand() override;
-
-    void redo() override;
-    void undo() override;
-
-private:
-    void takeOut();
-    void putBack();
-
-    TPageList& m_pages;
-    TDesignPages& m_host;
-    A_CForm* m_page;
-    Change m_change;
-    std::function<void()> m_pageChanged;
-    std::unique_ptr<A_CForm> m_held;
-    int m_index = 0;
-    int m_tabIndex = 0;
-    bool m_firstRedo = true;
-};
-
 // The "Page" menu's commands: Add Page, Delete Page, Preview Page.
-class TPageCommands : public QObject {
+class TPageMenu : public QObject {
     Q_OBJECT
 public:
     // `pageChanged` runs the main window's page change and refresh step.
-    TPageCommands(TDesignPages& host, std::function<TDesignerDocument&()> document,
-                  std::function<void()> pageChanged, QWidget* dialogParent);
+    TPageMenu(TDesignPages& host, std::function<TDesignerDocument&()> document,
+              std::function<void()> pageChanged, QWidget* dialogParent);
 
     // "Select From Template.." in the New Page dialog hands the kind on to this.
     void setTemplatePageAdder(std::function<void(TPageKind)> adder)

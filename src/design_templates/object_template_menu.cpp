@@ -27,21 +27,20 @@ bool askInformation(const QString& question)
 
 } // namespace
 
-TObjectTemplateCommands::TObjectTemplateCommands(TTemplateStrip& strip, Sources sources,
-                                                 QObject* parent)
+TObjectTemplateMenu::TObjectTemplateMenu(TTemplateStrip& strip, Sources sources, QObject* parent)
     : QObject(parent)
     , m_strip(strip)
     , m_sources(std::move(sources))
 {
 }
 
-void TObjectTemplateCommands::connectActions(const QList<QAction*>& actions)
+void TObjectTemplateMenu::connectActions(const QList<QAction*>& actions)
 {
-    using Command = void (TObjectTemplateCommands::*)();
+    using Command = void (TObjectTemplateMenu::*)();
     const Command commands[] = {
-        &TObjectTemplateCommands::insertGroup, &TObjectTemplateCommands::deleteGroup,
-        &TObjectTemplateCommands::addBackImage, &TObjectTemplateCommands::addSelectedObject,
-        &TObjectTemplateCommands::deleteItem};
+        &TObjectTemplateMenu::insertGroup, &TObjectTemplateMenu::deleteGroup,
+        &TObjectTemplateMenu::addBackImage, &TObjectTemplateMenu::addSelectedObject,
+        &TObjectTemplateMenu::deleteItem};
     Q_ASSERT(actions.size() == qsizetype(std::size(commands)));
     for (qsizetype i = 0; i < actions.size(); ++i)
         connect(actions[i], &QAction::triggered, this, commands[i]);
@@ -50,7 +49,7 @@ void TObjectTemplateCommands::connectActions(const QList<QAction*>& actions)
     items.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void TObjectTemplateCommands::insertGroup()
+void TObjectTemplateMenu::insertGroup()
 {
     TObjectGroupForm dialog(m_strip.window());
     if (!execDialog(dialog))
@@ -73,7 +72,7 @@ void TObjectTemplateCommands::insertGroup()
     m_strip.addGroup(group);
 }
 
-void TObjectTemplateCommands::deleteGroup()
+void TObjectTemplateMenu::deleteGroup()
 {
     const QString group = m_strip.currentGroup();
     if (m_strip.count() <= 2) {
@@ -88,7 +87,7 @@ void TObjectTemplateCommands::deleteGroup()
     shellService().recycle(folder);
 }
 
-void TObjectTemplateCommands::addBackImage()
+void TObjectTemplateMenu::addBackImage()
 {
     TEditForm* form = m_sources.currentForm();
     if (!form || form->backImage().Picture.isEmpty()) {
@@ -98,7 +97,7 @@ void TObjectTemplateCommands::addBackImage()
     addItem(form->backImage(), QStringLiteral("BackImage"));
 }
 
-void TObjectTemplateCommands::addSelectedObject()
+void TObjectTemplateMenu::addSelectedObject()
 {
     TEditForm* form = m_sources.currentForm();
     if (!form)
@@ -110,7 +109,7 @@ void TObjectTemplateCommands::addSelectedObject()
         addItem(*selected.front(), QLatin1String(info->paletteName));
 }
 
-void TObjectTemplateCommands::addItem(QWidget& object, const QString& kindLabel)
+void TObjectTemplateMenu::addItem(QWidget& object, const QString& kindLabel)
 {
     if (m_strip.count() == 0)
         return;
@@ -125,7 +124,7 @@ void TObjectTemplateCommands::addItem(QWidget& object, const QString& kindLabel)
     m_strip.addItem(item, templateItemPicture(m_strip.groupFolder(), item));
 }
 
-void TObjectTemplateCommands::deleteItem()
+void TObjectTemplateMenu::deleteItem()
 {
     QListWidgetItem* item = m_strip.lastSelectedItem();
     if (!item)

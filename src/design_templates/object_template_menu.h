@@ -14,7 +14,7 @@ class TTemplateStrip;
 // as an item of the active group, and delete an item. They act on files
 // beside the designer, not on the project, so none of them can be undone;
 // deleting asks first.
-class TObjectTemplateCommands : public QObject {
+class TObjectTemplateMenu : public QObject {
     Q_OBJECT
 public:
     struct Sources {
@@ -24,7 +24,7 @@ public:
         std::function<QString()> baseFolder;
     };
 
-    TObjectTemplateCommands(TTemplateStrip& strip, Sources sources, QObject* parent = nullptr);
+    TObjectTemplateMenu(TTemplateStrip& strip, Sources sources, QObject* parent = nullptr);
 
     // The five commands in menu order: insert group, delete group, add the
     // back image, add the selected object, delete item. The strip's item

@@ -1,6 +1,7 @@
 #include "page_template_menu.h"
 
 #include "design_core/designer_document.h"
+#include "design_editing/page_command.h"
 #include "design_editing/page_menu.h"
 #include "design_surface/design_pages.h"
 #include "design_surface/edit_form.h"
@@ -32,14 +33,14 @@ void tellUnusable(const TPageTemplateEntry& entry, const TProjectError& error)
 
 } // namespace
 
-TPageTemplateCommands::TPageTemplateCommands(TWiring wiring)
+TPageTemplateMenu::TPageTemplateMenu(TWiring wiring)
     : QObject(wiring.dialogParent)
     , m_wiring(std::move(wiring))
     , m_library(m_wiring.designerFolder)
 {
 }
 
-std::optional<TPageTemplateEntry> TPageTemplateCommands::chooseTemplate(TPageKind kind)
+std::optional<TPageTemplateEntry> TPageTemplateMenu::chooseTemplate(TPageKind kind)
 {
     TPageGroupForm dialog(m_library, kind, TPageTemplateMode::Choose, m_wiring.dialogParent);
     dialog.setPreview([this](const TPageTemplateEntry& entry) { previewTemplate(entry); });
@@ -48,9 +49,9 @@ std::optional<TPageTemplateEntry> TPageTemplateCommands::chooseTemplate(TPageKin
     return dialog.chosen();
 }
 
-A_CForm* TPageTemplateCommands::readTemplatePage(const TPageTemplateEntry& entry,
-                                                 const QString& baseFolder, const QString& pageName,
-                                                 const QString& tabName, TPageList& pages)
+A_CForm* TPageTemplateMenu::readTemplatePage(const TPageTemplateEntry& entry,
+                                             const QString& baseFolder, const QString& pageName,
+                                             const QString& tabName, TPageList& pages)
 {
     try {
         return &readPageTemplateAsNewPage(
@@ -62,7 +63,7 @@ A_CForm* TPageTemplateCommands::readTemplatePage(const TPageTemplateEntry& entry
     }
 }
 
-bool TPageTemplateCommands::checkTemplate(const TPageTemplateEntry& entry)
+bool TPageTemplateMenu::checkTemplate(const TPageTemplateEntry& entry)
 {
     try {
         readPageTemplateFor(readPageTemplateFile(entry.path), m_library.groupFolder(entry.group),
@@ -74,7 +75,7 @@ bool TPageTemplateCommands::checkTemplate(const TPageTemplateEntry& entry)
     }
 }
 
-void TPageTemplateCommands::addPageFromTemplate(TPageKind kind)
+void TPageTemplateMenu::addPageFromTemplate(TPageKind kind)
 {
     TDesignerDocument& document = m_wiring.document();
     const std::optional<TPageTemplateEntry> entry = chooseTemplate(kind);
@@ -86,7 +87,7 @@ void TPageTemplateCommands::addPageFromTemplate(TPageKind kind)
     }
     TPageList& pages = document.pages();
     const bool sub = kind == TPageKind::Sub;
-    const QString tabName = sub ? TPageCommands::nextSubPageTabName(pages) : tabNameOfKind(kind);
+    const QString tabName = sub ? TPageMenu::nextSubPageTabName(pages) : tabNameOfKind(kind);
     const QString pageName = sub ? QStringLiteral("Sub Page") : defaultPageName(tabName);
     A_CForm* page = readTemplatePage(*entry, document.baseFolder(), pageName, tabName, pages);
     if (!page) {
@@ -98,7 +99,7 @@ void TPageTemplateCommands::addPageFromTemplate(TPageKind kind)
     m_wiring.pageChanged();
 }
 
-void TPageTemplateCommands::loadFromTemplate()
+void TPageTemplateMenu::loadFromTemplate()
 {
     TDesignerDocument& document = m_wiring.document();
     A_CForm* current = document.pages().currentPage;
@@ -122,7 +123,7 @@ void TPageTemplateCommands::loadFromTemplate()
     m_wiring.pageChanged();
 }
 
-void TPageTemplateCommands::manageTemplates()
+void TPageTemplateMenu::manageTemplates()
 {
     m_wiring.selectPage();
     TPageGroupForm dialog(m_library, TPageKind::Main, TPageTemplateMode::Manage,
@@ -134,7 +135,7 @@ void TPageTemplateCommands::manageTemplates()
     m_wiring.pageChanged();
 }
 
-bool TPageTemplateCommands::storeCurrentPage(const TPageTemplateEntry& entry)
+bool TPageTemplateMenu::storeCurrentPage(const TPageTemplateEntry& entry)
 {
     TDesignerDocument& document = m_wiring.document();
     A_CForm* current = document.pages().currentPage;
@@ -161,7 +162,7 @@ bool TPageTemplateCommands::storeCurrentPage(const TPageTemplateEntry& entry)
     return true;
 }
 
-void TPageTemplateCommands::previewTemplate(const TPageTemplateEntry& entry)
+void TPageTemplateMenu::previewTemplate(const TPageTemplateEntry& entry)
 {
     try {
         showTemplatePreview(entry, m_library.groupFolder(entry.group), m_wiring.dialogParent);

@@ -17,7 +17,7 @@ struct A_CForm;
 // What the designer does with page templates: choose one in the "Page
 // Template" dialog, make a page of it, load it into the current page, and
 // look after the templates ("Tools" > "Page Template Group...").
-class TPageTemplateCommands : public QObject {
+class TPageTemplateMenu : public QObject {
     Q_OBJECT
 public:
     struct TWiring {
@@ -31,7 +31,7 @@ public:
         QWidget* dialogParent = nullptr;
     };
 
-    explicit TPageTemplateCommands(TWiring wiring);
+    explicit TPageTemplateMenu(TWiring wiring);
 
     const TPageTemplateLibrary& library() const { return m_library; }
 

@@ -100,7 +100,7 @@ void TMainForm::buildWindow()
     statusBar()->addWidget(m_statusPanels[1], 1);
     m_splash = new TSplashForm(this);
     m_infoNewForm = new TInfoNewForm(this);
-    m_optionCommands = new TOptionCommands(m_settings, m_actions, this);
+    m_optionCommands = new TOptionMenu(m_settings, m_actions, this);
     m_projectOptions = new TProjectOptionsForm(this);
     m_checkReport = new TDiscCheckReport(this);
     connect(m_checkReport, &TDiscCheckReport::problemChosen, this, &TMainForm::goToObject);
@@ -166,11 +166,11 @@ void TMainForm::connectCommands()
     connect(a.startAction, &QAction::triggered, this, &TMainForm::editCurrentStartAction);
     connect(a.clickAction, &QAction::triggered, this, &TMainForm::editSelectedClickAction);
     setViewToggles();
-    connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {
+    connect(m_optionCommands, &TOptionMenu::pageLookChanged, this, [this] {
         if (TEditForm* form = m_designPages->currentForm())
             form->applySettings();
     });
-    connect(m_optionCommands, &TOptionCommands::workspaceColourChanged, this,
+    connect(m_optionCommands, &TOptionMenu::workspaceColourChanged, this,
             &TMainForm::paintWorkspace);
     connect(a.help, &QAction::triggered, this, [this] { openHelpFile(m_folders.designerFolder); });
     connect(a.templateConversion, &QAction::triggered, this, [this] {
@@ -224,29 +224,28 @@ void TMainForm::connectDesignSurface()
     };
     context.contextMenu = m_objectMenu;
     connect(m_designPages.get(), &TDesignPages::selectionChanged, this, &TMainForm::showSelection);
-    m_pageCommands = new TPageCommands(
+    m_pageCommands = new TPageMenu(
         *m_designPages, [this]() -> TDesignerDocument& { return document(); },
         [this] { pageChanged(); }, this);
-    connect(m_actions.addPage, &QAction::triggered, m_pageCommands, &TPageCommands::addPage);
-    connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageCommands::deletePage);
-    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
-            &TPageCommands::previewPage);
-    m_pageTemplates = new TPageTemplateCommands(
+    connect(m_actions.addPage, &QAction::triggered, m_pageCommands, &TPageMenu::addPage);
+    connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageMenu::deletePage);
+    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands, &TPageMenu::previewPage);
+    m_pageTemplates = new TPageTemplateMenu(
         {*m_designPages, [this]() -> TDesignerDocument& { return document(); },
          [this] { pageChanged(); }, [this] { m_objectList->choose(0); }, m_folders.designerFolder,
          this});
     m_pageCommands->setTemplatePageAdder(
         [this](TPageKind kind) { m_pageTemplates->addPageFromTemplate(kind); });
     connect(m_actions.loadFromTemplate, &QAction::triggered, m_pageTemplates,
-            &TPageTemplateCommands::loadFromTemplate);
+            &TPageTemplateMenu::loadFromTemplate);
     connect(m_actions.pageTemplateGroup, &QAction::triggered, m_pageTemplates,
-            &TPageTemplateCommands::manageTemplates);
+            &TPageTemplateMenu::manageTemplates);
     connectEditingCommands();
-    m_objectTemplateCommands = new TObjectTemplateCommands(
-        *m_templateStrip,
-        {[this] { return m_designPages->currentForm(); },
-         [this] { return document().baseFolder(); }},
-        this);
+    m_objectTemplateCommands =
+        new TObjectTemplateMenu(*m_templateStrip,
+                                {[this] { return m_designPages->currentForm(); },
+                                 [this] { return document().baseFolder(); }},
+                                this);
     m_objectTemplateCommands->connectActions(m_actions.objectTemplateGroup);
 }
 
@@ -255,10 +254,9 @@ void TMainForm::connectDesignSurface()
 void TMainForm::connectEditingCommands()
 {
     m_objectList = new TObjectList(m_propertyPane->objectList());
-    m_editingCommands = new TEditingCommands(
-        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); },
-        this);
-    connect(m_editingCommands, &TEditingCommands::done, this, &TMainForm::refresh);
+    m_editingCommands = new TEditMenu(
+        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); }, this);
+    connect(m_editingCommands, &TEditMenu::done, this, &TMainForm::refresh);
     connect(m_objectList, &TObjectList::chosen, this, &TMainForm::refresh);
     connect(&m_undoGroup, &QUndoGroup::indexChanged, this, [this] {
         m_objectList->rebuild(m_designPages->currentForm());

@@ -21,15 +21,15 @@ class TDiscCheckReport;
 class QMenu;
 class TDesignPages;
 class TEditForm;
-class TEditingCommands;
+class TEditMenu;
 class TObjectList;
-class TPageCommands;
-class TPageTemplateCommands;
+class TPageMenu;
+class TPageTemplateMenu;
 class TDesignerDocument;
 class TInfoNewForm;
 class TObjectPalette;
-class TObjectTemplateCommands;
-class TOptionCommands;
+class TObjectTemplateMenu;
+class TOptionMenu;
 class TProjectOptionsForm;
 class TStartAction;
 class TPropertyPane;
@@ -70,12 +70,12 @@ public:
     // The page tabs with the design windows; their selectionChanged signal
     // tells which page or objects the author works on.
     TDesignPages& designPages() const { return *m_designPages; }
-    TPageCommands& pageCommands() const { return *m_pageCommands; }
-    TPageTemplateCommands& pageTemplates() const { return *m_pageTemplates; }
+    TPageMenu& pageCommands() const { return *m_pageCommands; }
+    TPageTemplateMenu& pageTemplates() const { return *m_pageTemplates; }
     QMenu& objectContextMenu() const { return *m_objectMenu; }
-    TEditingCommands& editingCommands() const { return *m_editingCommands; }
+    TEditMenu& editingCommands() const { return *m_editingCommands; }
     TObjectList& objectList() const { return *m_objectList; }
-    TObjectTemplateCommands& objectTemplateCommands() const { return *m_objectTemplateCommands; }
+    TObjectTemplateMenu& objectTemplateCommands() const { return *m_objectTemplateCommands; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
     TProjectOptionsForm& projectOptionsForm() const { return *m_projectOptions; }
     // What the check found at the last save; beside the design area while open.
@@ -159,17 +159,17 @@ private:
     QLabel* m_statusPanels[2] = {};
     TSplashForm* m_splash = nullptr;
     TInfoNewForm* m_infoNewForm = nullptr;
-    TOptionCommands* m_optionCommands = nullptr;
+    TOptionMenu* m_optionCommands = nullptr;
     TProjectOptionsForm* m_projectOptions = nullptr;
     TDiscCheckReport* m_checkReport = nullptr;
     TStartAction* m_actionEditor = nullptr;
     std::unique_ptr<TDesignPages> m_designPages;
-    TPageCommands* m_pageCommands = nullptr;
-    TPageTemplateCommands* m_pageTemplates = nullptr;
+    TPageMenu* m_pageCommands = nullptr;
+    TPageTemplateMenu* m_pageTemplates = nullptr;
     QMenu* m_objectMenu = nullptr;
     TObjectList* m_objectList = nullptr;
-    TEditingCommands* m_editingCommands = nullptr;
-    TObjectTemplateCommands* m_objectTemplateCommands = nullptr;
+    TEditMenu* m_editingCommands = nullptr;
+    TObjectTemplateMenu* m_objectTemplateCommands = nullptr;
     std::unique_ptr<TDesignerDocument> m_document;
     TUnreadProjects m_unreadProjects;
     QTimer m_startTimer;

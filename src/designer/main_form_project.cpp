@@ -228,7 +228,7 @@ void TMainForm::makeNewProject(const QString& baseFolder,
             if (!page.fromTemplate ||
                 !m_pageTemplates->readTemplatePage(*page.fromTemplate, made->baseFolder(),
                                                    page.pageName, page.tabName, pages))
-                TPageCommands::addBlankPage(pages, *m_designPages, page.pageName, page.tabName);
+                TPageMenu::addBlankPage(pages, *m_designPages, page.pageName, page.tabName);
         }
         pages.subPageNames.clear();
     }

@@ -27,8 +27,8 @@ constexpr CheckOption checkOptions[] = {
 
 } // namespace
 
-TOptionCommands::TOptionCommands(TDesignerSettings& settings, const TDesignerActions& actions,
-                                 QWidget* dialogParent)
+TOptionMenu::TOptionMenu(TDesignerSettings& settings, const TDesignerActions& actions,
+                         QWidget* dialogParent)
     : QObject(dialogParent)
     , m_settings(settings)
     , m_actions(actions)
@@ -39,19 +39,19 @@ TOptionCommands::TOptionCommands(TDesignerSettings& settings, const TDesignerAct
             m_settings.*option.setting = checked;
             Q_EMIT pageLookChanged();
         });
-    connect(actions.gridSize, &QAction::triggered, this, &TOptionCommands::chooseGridSize);
-    connect(actions.gridColor, &QAction::triggered, this, &TOptionCommands::chooseGridColour);
-    connect(actions.backColor, &QAction::triggered, this, &TOptionCommands::chooseBackColour);
-    connect(actions.designColor, &QAction::triggered, this, &TOptionCommands::chooseDesignColours);
+    connect(actions.gridSize, &QAction::triggered, this, &TOptionMenu::chooseGridSize);
+    connect(actions.gridColor, &QAction::triggered, this, &TOptionMenu::chooseGridColour);
+    connect(actions.backColor, &QAction::triggered, this, &TOptionMenu::chooseBackColour);
+    connect(actions.designColor, &QAction::triggered, this, &TOptionMenu::chooseDesignColours);
 }
 
-void TOptionCommands::showChecks()
+void TOptionMenu::showChecks()
 {
     for (const CheckOption& option : checkOptions)
         (m_actions.*option.action)->setChecked(m_settings.*option.setting);
 }
 
-void TOptionCommands::chooseGridSize()
+void TOptionMenu::chooseGridSize()
 {
     TGridForm dialog(m_settings.GridX, m_settings.GridY, m_dialogParent);
     if (!execDialog(dialog))
@@ -61,21 +61,21 @@ void TOptionCommands::chooseGridSize()
     Q_EMIT pageLookChanged();
 }
 
-void TOptionCommands::chooseGridColour()
+void TOptionMenu::chooseGridColour()
 {
     if (const std::optional<TColor> colour = chooseColour(m_settings.GridColor, m_dialogParent))
         m_settings.GridColor = *colour;
     Q_EMIT pageLookChanged();
 }
 
-void TOptionCommands::chooseBackColour()
+void TOptionMenu::chooseBackColour()
 {
     if (const std::optional<TColor> colour = chooseColour(m_settings.BackColor, m_dialogParent))
         m_settings.BackColor = *colour;
     Q_EMIT workspaceColourChanged();
 }
 
-void TOptionCommands::chooseDesignColours()
+void TOptionMenu::chooseDesignColours()
 {
     TDesignColorForm dialog(m_settings.NColor, m_settings.MColor, m_settings.LColor,
                             m_dialogParent);

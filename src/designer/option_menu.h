@@ -8,11 +8,11 @@ struct TDesignerSettings;
 // The "Option" menu: the design options as check items, the grid size, the
 // grid, workspace and grab colours. They change the settings in memory
 // only; a save writes them.
-class TOptionCommands : public QObject {
+class TOptionMenu : public QObject {
     Q_OBJECT
 public:
-    TOptionCommands(TDesignerSettings& settings, const TDesignerActions& actions,
-                    QWidget* dialogParent);
+    TOptionMenu(TDesignerSettings& settings, const TDesignerActions& actions,
+                QWidget* dialogParent);
 
     // Sets the check items from the settings.
     void showChecks();

@@ -38,7 +38,7 @@ QStringList childNames(const QWidget& form)
 
 class EditingCommands : public TShippedSurfaceTest {
 protected:
-    TEditingCommands& commands() const { return m_form->editingCommands(); }
+    TEditMenu& commands() const { return m_form->editingCommands(); }
     QUndoStack& stack() const { return m_form->document().undoStack(); }
     QAction* alignItem(TAlignCommand command) const
     {

@@ -158,7 +158,7 @@ TEST_F(DesignerPages, WithEverySubPageNumberTakenTheNameIsSubPageAlone)
     TPageList list;
     for (int n = 0; n <= TPageList::MaxSubPageNumber; ++n)
         list.append(newDesignerPage("p", "SubPage" + QString::number(n)));
-    EXPECT_EQ(TPageCommands::nextSubPageTabName(list), "SubPage");
+    EXPECT_EQ(TPageMenu::nextSubPageTabName(list), "SubPage");
 }
 
 TEST_F(DesignerPages, AClickOnTheEmptyPageShowsThePagesProperties)
