@@ -1,7 +1,7 @@
 // The designer's Open, and its start on the last folder, of each damaged
 // copy of a small project: the author is told, the open project stays as it
 // was, and no save deletes a file the designer could not read.
-#include "designer_fixture.h"
+#include "design_support/designer_fixture.h"
 
 #include "design_core/designer_document.h"
 #include "design_editors/copy_file_form.h"

@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "design_support/designer_fixture.h"
 
 #include "design_core/designer_document.h"
 #include "design_editors/copy_file_form.h"

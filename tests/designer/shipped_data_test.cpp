@@ -1,4 +1,4 @@
-#include "shipped_project_fixture.h"
+#include "design_support/shipped_project_fixture.h"
 
 #include "controls/anti_aliased_label.h"
 #include "controls/my_label.h"
