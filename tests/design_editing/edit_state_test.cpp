@@ -26,17 +26,7 @@ namespace {
 
 // What the commands offer and what the views show for the selection of
 // the current page.
-class EditState : public TShippedSurfaceTest {
-protected:
-    QWidget* create(int kind, QPoint at)
-    {
-        m_form->palette().chooseTool(kind);
-        click(glass(), at);
-        return current().selectedObjects().value(0);
-    }
-
-    void select(const QList<QWidget*>& objects) { selectObjects(current(), objects); }
-};
+class EditState : public TShippedSurfaceTest {};
 
 TEST_F(EditState, TheObjectMenuOffersTheEditMenusItems)
 {

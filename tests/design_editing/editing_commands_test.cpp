@@ -49,24 +49,6 @@ protected:
         return actions().sizeMenu->actions().at(int(command));
     }
     QAction* nudgeItem(TNudge nudge) const { return actions().nudges.at(int(nudge)); }
-
-    QWidget* create(int kind, QPoint at)
-    {
-        const size_t before = resizer().frames().size();
-        m_form->palette().chooseTool(kind);
-        click(glass(), at);
-        EXPECT_EQ(resizer().frames().size(), before + 1) << "the page is free there";
-        return current().selectedObjects().value(0);
-    }
-
-    void select(const QList<QWidget*>& objects) { selectObjects(current(), objects); }
-
-    QMap<QString, QByteArray> save()
-    {
-        m_form->pageTabs().setCurrentIndex(0);
-        EXPECT_TRUE(m_form->save());
-        return savedProject(m_base);
-    }
 };
 
 TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "designer_fixture.h"
+#include "surface_fixture.h"
 
 #include "design_surface/design_glass.h"
 #include "design_surface/design_pages.h"
 #include "design_surface/edit_form.h"
+#include "design_surface/object_palette.h"
 #include "design_surface/resizer.h"
 
 #include "support/recording_dialog_service.h"
@@ -44,4 +46,24 @@ protected:
     TResizer& resizer() const { return current().resizer(); }
     TDesignGlass& glass() const { return *current().findChild<TDesignGlass*>(); }
     const TDesignerActions& actions() const { return m_form->actions(); }
+
+    // An object made by a palette click at the point, which leaves it selected.
+    QWidget* create(int kind, QPoint at)
+    {
+        const size_t before = resizer().frames().size();
+        m_form->palette().chooseTool(kind);
+        click(glass(), at);
+        EXPECT_EQ(resizer().frames().size(), before + 1) << "the page is free there";
+        return current().selectedObjects().value(0);
+    }
+
+    void select(const QList<QWidget*>& objects) { selectObjects(current(), objects); }
+
+    // Every file of the project saved from the first page.
+    QMap<QString, QByteArray> save()
+    {
+        m_form->pageTabs().setCurrentIndex(0);
+        EXPECT_TRUE(m_form->save());
+        return savedProject(m_base);
+    }
 };

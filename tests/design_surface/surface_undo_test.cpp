@@ -13,18 +13,8 @@
 
 namespace {
 
-class DesignerSurfaceUndo : public TShippedProjectTest {
+class DesignerSurfaceUndo : public TShippedSurfaceTest {
 protected:
-    QMap<QString, QByteArray> save()
-    {
-        m_form->pageTabs().setCurrentIndex(0);
-        EXPECT_TRUE(m_form->save());
-        return savedProject(m_base);
-    }
-
-    TEditForm& current() const { return *m_form->designPages().currentForm(); }
-    TDesignGlass& glass() const { return *current().findChild<TDesignGlass*>(); }
-
     void addSubPage()
     {
         m_dialogs.answers.push_back([](QDialog& dialog) {
@@ -33,16 +23,6 @@ protected:
         });
         m_form->actions().addPage->trigger();
     }
-
-    QWidget* create(int kind, QPoint at)
-    {
-        const size_t before = current().resizer().frames().size();
-        m_form->palette().chooseTool(kind);
-        click(glass(), at);
-        EXPECT_EQ(current().resizer().frames().size(), before + 1) << "the page is free there";
-        return current().selectedObjects().value(0);
-    }
-
 };
 
 TEST_F(DesignerSurfaceUndo, UndoingEverythingSavesTheProjectAsBeforeAndRedoAsAfter)

@@ -56,7 +56,7 @@ std::string settingLines(QWidget& object)
     return lines.join('\n').toStdString();
 }
 
-class ObjectTemplates : public TShippedProjectTest {
+class ObjectTemplates : public TShippedSurfaceTest {
 protected:
     void SetUp() override
     {
@@ -69,18 +69,8 @@ protected:
     QString group(const QString& name) const { return QDir(library()).filePath(name); }
     TTemplateStrip& strip() const { return m_form->templateStrip(); }
     QListWidget& items() const { return strip().itemList(); }
-    TEditForm& current() const { return *m_form->designPages().currentForm(); }
     QUndoStack& stack() const { return m_form->document().undoStack(); }
     void run(Command command) const { m_form->actions().objectTemplateGroup.at(command)->trigger(); }
-
-    QWidget* create(int kind, QPoint at)
-    {
-        const size_t before = current().resizer().frames().size();
-        m_form->palette().chooseTool(kind);
-        click(*current().findChild<TDesignGlass*>(), at);
-        EXPECT_EQ(current().resizer().frames().size(), before + 1) << "the page is free there";
-        return current().selectedObjects().value(0);
-    }
 
     void selectItem(const QString& name)
     {
@@ -115,7 +105,6 @@ protected:
             texts += shown.caption + ": " + shown.text;
         return texts;
     }
-
 };
 
 TEST(ObjectTemplateNames, ItemNamesNumberTheKindAndGroupNamesStayInTheLibrary)
