@@ -177,7 +177,7 @@ TEST_F(EditState, TheObjectSizeDialogStartsAtTheGridStepWithSeveralSelected)
 {
     QWidget* first = create(kindButton, {300, 100});
     QWidget* second = create(kindButton, {300, 300});
-    const int step = resizer().GridX;
+    const int step = m_form->settings().GridX;
     ASSERT_NE(first->width(), step);
     const struct {
         QList<QWidget*> selection;

@@ -56,7 +56,7 @@ TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
     QWidget* label = create(kindLabel, {300, 300});
     label->move(10, 10);
     const size_t frames = resizer().frames().size();
-    resizer().GridX = resizer().GridY = 8;
+    setGridSize(8, 8);
     select({label});
     actions().copy->trigger();
     actions().paste->trigger();
