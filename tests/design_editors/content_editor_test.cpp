@@ -142,19 +142,8 @@ TEST(ImageEditor, ClearThenOkGivesNoGraphic)
     EXPECT_EQ(dialogs.titles, QStringList({"Image Editor"}));
 }
 
-class ContentPickers : public ::testing::Test {
+class ContentPickers : public TGridPickerTest {
 protected:
-    QWidget& show(TObjectKind kind)
-    {
-        QWidget& object = m_project.addObject(kind);
-        m_project.grid.showObject(object, *m_project.mainPage);
-        return object;
-    }
-    void press(const char* label) { m_project.grid.pressEditButton(m_project.grid.rowOf(label)); }
-    QString value(const char* label) { return m_project.grid.valueAt(m_project.grid.rowOf(label)); }
-
-    TGridProject m_project;
-    TValuePickers m_pickers{m_project.grid};
     TRecordingDialogService m_dialogs;
 };
 

@@ -56,32 +56,18 @@ TRecordingDialogService::Answer cancel()
     return [](QDialog&) { return int(QDialog::Rejected); };
 }
 
-class GridPickers : public ::testing::Test {
+class GridPickers : public TGridPickerTest {
 protected:
     GridPickers()
-        : m_project(m_base.path())
-        , m_pickers(m_project.grid)
     {
         m_outside = m_elsewhere.filePath("a.cur");
         makeFile(m_outside, "cursor bytes");
     }
 
-    QWidget& show(TObjectKind kind)
-    {
-        QWidget& object = m_project.addObject(kind);
-        m_project.grid.showObject(object, *m_project.mainPage);
-        return object;
-    }
-
-    void press(const char* label) { m_project.grid.pressEditButton(m_project.grid.rowOf(label)); }
-    QString value(const char* label) { return m_project.grid.valueAt(m_project.grid.rowOf(label)); }
     QString inBase(const QString& name) const { return m_base.filePath(name); }
 
-    QTemporaryDir m_base;
     QTemporaryDir m_elsewhere;
     QString m_outside;
-    TGridProject m_project;
-    TValuePickers m_pickers;
     TRecordingDialogService m_dialogs;
     TRecordingMessageService m_messages;
 };

@@ -4,11 +4,15 @@
 #include "design_core/designer_document.h"
 #include "design_core/designer_settings.h"
 #include "design_grid/property_grid.h"
+#include "design_grid/value_pickers.h"
 #include "design_surface/edit_form.h"
 #include "objects/object_factory.h"
 #include "objects/object_kinds.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -50,6 +54,32 @@ public:
     TObjectFactory factory;
     TPropertyGrid grid;
     A_CForm* mainPage = nullptr;
+};
+
+// A grid project in a base folder of its own with the grid's value pickers,
+// for tests that work a row's "..." button.
+class TGridPickerTest : public ::testing::Test {
+protected:
+    TGridPickerTest()
+        : m_project(m_base.path())
+        , m_pickers(m_project.grid)
+    {
+    }
+
+    // A new object of the kind, shown in the grid.
+    QWidget& show(TObjectKind kind)
+    {
+        QWidget& object = m_project.addObject(kind);
+        m_project.grid.showObject(object, *m_project.mainPage);
+        return object;
+    }
+
+    void press(const char* label) { m_project.grid.pressEditButton(m_project.grid.rowOf(label)); }
+    QString value(const char* label) { return m_project.grid.valueAt(m_project.grid.rowOf(label)); }
+
+    QTemporaryDir m_base;
+    TGridProject m_project;
+    TValuePickers m_pickers;
 };
 
 // The sheet as readable lines: label | value | cell, with the pick list of
