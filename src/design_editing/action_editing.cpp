@@ -3,6 +3,7 @@
 #include "design_core/designer_document.h"
 #include "design_core/object_properties.h"
 #include "design_core/object_properties_command.h"
+#include "design_core/start_action_command.h"
 
 #include "objects/class_registry.h"
 #include "objects/object_kinds.h"
@@ -11,49 +12,7 @@
 #include "storage/page_record.h"
 #include "valuenames/value_names.h"
 
-#include <QUndoCommand>
-
 namespace {
-
-// The page's start action as the page record keeps it, texts as they are,
-// so that undo restores them exactly.
-struct TStoredStartAction {
-    QString action, files, parameter, close;
-    friend bool operator==(const TStoredStartAction&, const TStoredStartAction&) = default;
-};
-
-TStoredStartAction storedStartAction(const A_CForm& page)
-{
-    return {page.StartAction, page.Files, page.Parameter, page.Closeb};
-}
-
-class TStartActionCommand : public QUndoCommand {
-public:
-    TStartActionCommand(A_CForm& page, TStoredStartAction after)
-        : QUndoCommand(QStringLiteral("Start Action"))
-        , m_page(page)
-        , m_before(storedStartAction(page))
-        , m_after(std::move(after))
-    {
-    }
-
-    bool changesAnything() const { return m_before != m_after; }
-    void redo() override { apply(m_after); }
-    void undo() override { apply(m_before); }
-
-private:
-    void apply(const TStoredStartAction& stored)
-    {
-        m_page.StartAction = stored.action;
-        m_page.Files = stored.files;
-        m_page.Parameter = stored.parameter;
-        m_page.Closeb = stored.close;
-    }
-
-    A_CForm& m_page;
-    TStoredStartAction m_before;
-    TStoredStartAction m_after;
-};
 
 template <class Command> void pushIfChanging(TDesignerDocument& document, std::unique_ptr<Command> command)
 {
