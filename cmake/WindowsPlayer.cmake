@@ -10,10 +10,9 @@ option(QUILL_WINDOWS_PLAYER "Build AUTORUN.EXE where its static Qt is there" ON)
 if(NOT QUILL_WINDOWS_PLAYER)
   return()
 endif()
-execute_process(COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/windows_qt.sh" --check
-                OUTPUT_VARIABLE qt_mingw_prefix OUTPUT_STRIP_TRAILING_WHITESPACE
-                ERROR_QUIET RESULT_VARIABLE qt_mingw_missing)
-if(qt_mingw_missing)
+include("${CMAKE_CURRENT_LIST_DIR}/OwnQt.cmake")
+own_qt_prefix(windows_qt.sh qt_mingw_prefix)
+if(NOT qt_mingw_prefix)
   message(WARNING "No static Qt for mingw (scripts/windows_qt.sh makes it): "
                   "saved discs will hold no AUTORUN.EXE")
   return()

@@ -13,13 +13,19 @@
 #
 #   RUNTIME/cannot-start.txt     what the start script tells a visitor whose
 #                                system cannot run the player
+#   RUNTIME/START_ORDER          the files a start reads, in the order it
+#                                reads them (paths from the disc's root; one
+#                                may end in "*"): the disc image lays them
+#                                out in this order at its start, and the
+#                                start script reads them in one pass
 #   AUTORUN.EXE                  the Windows player, which autorun.inf names,
 #                                where the build made one (WINDOWS_PLAYER)
 # Inputs: PLAYER, MEDIA_PLUGIN, WEB_PLUGIN, QT_PLUGIN_DIR, PATCHELF, STRIP,
-# OBJDUMP, OUT, RUNTIME, and WINDOWS_PLAYER (empty without one).
+# OBJDUMP, OUT, RUNTIME, START_ORDER, WINDOWS_PLAYER (empty without one), and
+# QT_CORE, the ICU-free Qt Core that replaces Debian's (empty without one).
 
 foreach(input PLAYER MEDIA_PLUGIN WEB_PLUGIN QT_PLUGIN_DIR PATCHELF STRIP OBJDUMP OUT RUNTIME
-              WINDOWS_PLAYER)
+              START_ORDER WINDOWS_PLAYER QT_CORE)
   if(NOT DEFINED ${input})
     message(FATAL_ERROR "collect_player_runtime: ${input} is not set")
   endif()
@@ -62,6 +68,12 @@ file(GET_RUNTIME_DEPENDENCIES
 if(unresolved)
   message(FATAL_ERROR "collect_player_runtime: not found: ${unresolved}")
 endif()
+# Debian's Qt Core is the only library here that links ICU; the ICU-free
+# Core of the same version takes its place, and ICU stays off the disc.
+if(QT_CORE)
+  list(FILTER libraries EXCLUDE REGEX "/libicu(data|uc|i18n)\\.so[^/]*$")
+  list(TRANSFORM libraries REPLACE ".*/libQt6Core\\.so\\.6$" "${QT_CORE}")
+endif()
 set(unlisted)
 foreach(library IN LISTS libraries)
   get_filename_component(name "${library}" NAME)
@@ -79,6 +91,14 @@ endforeach()
 if(unlisted)
   message(FATAL_ERROR "collect_player_runtime: ${unlisted}: neither carried nor left to the "
                       "system in player_runtime_libraries.cmake; add each with its reason")
+endif()
+
+# The start script runs the player through the desktop's own loader, which
+# must match the desktop's C library.
+execute_process(COMMAND "${PATCHELF}" --print-interpreter "${PLAYER}"
+                OUTPUT_VARIABLE LOADER OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(failed OR NOT LOADER)
+  message(FATAL_ERROR "collect_player_runtime: the player names no loader")
 endif()
 
 # Built anew each time, so that nothing of an older Qt lingers.
@@ -138,6 +158,23 @@ foreach(carried IN LISTS carried_files own_files)
     message(FATAL_ERROR "collect_player_runtime: objdump failed on ${carried}")
   endif()
   string(APPEND symbol_tables "${table}")
+  # What a carried file links must be on the disc or the desktop's: the
+  # ICU-free Core takes Debian's place after the dependencies were found.
+  execute_process(COMMAND "${OBJDUMP}" -p "${carried}" OUTPUT_VARIABLE headers)
+  string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
+  list(TRANSFORM needed REPLACE "^NEEDED +" "")
+  foreach(name IN LISTS needed)
+    set(found FALSE)
+    foreach(regex IN LISTS system_libraries)
+      if(name MATCHES "${regex}")
+        set(found TRUE)
+      endif()
+    endforeach()
+    if(NOT found AND NOT EXISTS "${runtime_folder}/lib/${name}")
+      message(FATAL_ERROR "collect_player_runtime: ${carried} needs ${name}, "
+                          "which is neither carried nor left to the system")
+    endif()
+  endforeach()
 endforeach()
 function(highest_version prefix tables result)
   string(REGEX MATCHALL "${prefix}_[0-9]+(\\.[0-9]+)+" versions "${tables}")
@@ -154,16 +191,64 @@ endfunction()
 highest_version(GLIBC "${symbol_tables}" GLIBC)
 highest_version(GLIBCXX "${symbol_tables}" glibcxx)
 message(STATUS "The player's runtime needs glibc ${GLIBC} and libstdc++ GLIBCXX_${glibcxx}")
+
+# The order a start reads the runtime in, as a start of Example1 traced it:
+# the start script and this list; the player and its libraries in the
+# loader's order; the plugins of the folders Qt looks in (it reads the
+# metadata of each), the X11 and input ones followed by the libraries they
+# add when loaded; the project; and the media plugin with its libraries,
+# which a page with sounds loads at once.
+# The project's pictures and media stay where they are: they may be large,
+# and a start reads few of them.
+set(start_loaded_plugins "/platforms/libqxcb\\.so$" "/platforminputcontexts/")
+function(carried_libraries_of file result)
+  execute_process(COMMAND "${LOADER}" --library-path "${runtime_folder}/lib" --list "${file}"
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "collect_player_runtime: the loader cannot list ${file}")
+  endif()
+  string(REGEX MATCHALL "=> ${runtime_folder}/lib/[^ ]+" found "${listing}")
+  list(TRANSFORM found REPLACE "^=> ${OUT}/" "")
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+# Adds path, and with WITH_LIBRARIES what it loads that is not listed yet.
+function(append_start_file path)
+  cmake_parse_arguments(START "WITH_LIBRARIES" "" "" ${ARGN})
+  set(order ${start_order} "${path}")
+  if(START_WITH_LIBRARIES)
+    carried_libraries_of("${OUT}/${path}" libraries_of_file)
+    list(APPEND order ${libraries_of_file})
+  endif()
+  list(REMOVE_DUPLICATES order)
+  set(start_order "${order}" PARENT_SCOPE)
+endfunction()
+set(start_order autorun.sh "${RUNTIME}/${START_ORDER}")
+append_start_file("${RUNTIME}/autorun" WITH_LIBRARIES)
+foreach(group platforms platforminputcontexts project imageformats)
+  if(group STREQUAL project)
+    # The folder the player reads the project from (its page files).
+    list(APPEND start_order "AutoRunSrc/*")
+    continue()
+  endif()
+  file(GLOB group_plugins RELATIVE "${OUT}" "${runtime_folder}/plugins/${group}/*.so")
+  list(SORT group_plugins)
+  foreach(plugin IN LISTS group_plugins)
+    set(loaded "")
+    foreach(regex IN LISTS start_loaded_plugins)
+      if(plugin MATCHES "${regex}")
+        set(loaded WITH_LIBRARIES)
+      endif()
+    endforeach()
+    append_start_file("${plugin}" ${loaded})
+  endforeach()
+endforeach()
+get_filename_component(media_plugin_name "${MEDIA_PLUGIN}" NAME)
+append_start_file("${media_plugin_name}" WITH_LIBRARIES)
+list(JOIN start_order "\n" start_order_text)
+file(WRITE "${runtime_folder}/${START_ORDER}" "${start_order_text}\n")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/cannot-start.txt.in"
                "${runtime_folder}/cannot-start.txt" @ONLY)
 
-# The start script runs the player through the desktop's own loader, which
-# must match the desktop's C library.
-execute_process(COMMAND "${PATCHELF}" --print-interpreter "${PLAYER}"
-                OUTPUT_VARIABLE LOADER OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
-if(failed OR NOT LOADER)
-  message(FATAL_ERROR "collect_player_runtime: the player names no loader")
-endif()
 set(NOTICE cannot-start.txt)
 set(TITLE "This menu cannot start")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/autorun.sh.in" "${OUT}/autorun.sh" @ONLY)

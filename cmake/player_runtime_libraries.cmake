@@ -25,7 +25,7 @@ endfunction()
 runtime_library(carry "^libQt6"
   "the toolkit: desktops have no Qt 6, or another version of it")
 runtime_library(carry "^libicu(data|uc|i18n)\\.so"
-  "Qt Core is built against this ICU; every Debian release has another soname")
+  "only where the build has no ICU-free Qt Core (scripts/linux_qt.sh): Debian's Core links this ICU, and every Debian release has another soname")
 runtime_library(carry "^lib(double-conversion|b2|pcre2-16|md4c|gomp)\\.so"
   "Qt Core's and Qt Gui's helpers, found only where Qt is (libgomp: BLAKE2's threads)")
 runtime_library(carry "^lib(harfbuzz|graphite2|png16|jpeg|brotli(common|dec)|bz2|zstd)\\.so"

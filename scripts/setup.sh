@@ -3,7 +3,9 @@
 # Run as root on Debian 12; does nothing when all of them are present.
 # With "sanitizers" it adds what scripts/sanitize.sh and scripts/fuzz.sh need.
 # Then it has the static Qt of the Windows player built once
-# (scripts/windows_qt.sh; about 20 CPU-minutes the first time, nothing after).
+# (scripts/windows_qt.sh; about 20 CPU-minutes the first time, nothing after)
+# and the ICU-free Qt Core of the disc's Linux runtime (scripts/linux_qt.sh;
+# about 4 CPU-minutes the first time).
 set -euo pipefail
 
 packages=(
@@ -18,6 +20,7 @@ packages=(
   dbus-daemon at-spi2-core libglib2.0-bin
   python3-markdown desktop-file-utils appstream dpkg-dev
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
+  qt6-base-private-dev libdouble-conversion-dev libb2-dev libzstd-dev libpcre2-dev libglib2.0-dev
 )
 if [ "${1:-}" = sanitizers ]; then
   # clang with its sanitizer and libFuzzer runtimes, and the symbolizer.
@@ -37,3 +40,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 bash "$(dirname "$0")/windows_qt.sh" >/dev/null
+bash "$(dirname "$0")/linux_qt.sh" >/dev/null

@@ -19,8 +19,9 @@ cache=${QUILL_QT_MINGW_CACHE:-/var/cache/quillmere-qt-mingw}
 jobs=${QUILL_QT_MINGW_JOBS:-2}
 here=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$here/cmake/mingw-w64-x86_64.cmake
-source_list=/etc/apt/sources.list.d/quillmere-src.list
 mingw_root=/usr/x86_64-w64-mingw32
+# shellcheck source=own_qt_steps.sh
+. "$here/scripts/own_qt_steps.sh"
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
@@ -61,52 +62,9 @@ hash=$( { echo "$version"; x86_64-w64-mingw32-g++-posix --version | head -1
           cat "$toolchain"; printf '%s\n' "${options[@]}"; } | sha256sum | cut -c1-12)
 prefix=$cache/qt-$upstream-$hash
 
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-[ "${1:-}" = --check ] && exit 1
+own_qt_cached "$prefix" "${1:-}"
 
-mkdir -p "$cache/SRC"
-exec 9>"$cache/.lock"
-flock 9
-# Another run may have finished it while this one waited.
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-source_dir=$cache/SRC/qt6-base-$version
-if [ ! -e "$source_dir/.complete" ]; then
-  # The source of the same archive and suite that the installed Qt came from,
-  # so that the host tools (moc, rcc, uic) match it. This script owns the
-  # list file; an older one of its own is rewritten.
-  rm -f "$source_list"
-  read -r archive suite_component < <(apt-cache policy qt6-base-dev |
-    awk '/\*\*\*/ { getline; print $2, $3; exit }')
-  if [ -z "${suite_component:-}" ] || [ "${archive#http}" = "$archive" ]; then
-    echo "windows_qt.sh: cannot tell which archive qt6-base-dev $version came from" >&2
-    exit 1
-  fi
-  # apt refuses a second line for the same archive whose signing key differs.
-  signed_by=$(awk -v uri="${archive%/}" 'BEGIN { RS = ""; FS = "\n" }
-    { match_uri = 0; key = ""
-      for (i = 1; i <= NF; i++) {
-        if ($i ~ /^URIs:/) { n = split($i, u, /[ \t]+/); for (j = 2; j <= n; j++) { sub(/\/$/, "", u[j]); if (u[j] == uri) match_uri = 1 } }
-        if ($i ~ /^Signed-By:/) { key = $i; sub(/^Signed-By:[ \t]*/, "", key) }
-      }
-      if (match_uri && key != "") { print key; exit } }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-  echo "deb-src ${signed_by:+[signed-by=$signed_by] }$archive ${suite_component%%/*} ${suite_component#*/}" \
-    >"$source_list"
-  apt-get update -qq -o Dir::Etc::sourcelist="$source_list" -o Dir::Etc::sourceparts=- \
-    -o APT::Get::List-Cleanup=0 >&2
-  rm -rf "$source_dir" "$source_dir.part"
-  mkdir -p "$source_dir.part"
-  (cd "$source_dir.part" && apt-get source -qq "qt6-base=$version") >&2
-  mv "$source_dir.part"/qt6-base-*/ "$source_dir"
-  rm -rf "$source_dir.part"
-  touch "$source_dir/.complete"
-fi
+source_dir=$(qt_source "$cache" "$version")
 
 build_dir=$cache/build-$hash
 rm -rf "$build_dir" "$prefix"

@@ -2,6 +2,7 @@
 
 #include "objects/class_registry.h"
 #include "objects/property_table.h"
+#include "valuenames/value_names.h"
 
 std::optional<TDfmValue> objectProperty(const QWidget& object, const QString& path)
 {
@@ -24,8 +25,7 @@ QString objectPropertyText(const QWidget& object, const QString& path)
 
 bool objectPropertyIsTrue(const QWidget& object, const QString& path)
 {
-    return objectPropertyText(object, path).compare(QLatin1String("True"), Qt::CaseInsensitive) ==
-           0;
+    return textToTruth(objectPropertyText(object, path));
 }
 
 void setObjectProperty(QWidget& object, const QString& path, const TDfmValue& value)

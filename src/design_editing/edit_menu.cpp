@@ -1,7 +1,6 @@
 #include "edit_menu.h"
 
 #include "design_core/designer_actions.h"
-#include "design_core/object_properties.h"
 #include "design_editors/object_size_form.h"
 #include "design_surface/design_pages.h"
 #include "design_surface/edit_form.h"
@@ -47,22 +46,8 @@ private:
 
 bool autoSizedObject(const QWidget& object, bool forHeight)
 {
-    switch (kindOf(object)) {
-    case kindImage:
-    case kindLabel:
-    case kindALabel:
-    case kindALinkLabel:
-    case kindText:
-    case kindAvi:
-        break;
-    case kindEdit:
-        if (forHeight)
-            break;
-        return false;
-    default:
-        return false;
-    }
-    return objectPropertyIsTrue(object, QStringLiteral("AutoSize"));
+    const TSelfSizing sizing = selfSizingOf(object);
+    return sizing == TSelfSizing::WholeSize || (forHeight && sizing == TSelfSizing::Height);
 }
 
 int nextGridStep(int value, int step)
@@ -141,8 +126,6 @@ TEditAvailability TEditMenu::availability() const
 
 void TEditMenu::refreshAvailability()
 {
-    if (TEditForm* form = m_pages.currentForm())
-        form->resizer().selectionCount(); // the grab colours follow the selection
     const TEditAvailability on = availability();
     const TDesignerActions& a = m_actions;
     a.startAction->setEnabled(on.startAction);
@@ -221,15 +204,15 @@ void TEditMenu::pasteOnto(TEditForm& form, const QList<QWidget*>& sources)
 {
     TResizer& resizer = form.resizer();
     TObjectFactorySettings settings;
-    settings.grid = TDesignGrid(resizer.GridX, resizer.GridY);
+    settings.grid = TDesignGrid(resizer.settings().GridX, resizer.settings().GridY);
     const TObjectFactory factory(settings);
     QList<QWidget*> clones;
     {
         const TObjectsJoining joining(form);
         const TUndoMacro macro(m_pages.context().undoStack, QStringLiteral("Paste"));
         for (QWidget* source : sources) {
-            const QPoint place(nextGridStep(source->x(), resizer.GridX),
-                               nextGridStep(source->y(), resizer.GridY));
+            const QPoint place(nextGridStep(source->x(), resizer.settings().GridX),
+                               nextGridStep(source->y(), resizer.settings().GridY));
             QWidget* clone = cloneObject(factory, place, source, form, kindOf(*source));
             if (!clone)
                 continue;
@@ -348,10 +331,10 @@ void TEditMenu::align(TAlignCommand command)
     TEditForm* form = m_pages.currentForm();
     if (!form)
         return;
-    const TResizer& resizer = form->resizer();
+    const TDesignerSettings& settings = form->resizer().settings();
     applyBounds(*form,
-                alignedBounds(command, selectedBoxes(*form), m_clientSize(), resizer.GridX,
-                              resizer.GridY),
+                alignedBounds(command, selectedBoxes(*form), m_clientSize(), settings.GridX,
+                              settings.GridY),
                 false);
     if (command == TAlignCommand::ToGrid)
         form->restoreFrameOrder();
@@ -365,7 +348,8 @@ void TEditMenu::size(TSizeCommand command)
     int value = 0;
     if (command == TSizeCommand::WidthToValue || command == TSizeCommand::HeightToValue) {
         const bool width = command == TSizeCommand::WidthToValue;
-        const int step = width ? form->resizer().GridX : form->resizer().GridY;
+        const TDesignerSettings& settings = form->resizer().settings();
+        const int step = width ? settings.GridX : settings.GridY;
         // Several selected objects have no current one to take the size from.
         const TMover* current =
             form->selectedObjects().size() == 1 ? form->resizer().currentFrame() : nullptr;
@@ -387,11 +371,12 @@ void TEditMenu::nudge(TNudge nudge)
     if (!form)
         return;
     const TResizer& resizer = form->resizer();
+    const TDesignerSettings& settings = resizer.settings();
     std::vector<QRect> bounds;
     for (const auto& frame : resizer.frames()) {
         if (!frame->selected || !frame->object)
             continue;
-        const TNudgeLimits limits{form->size(), resizer.GridX, resizer.GridY,
+        const TNudgeLimits limits{form->size(), settings.GridX, settings.GridY,
                                   autoSizedObject(*frame->object, false),
                                   autoSizedObject(*frame->object, true)};
         const std::optional<QRect> moved =

@@ -87,9 +87,8 @@ void TObjectList::rebuild(TEditForm* form)
         for (const auto& frame : form->resizer().frames()) {
             if (!frame->object)
                 continue;
-            frame->hintTitle = objectPropertyText(*frame->object, QStringLiteral("CommentName"));
-            addEntry({frame->hintTitle, objectKindLabel(frame->className), frame->objectName,
-                      frame->className});
+            addEntry({objectPropertyText(*frame->object, QStringLiteral("CommentName")),
+                      objectKindLabel(frame->className), frame->objectName, frame->className});
         }
         m_box.setCurrentIndex(index >= 0 && index < m_box.count() ? index : 0);
     }

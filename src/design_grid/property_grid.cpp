@@ -354,7 +354,8 @@ void TPropertyGrid::afterApplied(int row, const QString& oldValue)
 {
     const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
     const QString& label = definition.label;
-    if (changesContentSize(label))
+    if (changesContentSize(label) && m_target.isObject() && m_target.object() &&
+        selfSizingOf(*m_target.object()) != TSelfSizing::None)
         m_target.fitObjectToContent();
     if (label == u"Caption" || label == u"Text")
         m_target.keepBackupText();

@@ -101,7 +101,7 @@ TEditForm::TEditForm(A_CForm& page, const TDesignContext& context, QWidget* pare
     , m_context(context)
     , m_backImage(pictureControl(backImageText, *this))
     , m_pageIconImage(pictureControl(pageIconImageText, *this))
-    , m_resizer(new TResizer(*this))
+    , m_resizer(new TResizer(*this, context))
 {
     m_glass = new TDesignGlass(*this);
     m_resizer->setGrabLayer(*m_glass);
@@ -186,13 +186,7 @@ QImage TEditForm::plainImage()
 
 void TEditForm::applySettings()
 {
-    if (const TDesignerSettings* settings = m_context.settings) {
-        m_resizer->GridX = settings->GridX;
-        m_resizer->GridY = settings->GridY;
-        m_resizer->SnaptoGrid = settings->SnaptoGrid;
-        m_resizer->KeepInParent = settings->KeepInForm;
-        m_resizer->setGrabColours(settings->NColor, settings->MColor, settings->LColor);
-    }
+    m_resizer->showSettings();
     applyShape();
     update();
 }
@@ -252,13 +246,8 @@ void TEditForm::record(QUndoCommand* command)
 
 void TEditForm::paintEvent(QPaintEvent*)
 {
-    TBackgroundSettings background;
-    background.BackColor = m_page.BackColor;
-    background.GradualColor = m_page.GradualColor;
-    background.GradualStyle = m_page.GradualStyle;
-    background.BackImageStyle = m_page.BackImageStyle;
-    background.picture = m_backImage->Picture.image();
-    QImage surface = paintPageBackground(size(), background);
+    QImage surface =
+        paintPageBackground(size(), backgroundSettingsOf(m_page, m_backImage->Picture.image()));
     const TDesignerSettings* settings = m_context.settings;
     if (settings && settings->DisplayGrid && m_paintsGrid) {
         const QRgb dot = toQColor(settings->GridColor).rgb();

@@ -24,8 +24,8 @@ void TEditForm::dropTemplates(QPoint point)
 {
     const QStringList files =
         m_context.selectedTemplateFiles ? m_context.selectedTemplateFiles() : QStringList();
-    const int gx = m_resizer->GridX;
-    const int gy = m_resizer->GridY;
+    const int gx = m_resizer->settings().GridX;
+    const int gy = m_resizer->settings().GridY;
     const QPoint place(point.x() / gx * gx, point.y() / gy * gy);
     // Everything is read before anything is placed, so that templates that
     // cannot be read leave no empty step on the undo stack.

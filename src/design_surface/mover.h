@@ -56,7 +56,6 @@ struct TMover {
     QString objectName;
     QString hintTitle;
     TFrameSound sound;
-    int SelType = 0; // 0 normal, 1 one of several, 2 locked
     bool selected = false;
     bool locked = false;
     bool moving = false;

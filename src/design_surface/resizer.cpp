@@ -1,18 +1,14 @@
 #include "resizer.h"
 
-#include "design_core/object_properties.h"
+#include "objects/object_kinds.h"
 
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace {
-
-bool autoSized(const QWidget& object)
-{
-    return objectPropertyIsTrue(object, QStringLiteral("AutoSize"));
-}
 
 QLatin1String classNameOf(const QWidget& object)
 {
@@ -29,13 +25,35 @@ QString originAndSize(const QRect& bounds, const QString& separator)
         .arg(bounds.height());
 }
 
+TSelectionKind selectionKindAmong(const TMover& frame, int selectedCount)
+{
+    if (frame.locked)
+        return TSelectionKind::Locked;
+    return selectedCount == 1 ? TSelectionKind::Single : TSelectionKind::OneOfSeveral;
+}
+
 } // namespace
 
-TResizer::TResizer(QWidget& group)
+TResizer::TResizer(QWidget& group, const TDesignContext& context)
     : QObject(&group)
     , m_group(group)
+    , m_context(context)
     , m_grabLayer(&group)
 {
+}
+
+const TDesignerSettings& TResizer::settings() const
+{
+    static const TDesignerSettings standalone = [] {
+        TDesignerSettings grabDefaults;
+        grabDefaults.GridX = 4;
+        grabDefaults.GridY = 4;
+        grabDefaults.NColor = clBlack;
+        grabDefaults.MColor = clBtnFace;
+        grabDefaults.LColor = clRed;
+        return grabDefaults;
+    }();
+    return m_context.settings ? *m_context.settings : standalone;
 }
 
 TResizer::~TResizer()
@@ -100,15 +118,15 @@ TMover* TResizer::frameAt(QPoint point) const
     return nullptr;
 }
 
-int TResizer::selectionCount()
+int TResizer::selectionCount() const
 {
-    int count = 0;
-    for (const auto& frame : m_frames)
-        count += frame->selected ? 1 : 0;
-    for (const auto& frame : m_frames)
-        if (frame->selected)
-            frame->SelType = frame->locked ? 2 : (count == 1 ? 0 : 1);
-    return count;
+    return static_cast<int>(std::count_if(m_frames.begin(), m_frames.end(),
+                                          [](const auto& frame) { return frame->selected; }));
+}
+
+TSelectionKind TResizer::selectionKind(const TMover& frame) const
+{
+    return selectionKindAmong(frame, selectionCount());
 }
 
 TMover* TResizer::currentFrame() const
@@ -205,13 +223,13 @@ void TResizer::frameMouseMove(QPoint point)
         return;
     const QRect before = outlineRegion();
     QPoint delta = point - m_dragStart;
-    if (SnaptoGrid)
-        delta = snapDelta(delta, GridX, GridY);
+    if (settings().SnaptoGrid)
+        delta = snapDelta(delta, settings().GridX, settings().GridY);
     for (const auto& frame : m_frames) {
         if (!frame->moving || frame->locked)
             continue;
         QRect target = frame->startBounds.toRect().translated(delta);
-        if (KeepInParent)
+        if (settings().KeepInForm)
             target = keptInside(target, clientRect().size());
         frame->target = TEdges::of(target);
     }
@@ -264,8 +282,8 @@ void TResizer::grabMouseMove(const TSizer& grab, QPoint point)
         return;
     const QRect before = outlineRegion();
     QPoint delta = point - m_dragStart;
-    if (SnaptoGrid)
-        delta = snapDelta(delta, GridX, GridY);
+    if (settings().SnaptoGrid)
+        delta = snapDelta(delta, settings().GridX, settings().GridY);
     const bool sideways = grab.index() == grabLeft || grab.index() == grabRight;
     for (const auto& frame : m_frames) {
         if (!frame->sizing || frame->locked || !frame->object || !mayResize(*frame->object))
@@ -315,19 +333,12 @@ QList<QRect> TResizer::outlines() const
 
 bool TResizer::mayResize(const QWidget& object)
 {
-    static const QLatin1String autoSizedClasses[] = {
-        QLatin1String("TMImage"),      QLatin1String("TMLabel"), QLatin1String("TMALabel"),
-        QLatin1String("TMALinkLabel"), QLatin1String("TMText"),  QLatin1String("TMAvi")};
-    const QLatin1String name = classNameOf(object);
-    for (const QLatin1String& autoSizedClass : autoSizedClasses)
-        if (name == autoSizedClass)
-            return !autoSized(object);
-    return true;
+    return selfSizingOf(object) != TSelfSizing::WholeSize;
 }
 
 bool TResizer::widthOnly(const QWidget& object)
 {
-    return classNameOf(object) == QLatin1String("TMEdit") && autoSized(object);
+    return selfSizingOf(object) == TSelfSizing::Height;
 }
 
 QString TResizer::enterHint(const TMover& frame)
@@ -368,11 +379,8 @@ void TResizer::placeGrabs(TMover& frame)
         frame.grabs[size_t(i)]->move(positions[size_t(i)]);
 }
 
-void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
+void TResizer::showSettings()
 {
-    NormalColor = normal;
-    MultiColor = multi;
-    LockColor = locked;
     updateGrabs();
 }
 
@@ -383,7 +391,9 @@ void TResizer::setGrabColours(TColor normal, TColor multi, TColor locked)
 void TResizer::updateGrabs()
 {
     constexpr int manyFrames = 16;
-    selectionCount();
+    const int selected = selectionCount();
+    // In the order of TSelectionKind.
+    const std::array<TColor, 3> colours{settings().NColor, settings().MColor, settings().LColor};
     const auto changing = std::count_if(m_frames.begin(), m_frames.end(), [](const auto& frame) {
         return frame->selected != (frame->grabs[0] != nullptr);
     });
@@ -402,9 +412,9 @@ void TResizer::updateGrabs()
         }
         if (!frame->grabs[0])
             showGrabs(*frame);
-        const TColor colours[] = {NormalColor, MultiColor, LockColor};
+        const TColor colour = colours[static_cast<size_t>(selectionKindAmong(*frame, selected))];
         for (TSizer* grab : frame->grabs)
-            grab->setLook(colours[qBound(0, frame->SelType, 2)], frame->locked);
+            grab->setLook(colour, frame->locked);
     }
 }
 

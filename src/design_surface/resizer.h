@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design_core/design_context.h"
 #include "mover.h"
 
 #include <QList>
@@ -24,19 +25,21 @@ struct TBoundsChange {
 // on the page. It does not move objects itself: a finished drag is handed
 // to `boundsChanged`, which applies it (as an undoable command) through
 // setObjectBounds.
+// The grab colours of a selected frame: the normal one when it is the only
+// one selected, the multi-selection one among several, the lock colour when
+// locked.
+enum class TSelectionKind { Single, OneOfSeveral, Locked };
+
 class TResizer : public QObject {
     Q_OBJECT
 public:
-    explicit TResizer(QWidget& group);
+    // The grid, snapping, keeping on the page and grab colours are the
+    // context's settings as they are when used.
+    TResizer(QWidget& group, const TDesignContext& context);
     ~TResizer() override;
 
-    int GridX = 4;
-    int GridY = 4;
-    bool SnaptoGrid = true;
-    bool KeepInParent = true;
-    TColor NormalColor = clBlack;
-    TColor MultiColor = clBtnFace;
-    TColor LockColor = clRed;
+    // The context's settings; without any, the grabs' own defaults.
+    const TDesignerSettings& settings() const;
     // Applies a finished drag; unset, the controller moves the objects itself.
     std::function<void(const std::vector<TBoundsChange>&)> boundsChanged;
     // The window the grabs are made on, lying over the group window's
@@ -58,8 +61,9 @@ public:
     // one whose bounds hold it.
     TMover* frameAt(QPoint point) const;
 
-    // Counts the selected frames and gives them their grab colour choice.
-    int selectionCount();
+    int selectionCount() const;
+    // Which grab colour a selected frame's grabs take.
+    TSelectionKind selectionKind(const TMover& frame) const;
     // The last selected frame in list order.
     TMover* currentFrame() const;
     QList<QWidget*> selectedObjects() const;
@@ -73,8 +77,8 @@ public:
     // Selects the frames a rubber band takes; the others lose the selection.
     void selectByBand(const TEdges& band);
     void setLocked(TMover& frame, bool locked);
-    // The grabs shown now take the new colours too.
-    void setGrabColours(TColor normal, TColor multi, TColor locked);
+    // The grabs shown now take the settings' colours as they are now.
+    void showSettings();
 
     // The object takes the bounds; its grabs and hint follow.
     void setObjectBounds(QWidget& object, const QRect& bounds);
@@ -118,6 +122,7 @@ private:
     QRect clientRect() const;
 
     QWidget& m_group;
+    const TDesignContext& m_context;
     QWidget* m_grabLayer;
     std::vector<std::unique_ptr<TMover>> m_frames;
     QPoint m_dragStart;

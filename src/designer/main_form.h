@@ -133,7 +133,7 @@ private:
     void makeNewProject(const QString& baseFolder, const std::vector<TNewProjectPage>& pages);
     void showCdIcon();
     void showWhatsNew(bool always);
-    const TDesignerSettings& settingsToWrite();
+    TDesignerSettings settingsToWrite() const;
     void setDocument(std::unique_ptr<TDesignerDocument> document);
     void showBaseFolder();
     void setViewToggles();

@@ -311,10 +311,11 @@ void TMainForm::goToObject(const QString& pageName, const QString& objectName)
 }
 
 // The next start opens the project open now.
-const TDesignerSettings& TMainForm::settingsToWrite()
+TDesignerSettings TMainForm::settingsToWrite() const
 {
-    m_settings.DefaultPath = document().baseFolder();
-    return m_settings;
+    TDesignerSettings settings = m_settings;
+    settings.DefaultPath = document().baseFolder();
+    return settings;
 }
 
 void TMainForm::saveAndRun()

@@ -1,5 +1,6 @@
 #include "disc_image.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -92,7 +93,57 @@ QString addStandIns(IsoImage* image, const std::vector<TImageStandIn>& standIns)
     return {};
 }
 
+// The local file or folder that lies at `imagePath` in the image.
+QString localPathOf(const QString& imagePath, const QString& folder,
+                    const std::vector<TImageStandIn>& standIns)
+{
+    const QString top = imagePath.section(u'/', 0, 0);
+    for (const TImageStandIn& standIn : standIns)
+        if (standIn.name == top)
+            return standIn.source + imagePath.mid(top.size());
+    return folder + u'/' + imagePath;
+}
+
+// The image paths of the files the start list names, in its order.
+QStringList startFilesOf(const QString& folder, const std::vector<TImageStandIn>& standIns)
+{
+    QFile list(localPathOf(startOrderListPath(), folder, standIns));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList files;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line.trimmed());
+        if (!path.endsWith(QLatin1String("/*"))) {
+            if (!path.isEmpty())
+                files << path;
+            continue;
+        }
+        const QString dir = path.chopped(2);
+        const QDir local(localPathOf(dir, folder, standIns));
+        for (const QString& name : local.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            files << dir + u'/' + name;
+    }
+    return files;
+}
+
+// libisofs writes files of higher weight first; all others keep weight 0.
+void placeStartFilesFirst(IsoImage* image, const QStringList& files)
+{
+    int weight = int(files.size());
+    for (const QString& path : files) {
+        IsoNode* node = nullptr;
+        if (iso_tree_path_to_node(image, (u'/' + path).toUtf8().constData(), &node) == 1)
+            iso_node_set_sort_weight(node, weight);
+        --weight;
+    }
+}
+
 } // namespace
+
+QString startOrderListPath()
+{
+    return QStringLiteral(QUILL_START_ORDER_LIST);
+}
 
 QString buildDiscImage(const QString& folder, const QString& imagePath, const QString& volumeLabel,
                        const TImageProgress& progress, const std::vector<TImageStandIn>& standIns)
@@ -112,6 +163,8 @@ QString buildDiscImage(const QString& folder, const QString& imagePath, const QS
                                               QFile::encodeName(folder).constData());
         code < 0)
         return libraryError(QStringLiteral("%1 could not be read").arg(folder), code);
+    const QStringList startFiles = startFilesOf(folder, standIns);
+    placeStartFilesFirst(image.get(), startFiles);
 
     IsoWriteOpts* rawOptions = nullptr;
     // The distribution profile: Rock Ridge and Joliet, folders open to all,
@@ -122,6 +175,7 @@ QString buildDiscImage(const QString& folder, const QString& imagePath, const QS
     const std::unique_ptr<IsoWriteOpts, TOptionsDeleter> options(rawOptions);
     iso_write_opts_set_iso_level(options.get(), 3);
     iso_write_opts_set_replace_mode(options.get(), 1, 0, 1, 1);
+    iso_write_opts_set_sort_files(options.get(), startFiles.isEmpty() ? 0 : 1);
 
     burn_source* rawSource = nullptr;
     if (const int code = iso_image_create_burn_source(image.get(), options.get(), &rawSource);

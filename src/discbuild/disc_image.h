@@ -24,11 +24,18 @@ struct TImageStandIn {
     QStringList leftOut;
 };
 
+// Where a disc's player runtime lists the files its start reads, in the
+// order it reads them: paths from the disc's root, one a line; a line ending
+// in "/*" stands for the files of that folder in name order.
+QString startOrderListPath();
+
 // Writes an ISO 9660 image of everything under `folder` to `imagePath`, with
 // Joliet names and Rock Ridge attributes (exec bits kept, owners and times
-// made neutral). The image appears under `imagePath` only when it is whole:
-// a build that fails or is stopped leaves no file there and says why. Empty
-// when the image was written. Safe to run on any thread; `progress` is
+// made neutral). The files that the list at startOrderListPath() names come
+// first, in its order, so that a slow drive reads a start in one sweep. The
+// image appears under `imagePath` only when it is whole: a build that fails
+// or is stopped leaves no file there and says why. Empty when the image was
+// written. Safe to run on any thread; `progress` is
 // called on the calling one. `standIns` replace folders of `folder`.
 QString buildDiscImage(const QString& folder, const QString& imagePath, const QString& volumeLabel,
                        const TImageProgress& progress,

@@ -1,5 +1,9 @@
 #include "object_kinds.h"
 
+#include "class_registry.h"
+#include "property_table.h"
+#include "valuenames/value_names.h"
+
 #include <QWidget>
 
 #include <array>
@@ -36,27 +40,28 @@ constexpr std::array<Recognition, 20> recognitionOrder{{
     {"TMyBevel", kindBevel},
 }};
 
-// Sizes the platform's own controls take where a kind has none of its own.
+// Sizes the platform's own controls take where a kind has none of its own,
+// and which kinds size themselves to their content.
 constexpr std::array<TKindInfo, 19> kinds{{
-    {kindLabel, "Label", "TMLabel", {105, 33}},
-    {kindButton, "Button", "TMButton", {100, 25}},
-    {kindImageButton, "ImageButton", "TMImageButton", {100, 25}},
-    {kindImage, "Image", "TMImage", {105, 105}},
-    {kindMediaPlayer, "MediaPlayer", "TMMediaPlayer", {180, 180}},
-    {kindRichText, "RichText", "TMRichTextBox", {185, 89}},
-    {kindBrowser, "Browser", "TMPHtml", {300, 150}},
-    {kindScrollText, "ScrollText", "TMScrollText", {200, 200}},
-    {kindAvi, "Avi", "TMAvi", {150, 150}},
-    {kindALabel, "ALabel", "TMALabel", {115, 26}},
-    {kindALinkLabel, "ALinkLabel", "TMALinkLabel", {162, 25}},
-    {kindEdit, "Edit", "TMEdit", {121, 21}},
-    {kindMemo, "Memo", "TMMemo", {185, 89}},
-    {kindText, "Text", "TMText", {200, 200}},
-    {kindRadioButton, "RadioButton", "TMRadioButton", {113, 17}},
-    {kindCheckBox, "CheckBox", "TMCheckBox", {97, 17}},
-    {kindSlideShow, "SlideShow", "TMSlideShow", {180, 180}},
-    {kindFlash, "Flash", "TMPFlash", {192, 192}},
-    {kindBevel, "Bevel", "TMBevel", {50, 50}},
+    {kindLabel, "Label", "TMLabel", {105, 33}, TSelfSizing::WholeSize},
+    {kindButton, "Button", "TMButton", {100, 25}, TSelfSizing::None},
+    {kindImageButton, "ImageButton", "TMImageButton", {100, 25}, TSelfSizing::None},
+    {kindImage, "Image", "TMImage", {105, 105}, TSelfSizing::WholeSize},
+    {kindMediaPlayer, "MediaPlayer", "TMMediaPlayer", {180, 180}, TSelfSizing::None},
+    {kindRichText, "RichText", "TMRichTextBox", {185, 89}, TSelfSizing::None},
+    {kindBrowser, "Browser", "TMPHtml", {300, 150}, TSelfSizing::None},
+    {kindScrollText, "ScrollText", "TMScrollText", {200, 200}, TSelfSizing::None},
+    {kindAvi, "Avi", "TMAvi", {150, 150}, TSelfSizing::WholeSize},
+    {kindALabel, "ALabel", "TMALabel", {115, 26}, TSelfSizing::WholeSize},
+    {kindALinkLabel, "ALinkLabel", "TMALinkLabel", {162, 25}, TSelfSizing::WholeSize},
+    {kindEdit, "Edit", "TMEdit", {121, 21}, TSelfSizing::Height},
+    {kindMemo, "Memo", "TMMemo", {185, 89}, TSelfSizing::None},
+    {kindText, "Text", "TMText", {200, 200}, TSelfSizing::WholeSize},
+    {kindRadioButton, "RadioButton", "TMRadioButton", {113, 17}, TSelfSizing::None},
+    {kindCheckBox, "CheckBox", "TMCheckBox", {97, 17}, TSelfSizing::None},
+    {kindSlideShow, "SlideShow", "TMSlideShow", {180, 180}, TSelfSizing::None},
+    {kindFlash, "Flash", "TMPFlash", {192, 192}, TSelfSizing::None},
+    {kindBevel, "Bevel", "TMBevel", {50, 50}, TSelfSizing::None},
 }};
 
 } // namespace
@@ -75,4 +80,19 @@ const TKindInfo* kindInfo(int kind)
         if (info.kind == kind)
             return &info;
     return nullptr;
+}
+
+TSelfSizing selfSizingOf(const QWidget& object)
+{
+    const TKindInfo* info = kindInfo(kindOf(object));
+    if (!info || info->selfSizing == TSelfSizing::None)
+        return TSelfSizing::None;
+    const TClassInfo* classInfo = TClassRegistry::instance().of(object);
+    const TProp* autoSize =
+        classInfo ? classInfo->table().find(QStringLiteral("AutoSize")) : nullptr;
+    if (!autoSize)
+        return TSelfSizing::None;
+    // Only read: the table's accessors take any instance.
+    const void* target = classInfo->target(const_cast<QWidget*>(&object));
+    return textToTruth(autoSize->current(target).text) ? info->selfSizing : TSelfSizing::None;
 }

@@ -31,11 +31,16 @@ enum TObjectKind : int {
     kindBevel = 21,
 };
 
+// How much of an object's size its content sets while its AutoSize is on:
+// none, all of it, or only the height.
+enum class TSelfSizing { None, WholeSize, Height };
+
 struct TKindInfo {
     TObjectKind kind;
     const char* paletteName;
     const char* className; // as the designer creates and stores it
     QSize defaultSize;
+    TSelfSizing selfSizing;
 };
 
 // The kind of a control by the first class it matches in the recognition
@@ -46,3 +51,8 @@ TObjectKind kindOf(const QWidget& control);
 // The kind's palette name, designer class and default size; null for codes
 // that name no object kind (0, 10, 19 and anything out of range).
 const TKindInfo* kindInfo(int kind);
+
+// How much of the object's size its content sets now: its kind's rule while
+// its AutoSize is on, else none. The grabs, the nudges and the property grid
+// all leave that part of the size to the object.
+TSelfSizing selfSizingOf(const QWidget& object);

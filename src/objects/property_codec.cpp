@@ -1,6 +1,7 @@
 #include "property_codec.h"
 
 #include "platform/font.h"
+#include "valuenames/value_names.h"
 
 #include <array>
 #include <limits>
@@ -66,18 +67,14 @@ TCodec<int> integerCodec()
 
 TCodec<bool> booleanCodec()
 {
-    return {[](const bool& v) {
-                return TDfmValue::fromIdentifier(v ? QStringLiteral("True")
-                                                   : QStringLiteral("False"));
-            },
+    return {[](const bool& v) { return TDfmValue::fromIdentifier(truthToText(v)); },
             [](const TDfmValue& value) {
-                if (value.kind == TDfmValue::Kind::Identifier) {
-                    if (value.text.compare(u"True", Qt::CaseInsensitive) == 0)
-                        return true;
-                    if (value.text.compare(u"False", Qt::CaseInsensitive) == 0)
-                        return false;
-                }
-                misfit(value, QStringLiteral("True or False"));
+                const std::optional<bool> truth = value.kind == TDfmValue::Kind::Identifier
+                                                      ? truthOfText(value.text)
+                                                      : std::nullopt;
+                if (!truth)
+                    misfit(value, QStringLiteral("True or False"));
+                return *truth;
             }};
 }
 

@@ -12,6 +12,7 @@
 #include "platform/platform_limits.h"
 #include "player_session.h"
 #include "storage/border_style.h"
+#include "valuenames/value_names.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
@@ -165,7 +166,7 @@ void TAutoRunForm::afterFirstFrame()
     start.target = page.Files;
     start.origin = TActionOrigin::PageStart;
     start.soundPlayer = &startSoundPlayer;
-    start.closeFlag = page.Closeb.compare(u"True", Qt::CaseInsensitive) == 0;
+    start.closeFlag = textToTruth(page.Closeb);
     start.parameter = page.Parameter;
     runAction(*this, start);
     if (isVisible())
@@ -322,13 +323,8 @@ void TAutoRunForm::paintStaleBackground()
 void TAutoRunForm::repaintBackground()
 {
     m_canvas->setGeometry(rect());
-    TBackgroundSettings settings;
-    settings.BackColor = page.BackColor;
-    settings.GradualColor = page.GradualColor;
-    settings.GradualStyle = page.GradualStyle;
-    settings.BackImageStyle = page.BackImageStyle;
-    settings.picture = backImage.Picture.image();
-    m_canvas->setImage(paintPageBackground(size(), settings));
+    m_canvas->setImage(
+        paintPageBackground(size(), backgroundSettingsOf(page, backImage.Picture.image())));
     applyOutline();
 }
 

@@ -34,6 +34,11 @@ void paintPicture(QPainter& painter, const QImage& picture, const QString& style
 
 } // namespace
 
+TBackgroundSettings backgroundSettingsOf(const A_CForm& page, const QImage& picture)
+{
+    return {page.BackColor, page.GradualColor, page.GradualStyle, page.BackImageStyle, picture};
+}
+
 QImage paintPageBackground(QSize clientSize, const TBackgroundSettings& settings)
 {
     if (clientSize.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "project_error.h"
 #include "project_values.h"
+#include "valuenames/value_names.h"
 
 #include <functional>
 #include <vector>
@@ -50,10 +51,10 @@ template <class Owner> KeyRow booleanKey(const char* key, bool Owner::*member)
 {
     return {key,
             [member](const A_CForm& p, const TPageFrame& f) {
-                return booleanText(ownerOf<Owner>(p, f).*member);
+                return truthToText(ownerOf<Owner>(p, f).*member);
             },
             [member](A_CForm& p, TPageFrame& f, const QString& v) {
-                ownerOf<Owner>(p, f).*member = booleanOf(v);
+                ownerOf<Owner>(p, f).*member = textToTruth(v);
                 return true;
             }};
 }

@@ -8,16 +8,7 @@
 
 // The value encodings of project and page files.
 
-inline QString booleanText(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-// Only the exact "True" is true.
-inline bool booleanOf(const QString& text)
-{
-    return text == QLatin1String("True");
-}
+// Booleans travel as truthToText / textToTruth (valuenames/value_names.h).
 
 // Decimal, or hexadecimal after a leading "$"; nothing for anything else.
 std::optional<qint32> integerOf(const QString& text);

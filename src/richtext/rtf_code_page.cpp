@@ -5,6 +5,12 @@
 #include <array>
 #include <utility>
 
+#if __has_include(<iconv.h>)
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#endif
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; zero marks the
@@ -29,6 +35,43 @@ QString decodeWindows1252(const QByteArray& bytes)
     for (const char byte : bytes)
         text += QChar(windows1252Character(static_cast<unsigned char>(byte)));
     return text;
+}
+
+// The C library's converters know the Windows code pages on every Linux
+// system; Qt's own know them only where Qt is built with ICU, and the disc's
+// Qt is not. A byte the code page lacks becomes U+FFFD.
+std::optional<QString> decodeWithCLibrary(const QByteArray& bytes, int codePage)
+{
+#if __has_include(<iconv.h>)
+    const QByteArray name = "CP" + QByteArray::number(codePage);
+    const iconv_t converter = iconv_open("UTF-8", name.constData());
+    if (converter == iconv_t(-1))
+        return std::nullopt;
+    QByteArray in = bytes;
+    // At most two characters of three UTF-8 bytes for one byte in.
+    QByteArray out(in.size() * 6 + 16, Qt::Uninitialized);
+    char* inNext = in.data();
+    std::size_t inLeft = std::size_t(in.size());
+    char* outNext = out.data();
+    std::size_t outLeft = std::size_t(out.size());
+    while (inLeft > 0) {
+        if (iconv(converter, &inNext, &inLeft, &outNext, &outLeft) != std::size_t(-1))
+            continue;
+        if ((errno != EILSEQ && errno != EINVAL) || outLeft < 3)
+            break;
+        std::memcpy(outNext, "\xEF\xBF\xBD", 3);
+        outNext += 3;
+        outLeft -= 3;
+        ++inNext;
+        --inLeft;
+    }
+    iconv_close(converter);
+    return QString::fromUtf8(out.constData(), outNext - out.constData());
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(codePage);
+    return std::nullopt;
+#endif
 }
 
 } // namespace
@@ -68,6 +111,8 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
             if (decoder.isValid())
                 return decoder.decode(bytes);
         }
+        if (std::optional<QString> text = decodeWithCLibrary(bytes, codePage))
+            return *std::move(text);
     }
     return decodeWindows1252(bytes);
 }

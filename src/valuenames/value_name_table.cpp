@@ -8,12 +8,17 @@ QString textOfValue(const TValueNameTable& table, int value)
     return QString::fromLatin1(table.textForOtherValue);
 }
 
-int valueOfText(const TValueNameTable& table, const QString& text)
+std::optional<int> findValueOfText(const TValueNameTable& table, const QString& text)
 {
     for (const TValueName& row : table.rows)
         if (text == QLatin1String(row.text))
             return row.value;
-    return table.valueForOtherText;
+    return std::nullopt;
+}
+
+int valueOfText(const TValueNameTable& table, const QString& text)
+{
+    return findValueOfText(table, text).value_or(table.valueForOtherText);
 }
 
 QStringList stringListOf(std::span<const char* const> texts)

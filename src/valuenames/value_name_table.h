@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 // One value of an enumerated setting and the text it travels as.
@@ -23,7 +24,10 @@ struct TValueNameTable {
 QString textOfValue(const TValueNameTable& table, int value);
 
 // The value of the first row whose text equals text exactly (letter case and
-// blanks count), else the table's value for other texts.
+// blanks count); nothing when no row has that text.
+std::optional<int> findValueOfText(const TValueNameTable& table, const QString& text);
+
+// As findValueOfText, else the table's value for other texts.
 int valueOfText(const TValueNameTable& table, const QString& text);
 
 QStringList stringListOf(std::span<const char* const> texts);

@@ -137,6 +137,11 @@ bool textToTruth(const QString& text)
 {
     return valueOfText(truthNames, text) != 0;
 }
+std::optional<bool> truthOfText(const QString& text)
+{
+    const std::optional<int> value = findValueOfText(truthNames, text);
+    return value ? std::optional<bool>(*value != 0) : std::nullopt;
+}
 
 QString alignmentToText(int value)
 {

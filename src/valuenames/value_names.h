@@ -2,14 +2,21 @@
 
 #include <QString>
 
+#include <optional>
+
 // Text forms of the enumerated settings of pages and objects, shared by the
 // property grid, the object text blocks and the templates. Values are the
 // ordinals of the enumerations named below. Reading compares texts exactly:
 // letter case and blanks count, so "center" is not "Center".
 
-// "True" / "False"; any other text is false.
+// "True" / "False"; any other text is false. Every reader of a stored
+// Boolean text goes by this one rule, so that the player and the designer
+// never take the same file two ways.
 QString truthToText(bool value);
 bool textToTruth(const QString& text);
+// The value of exactly "True" or "False"; nothing for any other text, for
+// the formats that refuse what they do not know.
+std::optional<bool> truthOfText(const QString& text);
 
 // Horizontal alignment: 0 left, 1 right, 2 centre. Other values: "Center";
 // other texts: 0.

@@ -56,7 +56,8 @@ TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
     QWidget* label = create(kindLabel, {300, 300});
     label->move(10, 10);
     const size_t frames = resizer().frames().size();
-    setGridSize(8, 8);
+    ASSERT_EQ(resizer().settings().GridX, 8);
+    ASSERT_EQ(resizer().settings().GridY, 8);
     select({label});
     actions().copy->trigger();
     actions().paste->trigger();

@@ -2,6 +2,7 @@
 // object (one undoable change), and what Cancel leaves.
 #include "design_support/shipped_project_fixture.h"
 #include "design_support/surface_fixture.h"
+#include "support/close_flag_texts.h"
 
 #include "design_grid/property_pane.h"
 #include "design_surface/design_pages.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUndoStack>
+
+#include <optional>
 
 namespace {
 
@@ -133,6 +136,24 @@ TEST_F(ActionEditor, EveryActionLandsInThePagesStartAction)
         EXPECT_EQ(page().StartAction, action);
         EXPECT_EQ(page().Files, targetFor(action));
         EXPECT_TRUE(page().Closeb == u"True" || page().Closeb == u"False");
+    }
+}
+
+// The page's close flag is stored as text; the editor shows it as the
+// player takes it: only the exact "True" closes the page.
+TEST_F(ActionEditor, OnlyTheExactTrueInClosebShowsTheCloseBoxChecked)
+{
+    for (const auto& [closeb, closes] : closeFlagTexts) {
+        SCOPED_TRACE(closeb);
+        page().StartAction = QStringLiteral("Visit Website");
+        page().Files = QStringLiteral("http://example.com/");
+        page().Closeb = QString::fromLatin1(closeb);
+        std::optional<bool> checked;
+        answer([&checked](
+                   QDialog& dialog) { checked = control<QCheckBox>(dialog, "Close").isChecked(); },
+               false);
+        m_form->actions().startAction->trigger();
+        EXPECT_EQ(checked, std::optional<bool>(closes));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "designer_fixture.h"
 #include "surface_fixture.h"
 
-#include "design_editors/grid_form.h"
 #include "design_surface/design_glass.h"
 #include "design_surface/design_pages.h"
 #include "design_surface/edit_form.h"
@@ -13,8 +12,6 @@
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
-
-#include <QSpinBox>
 
 // The designer started in a folder of its own on a copy of a shipped
 // project, with what it tells, asks and opens recorded. The services are
@@ -61,18 +58,6 @@ protected:
     }
 
     void select(const QList<QWidget*>& objects) { selectObjects(current(), objects); }
-
-    // "Grid Size..." of the Option menu answered with these steps.
-    void setGridSize(int x, int y)
-    {
-        m_dialogs.answers.push_back([x, y](QDialog& dialog) {
-            auto& grid = dynamic_cast<TGridForm&>(dialog);
-            grid.gridXBox().setValue(x);
-            grid.gridYBox().setValue(y);
-            return int(QDialog::Accepted);
-        });
-        actions().gridSize->trigger();
-    }
 
     // Every file of the project saved from the first page.
     QMap<QString, QByteArray> save()

@@ -128,10 +128,10 @@ TEST_F(DesignSurface, CtrlClickTogglesWithoutMoving)
     const QPoint firstAt = first->pos();
     click(glass(), first->geometry().center(), Qt::ControlModifier);
     EXPECT_EQ(m_form->selectedObjects(), QList<QWidget*>({first, second}));
-    EXPECT_EQ(resizer().frameOf(first)->SelType, 1);
+    EXPECT_EQ(resizer().selectionKind(*resizer().frameOf(first)), TSelectionKind::OneOfSeveral);
     click(glass(), first->geometry().center(), Qt::ControlModifier);
     EXPECT_EQ(m_form->selectedObjects(), QList<QWidget*>{second});
-    EXPECT_EQ(resizer().frameOf(second)->SelType, 0);
+    EXPECT_EQ(resizer().selectionKind(*resizer().frameOf(second)), TSelectionKind::Single);
     EXPECT_EQ(first->pos(), firstAt);
 }
 

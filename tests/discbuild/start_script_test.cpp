@@ -26,6 +26,9 @@ struct TStartCase {
     // Where the runtime lies: a save stopped between the renames of a swap
     // leaves the complete one under AutoRunLib.new and none under AutoRunLib.
     QString runtimeFolder = QStringLiteral("AutoRunLib");
+    // The runtime's list of the files a start reads; the project's files
+    // AutoRunSrc/Main and AutoRunSrc/Sub are there, AutoRunLib/lib is not.
+    QStringList startOrder = {};
 };
 
 void PrintTo(const TStartCase& startCase, std::ostream* out)
@@ -64,6 +67,13 @@ const TStartCase startCases[] = {
      {"gio | open | {notice}", "gio | open | {disc}"}},
     {"NoProgramAtAll", {}, true, true, 0, 1, {}},
     {"TheRuntimeWaitsUnderItsNewName", allPrograms, true, false, 0, 0, {}, "AutoRunLib.new"},
+    // In one pass, in the list's order, what is there of it.
+    {"TheStartFilesAreReadAhead", allPrograms + QStringList{"cat"}, true, false, 0, 0,
+     {"cat | -- | {disc}/autorun.sh | {disc}/AutoRunLib/start-order | {disc}/AutoRunLib/autorun"
+      " | {disc}/AutoRunSrc/Main | {disc}/AutoRunSrc/Sub"},
+     "AutoRunLib",
+     {"autorun.sh", "AutoRunLib/start-order", "AutoRunLib/autorun", "AutoRunLib/lib/gone.so",
+      "AutoRunSrc/*"}},
 };
 
 QByteArray fileBytes(const QString& path)
@@ -95,6 +105,14 @@ protected:
             ASSERT_EQ(QProcess::execute(QStringLiteral(QUILL_PATCHELF),
                                         {"--add-needed", "libquill-nowhere.so.1", player}),
                       0);
+        }
+        if (!GetParam().startOrder.isEmpty()) {
+            QFile list(runtime() + "start-order");
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+            list.write(GetParam().startOrder.join('\n').toUtf8() + '\n');
+            list.close();
+            for (const char* name : {"Main", "Sub"})
+                ASSERT_TRUE(copyFile(notice(), m_disc + "AutoRunSrc/" + QLatin1String(name)));
         }
         ASSERT_TRUE(QDir().mkpath(m_programs));
         ASSERT_TRUE(QDir().mkpath(m_calls));

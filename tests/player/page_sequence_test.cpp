@@ -1,5 +1,6 @@
 // The order in which pages come on screen and hand over to each other.
 #include "player_rig.h"
+#include "support/close_flag_texts.h"
 
 #include "objects/avi_object.h"
 #include "objects/button_object.h"
@@ -343,6 +344,29 @@ TEST(PageSequence, ABackgroundClickClosesOnlyAPageThatContinuesOnClick)
     clickBackground(main);
     EXPECT_TRUE(main.isVisible());
     EXPECT_FALSE(rig.session.hasEnded());
+}
+
+// The page's close flag is stored as text; the player takes it as the
+// designer's action editor does: only the exact "True" closes the page.
+TEST(PageSequence, OnlyTheExactTrueInClosebClosesThePageAfterItsStartAction)
+{
+    for (const auto& [closeb, closes] : closeFlagTexts) {
+        SCOPED_TRACE(closeb);
+        TPlayerRig rig;
+        TAutoRunForm& main = rig.addPage("MainPage");
+        TAutoRunForm& sub = rig.addPage("SubPage0");
+        A_CForm& settings = TPlayerRig::settingsOf(sub);
+        settings.StartAction = "Visit Website";
+        settings.Files = "http://example.com/";
+        settings.Closeb = closeb;
+        TMButton& toSub = addButton(main, "Normal", "Show SubPage", "SubPage0");
+        rig.show(main);
+        click(toSub);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.shell.calls.empty(); }))
+            << "the start action never ran";
+        EXPECT_EQ(sub.isVisible(), !closes);
+        EXPECT_EQ(sub.Accepted, closes);
+    }
 }
 
 } // namespace
