@@ -1,8 +1,11 @@
 // Start-up time of the player against a bare Qt Widgets window: the wall time
 // from starting the process to the first frame its first top-level window
-// shows on the X server. Both programs start alternately in the same run, the
+// shows on the X server. The programs start in turn in the same run, the
 // same way and with the same environment, so that the ratio player/bare tells
-// what the player adds to the start-up cost of Qt itself.
+// what the player adds to the start-up cost of Qt itself. A second baseline,
+// the bare window with one line of text, tells how much of that is Qt's own
+// first text: loading the font configuration and a font, which the empty
+// window never does and a page with text cannot avoid.
 //
 //   player-startup-bench [runs]      (default 20 runs of each program)
 //
@@ -329,18 +332,24 @@ QString milliseconds(double value)
     return QString::number(value, 'f', 1) + QStringLiteral(" ms");
 }
 
-void report(const Program& player, const Program& bare)
+void reportRatio(const Program& player, const Program& baseline, const QString& name)
 {
-    for (const Program* program : {&player, &bare}) {
+    out() << "ratio player/" << name << ": median "
+          << QString::number(median(player.milliseconds) / median(baseline.milliseconds), 'f', 2)
+          << "   min "
+          << QString::number(minimum(player.milliseconds) / minimum(baseline.milliseconds), 'f', 2)
+          << Qt::endl;
+}
+
+void report(const Program& player, const Program& bare, const Program& text)
+{
+    for (const Program* program : {&player, &bare, &text}) {
         out() << program->name.leftJustified(12) << " median "
               << milliseconds(median(program->milliseconds)) << "   min "
               << milliseconds(minimum(program->milliseconds)) << Qt::endl;
     }
-    out() << "ratio player/bare: median "
-          << QString::number(median(player.milliseconds) / median(bare.milliseconds), 'f', 2)
-          << "   min "
-          << QString::number(minimum(player.milliseconds) / minimum(bare.milliseconds), 'f', 2)
-          << Qt::endl;
+    reportRatio(player, bare, QStringLiteral("bare"));
+    reportRatio(player, text, QStringLiteral("text window"));
 }
 
 } // namespace
@@ -384,6 +393,7 @@ int main(int argc, char** argv)
 
     Program player{QStringLiteral("player"), playerPath, {}, {}};
     Program bare{QStringLiteral("bare window"), binFolder + QStringLiteral("/bare-window"), {}, {}};
+    Program text{QStringLiteral("text window"), bare.path, {}, {}};
     Launcher launcher(*watcher, disc.path());
     out() << "start to first frame, " << runs << " runs of each, DISPLAY=" << display << Qt::endl;
     for (int run = 0; run < runs; ++run) {
@@ -395,10 +405,11 @@ int main(int argc, char** argv)
                   << first->height << Qt::endl;
             bare.arguments = {QString::number(first->width), QString::number(first->height),
                               first->title};
+            text.arguments = bare.arguments + QStringList{first->title};
         }
-        if (!launcher.measure(bare))
+        if (!launcher.measure(bare) || !launcher.measure(text))
             return 1;
     }
-    report(player, bare);
+    report(player, bare, text);
     return 0;
 }

@@ -7,6 +7,10 @@
 #   RUNTIME/autorun              the player
 #   RUNTIME/lib/                 the libraries they need, found from the files
 #   RUNTIME/plugins/<kind>/      the Qt plugins the player loads by name
+#   RUNTIME/older-systems/       the C library with its loader, the C++
+#                                runtime and what else needs them newer than
+#                                older systems have: the start script uses
+#                                them only there
 # and OUT/manifest, one line per file: size, SHA-256, path. Every library
 # path is relative to the file's own place ($ORIGIN), so the disc works
 # wherever it is mounted.
@@ -63,7 +67,7 @@ file(GET_RUNTIME_DEPENDENCIES
   MODULES "${MEDIA_PLUGIN}" "${WEB_PLUGIN}" ${plugins}
   RESOLVED_DEPENDENCIES_VAR libraries
   UNRESOLVED_DEPENDENCIES_VAR unresolved
-  PRE_INCLUDE_REGEXES ${carried_libraries}
+  PRE_INCLUDE_REGEXES ${carried_libraries} ${older_system_libraries}
   PRE_EXCLUDE_REGEXES ${system_libraries})
 if(unresolved)
   message(FATAL_ERROR "collect_player_runtime: not found: ${unresolved}")
@@ -74,32 +78,67 @@ if(QT_CORE)
   list(FILTER libraries EXCLUDE REGEX "/libicu(data|uc|i18n)\\.so[^/]*$")
   list(TRANSFORM libraries REPLACE ".*/libQt6Core\\.so\\.6$" "${QT_CORE}")
 endif()
-set(unlisted)
-foreach(library IN LISTS libraries)
-  get_filename_component(name "${library}" NAME)
-  set(listed FALSE)
-  foreach(regex IN LISTS carried_libraries)
+
+# Whether name matches one of the regexes in the list named by regex_list.
+function(matches_any name regex_list result)
+  set(${result} FALSE PARENT_SCOPE)
+  foreach(regex IN LISTS ${regex_list})
     if(name MATCHES "${regex}")
-      set(listed TRUE)
+      set(${result} TRUE PARENT_SCOPE)
       break()
     endif()
   endforeach()
-  if(NOT listed)
+endfunction()
+
+set(unlisted)
+set(older_system_files)
+foreach(library IN LISTS libraries)
+  get_filename_component(name "${library}" NAME)
+  matches_any("${name}" carried_libraries carried)
+  matches_any("${name}" older_system_libraries older)
+  if(older AND NOT carried)
+    list(APPEND older_system_files "${library}")
+  elseif(NOT carried)
     list(APPEND unlisted "${name}")
   endif()
 endforeach()
+if(older_system_files)
+  list(REMOVE_ITEM libraries ${older_system_files})
+endif()
 if(unlisted)
   message(FATAL_ERROR "collect_player_runtime: ${unlisted}: neither carried nor left to the "
                       "system in player_runtime_libraries.cmake; add each with its reason")
 endif()
+# With the carried C library, the desktop's own libraries ask it for parts
+# that nothing here links any more (libpthread, libdl, libresolv of older C
+# libraries): every library beside it that an older-systems entry names
+# comes along, by its soname.
+set(c_library "${older_system_files}")
+list(FILTER c_library INCLUDE REGEX "/libc\\.so\\.[0-9]+$")
+if(NOT c_library)
+  message(FATAL_ERROR "collect_player_runtime: the player's C library was not found")
+endif()
+get_filename_component(c_library_folder "${c_library}" DIRECTORY)
+file(GLOB beside_c_library RELATIVE "${c_library_folder}" "${c_library_folder}/*.so.*")
+set(older_system_files)
+foreach(name IN LISTS beside_c_library)
+  matches_any("${name}" older_system_libraries older)
+  if(older AND name MATCHES "\\.so\\.[0-9]+$")
+    list(APPEND older_system_files "${c_library_folder}/${name}")
+  endif()
+endforeach()
 
 # The start script runs the player through the desktop's own loader, which
-# must match the desktop's C library.
+# must match the desktop's C library, or through the carried one beside the
+# carried C library.
 execute_process(COMMAND "${PATCHELF}" --print-interpreter "${PLAYER}"
                 OUTPUT_VARIABLE LOADER OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
 if(failed OR NOT LOADER)
   message(FATAL_ERROR "collect_player_runtime: the player names no loader")
 endif()
+get_filename_component(loader_name "${LOADER}" NAME)
+set(older_system_folder older-systems)
+set(CARRIED_LOADER "${older_system_folder}/${loader_name}")
 
 # Built anew each time, so that nothing of an older Qt lingers.
 file(REMOVE_RECURSE "${OUT}")
@@ -139,6 +178,17 @@ foreach(plugin IN LISTS plugins)
   file(MAKE_DIRECTORY "${runtime_folder}/plugins/${kind}")
   place("${plugin}" "${runtime_folder}/plugins/${relative}" "$ORIGIN/../../lib")
 endforeach()
+# As built: the loader and the C library must not be rewritten, and the
+# carried loader's library path finds them all.
+file(MAKE_DIRECTORY "${runtime_folder}/${older_system_folder}")
+foreach(library IN LISTS older_system_files)
+  get_filename_component(name "${library}" NAME)
+  file(REAL_PATH "${library}" real)
+  file(COPY_FILE "${real}" "${runtime_folder}/${older_system_folder}/${name}")
+endforeach()
+if(NOT EXISTS "${runtime_folder}/${CARRIED_LOADER}")
+  message(FATAL_ERROR "collect_player_runtime: the loader ${loader_name} is not carried")
+endif()
 place("${PLAYER}" "${runtime_folder}/autorun" "$ORIGIN/lib" STRIP)
 set(own_files "${runtime_folder}/autorun")
 foreach(program_plugin "${MEDIA_PLUGIN}" "${WEB_PLUGIN}")
@@ -147,9 +197,12 @@ foreach(program_plugin "${MEDIA_PLUGIN}" "${WEB_PLUGIN}")
   list(APPEND own_files "${OUT}/${plugin_name}")
 endforeach()
 
-# The oldest C library and C++ runtime that can run what the disc carries:
-# the highest version of each that any of its files asks for.
+# The oldest C library and C++ runtime that can run what the disc carries
+# with the system's own: the highest version of each that any of its files
+# asks for. Below that the start script takes the carried ones, which need
+# nothing but each other.
 file(GLOB_RECURSE carried_files "${runtime_folder}/*")
+list(FILTER carried_files EXCLUDE REGEX "/${older_system_folder}/")
 set(symbol_tables "")
 foreach(carried IN LISTS carried_files own_files)
   execute_process(COMMAND "${OBJDUMP}" -T "${carried}" OUTPUT_VARIABLE table
@@ -165,7 +218,7 @@ foreach(carried IN LISTS carried_files own_files)
   list(TRANSFORM needed REPLACE "^NEEDED +" "")
   foreach(name IN LISTS needed)
     set(found FALSE)
-    foreach(regex IN LISTS system_libraries)
+    foreach(regex IN LISTS system_libraries older_system_libraries)
       if(name MATCHES "${regex}")
         set(found TRUE)
       endif()
@@ -190,7 +243,8 @@ function(highest_version prefix tables result)
 endfunction()
 highest_version(GLIBC "${symbol_tables}" GLIBC)
 highest_version(GLIBCXX "${symbol_tables}" glibcxx)
-message(STATUS "The player's runtime needs glibc ${GLIBC} and libstdc++ GLIBCXX_${glibcxx}")
+message(STATUS "The player's runtime needs glibc ${GLIBC} and libstdc++ GLIBCXX_${glibcxx}, "
+               "or the C library it carries for older systems")
 
 # The order a start reads the runtime in, as a start of Example1 traced it:
 # the start script and this list; the player and its libraries in the

@@ -12,7 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev zlib1g-dev libxcb-damage0-dev libfontconfig-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgstreamer1.0-dev qt6-wayland
-  patchelf libisofs-dev xorriso debootstrap
+  patchelf libisofs-dev xorriso debootstrap weston xwayland
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth xdotool xcompmgr imagemagick x11-apps x11-utils ffmpeg sox python3
   fonts-dejavu-core fonts-dejavu-extra

@@ -6,9 +6,24 @@ namespace {
 
 TActionRowShape shape(const char* fileLabel, TCellKind fileKind, TCellKind closeKind,
                       TCellKind parameterKind = TCellKind::ReadOnly,
-                      TPickList filePickList = TPickList::None)
+                      TPickList filePickList = TPickList::None,
+                      TRowPicker filePicker = TRowPicker::None)
 {
-    return {true, QString::fromLatin1(fileLabel), fileKind, filePickList, parameterKind, closeKind};
+    return {.hasRows = true,
+            .fileLabel = QString::fromLatin1(fileLabel),
+            .fileKind = fileKind,
+            .filePickList = filePickList,
+            .filePicker = filePicker,
+            .parameterKind = parameterKind,
+            .closeKind = closeKind};
+}
+
+// The file row of an action that opens, prints or plays a file: any file
+// may be picked.
+TActionRowShape fileShape(TCellKind closeKind, TCellKind parameterKind = TCellKind::ReadOnly)
+{
+    return shape("File", TCellKind::DialogOrTyped, closeKind, parameterKind, TPickList::None,
+                 TRowPicker::AnyFile);
 }
 
 } // namespace
@@ -36,17 +51,18 @@ TActionRowShape actionRowShape(const QString& action, bool onSubPage)
         offered == u"Minimize")
         return shape("File", K::ReadOnly, K::ReadOnly);
     if (offered == u"Open File")
-        return shape("File", K::DialogOrTyped, K::Choice, K::Text);
+        return fileShape(K::Choice, K::Text);
     if (offered == u"Visit Website")
         return shape("Url", K::Text, K::Choice);
     if (offered == u"Browse Cd/Folder")
-        return shape("Folder", K::DialogOrTyped, K::Choice);
+        return shape("Folder", K::DialogOrTyped, K::Choice, K::ReadOnly, TPickList::None,
+                     TRowPicker::Folder);
     if (offered == u"Send Email")
         return shape("Email", K::Text, K::Choice);
     if (offered == u"Print File")
-        return shape("File", K::DialogOrTyped, K::Choice);
+        return fileShape(K::Choice);
     if (offered == u"Play Sound")
-        return shape("File", K::DialogOrTyped, K::ReadOnly);
+        return fileShape(K::ReadOnly);
     if (offered == u"Show SubPage")
         return shape("SubPage", K::Choice, K::ReadOnly, K::ReadOnly, TPickList::SubPages);
     if (offered == u"Show Message")

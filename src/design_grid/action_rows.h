@@ -11,6 +11,7 @@ struct TActionRowShape {
     QString fileLabel;
     TCellKind fileKind = TCellKind::ReadOnly;
     TPickList filePickList = TPickList::None;
+    TRowPicker filePicker = TRowPicker::None;
     TCellKind parameterKind = TCellKind::ReadOnly;
     TCellKind closeKind = TCellKind::ReadOnly;
 };

@@ -4,26 +4,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-TCellKeyFilter::TCellKeyFilter(const QString& label, QLineEdit& editor)
+TCellKeyFilter::TCellKeyFilter(TCellKeys keys, QLineEdit& editor)
     : QObject(&editor)
-    , m_label(label)
+    , m_keys(keys)
     , m_editor(editor)
 {
     editor.installEventFilter(this);
-    if (label == u"PasswordChar")
+    if (keys == TCellKeys::OneCharacter)
         connect(&editor, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (text.size() <= 1)
                 return;
             m_editor.setText(text.left(1));
             QApplication::beep();
         });
-}
-
-bool TCellKeyFilter::isNumericLabel(const QString& label)
-{
-    static const QStringList numeric = {"Top",    "Height",  "Width",   "Left",  "Step",
-                                        "Margin", "Spacing", "Step(%)", "Delay", "Interval(ms)"};
-    return numeric.contains(label);
 }
 
 bool TCellKeyFilter::numericKeyPasses(QChar typed)
@@ -33,7 +26,7 @@ bool TCellKeyFilter::numericKeyPasses(QChar typed)
 
 bool TCellKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !isNumericLabel(m_label))
+    if (event->type() != QEvent::KeyPress || m_keys != TCellKeys::Number)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();

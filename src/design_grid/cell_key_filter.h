@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet_row.h"
+
 #include <QObject>
 
 class QLineEdit;
@@ -10,10 +12,8 @@ class QLineEdit;
 class TCellKeyFilter : public QObject {
     Q_OBJECT
 public:
-    TCellKeyFilter(const QString& label, QLineEdit& editor);
+    TCellKeyFilter(TCellKeys keys, QLineEdit& editor);
 
-    // Whether the row's editor takes only the keys of a number.
-    static bool isNumericLabel(const QString& label);
     // Whether a typed character passes the numeric filter.
     static bool numericKeyPasses(QChar typed);
 
@@ -21,6 +21,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString m_label;
+    TCellKeys m_keys;
     QLineEdit& m_editor;
 };

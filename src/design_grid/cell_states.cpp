@@ -5,49 +5,52 @@
 
 namespace {
 
-bool isOneOf(const QString& action, std::initializer_list<const char*> actions)
+// The value of the row that shows the field; empty when none does.
+QString valueOfField(const TFilledSheet& sheet, const QString& field)
 {
-    const QString offered = offeredAction(action);
-    return std::any_of(actions.begin(), actions.end(),
-                       [&](const char* a) { return offered == QLatin1String(a); });
+    for (size_t row = 0; row < sheet.rows.size(); ++row)
+        if (sheet.definitions[row]->field == field)
+            return sheet.rows[row].value;
+    return {};
 }
 
 } // namespace
 
-bool cellShowsDisabled(const std::vector<TSheetRow>& rows, int row, const TSheetContext& context)
+bool cellShowsDisabled(const TFilledSheet& sheet, int row, const TSheetContext& context)
 {
-    if (row < 0 || row >= static_cast<int>(rows.size()))
+    if (row < 0 || row >= static_cast<int>(sheet.rows.size()))
         return false;
-    const auto at = [&](int r) { return r >= 0 ? rows[static_cast<size_t>(r)].value : QString(); };
-    const QString& label = rows[static_cast<size_t>(row)].label;
+    const auto at = [&](int r) {
+        return r >= 0 ? sheet.rows[static_cast<size_t>(r)].value : QString();
+    };
+    const TRowDefinition& definition = *sheet.definitions[static_cast<size_t>(row)];
     const bool page = !context.objectSelected;
     const bool onSubPage = context.page && isSubPageTab(context.page->TabName);
-    // The "File", "Url" and "Email" tests start at the sixth row, so that the
-    // Browser's own "File" row is never taken for an action row.
-    const bool actionRange = row >= 5;
-    if (label == u"File" && actionRange)
-        return isOneOf(at(row - 1), {"None", "Exit", "Stop Sound", "StopAll Sound", "Minimize"});
-    if (label == u"Url" && actionRange)
-        return !isOneOf(at(row - 1), {"Visit Website"});
-    if (label == u"Email" && actionRange)
-        return !isOneOf(at(row - 1), {"Send Email"});
-    if (label == u"SubPage")
-        return !isOneOf(at(row - 1), {"Show SubPage"});
-    if (label == u"Parameter")
-        return !isOneOf(at(row - 2), {"Open File"});
-    if (label == u"Close") {
-        const QString action = at(row - 3);
-        if (isOneOf(action, {"Exit"}))
-            return !onSubPage;
-        return isOneOf(action, {"None", "Play Sound", "Show SubPage", "Play", "Stop", "Stop Sound",
-                                "StopAll Sound", "Next", "Pause", "Previous", "First/Back",
-                                "Last/Step", "Minimize", "Full Screen"});
-    }
-    if (label == u"Staytime(s)" || label == u"ClickContinue")
+    // The rows below an action row that its action does not let the author
+    // change mean nothing for it.
+    const auto unusedBy = [&](int head, TCellKind TActionRowShape::*kind) {
+        const TActionRowShape shape = actionRowShape(at(head), onSubPage);
+        return shape.hasRows && shape.*kind == TCellKind::ReadOnly;
+    };
+    switch (definition.place) {
+    case TRowPlace::ActionFile:
+        return unusedBy(row - 1, &TActionRowShape::fileKind);
+    case TRowPlace::ActionParameter:
+        return unusedBy(row - 2, &TActionRowShape::parameterKind);
+    case TRowPlace::ActionClose:
+        return unusedBy(row - 3, &TActionRowShape::closeKind);
+    case TRowPlace::SplashOnly:
         return !(context.page && isSplashOrExitTab(context.page->TabName));
-    if (label == u"Left" || label == u"Top")
-        return page;
-    if (label == u"NumPoints" && row == 4 && page)
-        return at(3) != u"OutShape" && at(3) != u"InShape";
+    default:
+        break;
+    }
+    if (!page)
+        return false;
+    if (definition.field == u"Left" || definition.field == u"Top")
+        return true;
+    if (definition.field == u"NumPoints") {
+        const QString shape = valueOfField(sheet, QStringLiteral("FormShape"));
+        return shape != u"OutShape" && shape != u"InShape";
+    }
     return false;
 }

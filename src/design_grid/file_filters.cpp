@@ -1,27 +1,30 @@
 #include "file_filters.h"
 
-std::vector<TFileFilter> fileFiltersOfRow(const QString& label, bool browserFileRow)
+std::vector<TFileFilter> fileFiltersOf(TRowPicker picker)
 {
-    if (label == u"Cursor")
+    switch (picker) {
+    case TRowPicker::CursorFile:
         return {{"All files (*.ico;*.cur;*.ani)", "*.ico;*.cur;*.ani"},
                 {"Cursor files (*.cur)", "*.cur"},
                 {"Animated Cursor files (*.ani)", "*.ani"},
                 {"Icons files (*.ico)", "*.ico"}};
-    if (label == u"File" && browserFileRow)
+    case TRowPicker::WebFile:
         return {{"All files (*.*)", "*.*"},
                 {"Web Html files (*.html)", "*.html"},
                 {"Web Htm files (*.htm)", "*.Htm"},
                 {"Flash files (*.swf)", "*.swf"}};
-    if (label == u"Avi File")
+    case TRowPicker::ClipFile:
         return {{"Video for Windows (*.avi)", "*.avi"}};
-    if (label == u"Movie")
+    case TRowPicker::MovieFile:
         return {{"Flash (*.swf)", "*.swf"}};
-    if (label == u"FileName")
+    case TRowPicker::MediaFile:
         return {{"All files (*.*)", "*.*"},
                 {"Wave files (*.wav)", "*.wav"},
                 {"Midi files (*.mid)", "*.mid"},
                 {"Video for Windows (*.avi)", "*.avi"}};
-    return {};
+    default:
+        return {};
+    }
 }
 
 QStringList qtNameFilters(const std::vector<TFileFilter>& filters)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet_row.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,9 @@ struct TFileFilter {
     friend bool operator==(const TFileFilter&, const TFileFilter&) = default;
 };
 
-// The entries of the file picker that a row opens, in order; empty for a
-// dialog that lists all files.
-std::vector<TFileFilter> fileFiltersOfRow(const QString& label, bool browserFileRow);
+// The entries of a file picker, in order; empty for a dialog that lists all
+// files.
+std::vector<TFileFilter> fileFiltersOf(TRowPicker picker);
 
 // The entries as a Qt file dialog takes them: each description shown with
 // its patterns.

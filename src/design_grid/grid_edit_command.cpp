@@ -1,15 +1,13 @@
 #include "grid_edit_command.h"
 
-TGridEditCommand::TGridEditCommand(TGridTarget target, const QString& rowLabel, TTargetState before,
-                                   TTargetState after, bool typed, quint64 edit)
+TGridEditCommand::TGridEditCommand(TGridTarget target, const QString& what, TTargetState before,
+                                   TTargetState after, TGridEditMerge merge)
     : m_target(std::move(target))
-    , m_rowLabel(rowLabel)
     , m_before(std::move(before))
     , m_after(std::move(after))
-    , m_typed(typed)
-    , m_edit(edit)
+    , m_merge(merge)
 {
-    setText(QStringLiteral("Change ") + rowLabel);
+    setText(QStringLiteral("Change ") + what);
 }
 
 int TGridEditCommand::id() const
@@ -20,7 +18,7 @@ int TGridEditCommand::id() const
 bool TGridEditCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const TGridEditCommand*>(other);
-    if (!m_typed || !next->m_typed || next->m_edit != m_edit || next->m_rowLabel != m_rowLabel ||
+    if (!m_merge.row || next->m_merge.row != m_merge.row || next->m_merge.edit != m_merge.edit ||
         !next->m_target.sameAs(m_target))
         return false;
     m_after = next->m_after;

@@ -4,17 +4,24 @@
 
 #include <QUndoCommand>
 
+struct TRowDefinition;
+
+// What makes the changes typed into a cell one step: the same row of the
+// same target during one edit of its cell. The next edit of that cell is a
+// step of its own.
+struct TGridEditMerge {
+    const TRowDefinition* row = nullptr; // none: the change merges with nothing
+    quint64 edit = 0;
+};
+
 // One change made in the property grid, undone by putting the target back
-// as it was. The changes typed into one row of one target during one edit
-// of its cell make one step, so typing a word is undone at once; the next
-// edit of the same cell is a step of its own.
+// as it was, so typing a word is undone at once.
 class TGridEditCommand : public QUndoCommand {
 public:
     // The change has been made already: the first redo does nothing. A
-    // value picked in a dialog is a step of its own: `typed` is false.
-    // `edit` tells the edits of a cell apart.
-    TGridEditCommand(TGridTarget target, const QString& rowLabel, TTargetState before,
-                     TTargetState after, bool typed = true, quint64 edit = 0);
+    // value picked in a dialog is a step of its own: it has no `merge` row.
+    TGridEditCommand(TGridTarget target, const QString& what, TTargetState before,
+                     TTargetState after, TGridEditMerge merge = {});
 
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
@@ -23,10 +30,8 @@ public:
 
 private:
     TGridTarget m_target;
-    QString m_rowLabel;
     TTargetState m_before;
     TTargetState m_after;
-    bool m_typed;
-    quint64 m_edit;
+    TGridEditMerge m_merge;
     bool m_done = true;
 };

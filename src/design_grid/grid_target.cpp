@@ -43,7 +43,7 @@ TGridTarget TGridTarget::ofPage(A_CForm& page)
     TGridTarget target;
     target.m_page = &page;
     target.m_window = page.Window;
-    target.m_pageTarget = {&page, editFormOf(page)};
+    target.m_form = editFormOf(page);
     return target;
 }
 
@@ -66,21 +66,17 @@ bool TGridTarget::isValid() const
 
 TEditForm* TGridTarget::form() const
 {
-    return isValid() ? m_pageTarget.form : nullptr;
+    return isValid() ? m_form : nullptr;
 }
 
-void* TGridTarget::data()
+void* TGridTarget::properties()
 {
-    if (m_objectSet)
-        return m_classInfo->target(m_object);
-    return &m_pageTarget;
+    return m_objectSet && isValid() ? m_classInfo->target(m_object) : nullptr;
 }
 
-const void* TGridTarget::data() const
+const void* TGridTarget::properties() const
 {
-    if (m_objectSet)
-        return m_classInfo->target(m_object);
-    return &m_pageTarget;
+    return m_objectSet && isValid() ? m_classInfo->target(m_object) : nullptr;
 }
 
 bool TGridTarget::sameAs(const TGridTarget& other) const

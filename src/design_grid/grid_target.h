@@ -3,7 +3,6 @@
 #include "design_surface/mover.h"
 #include "objects/dfm_document.h"
 #include "objects/object_kinds.h"
-#include "page_sheet.h"
 #include "platform/picture.h"
 #include "project/page_frame.h"
 #include "storage/page_record.h"
@@ -43,11 +42,14 @@ public:
     bool isObject() const { return m_objectSet; }
     QWidget* object() const { return m_object; }
     A_CForm* page() const { return isValid() ? m_page : nullptr; }
+    // The page's design window, which keeps its caption, size, colours and
+    // pictures.
     TEditForm* form() const;
     TObjectKind kind() const { return m_kind; }
-    // What the rows' rules act on.
-    void* data();
-    const void* data() const;
+    // The object's component, which its class's property table acts on;
+    // null for a page.
+    void* properties();
+    const void* properties() const;
     bool sameAs(const TGridTarget& other) const;
 
     TTargetState capture() const;
@@ -76,5 +78,5 @@ private:
     bool m_objectSet = false;
     const TClassInfo* m_classInfo = nullptr;
     TObjectKind m_kind = kindNone;
-    TPageTarget m_pageTarget;
+    TEditForm* m_form = nullptr;
 };

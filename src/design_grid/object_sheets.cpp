@@ -1,7 +1,9 @@
 #include "object_sheets.h"
 
 #include "objects/class_registry.h"
+#include "row_effects.h"
 #include "sheet_builder.h"
+#include "sheet_filling.h"
 #include "valuenames/value_names.h"
 
 #include <map>
@@ -26,11 +28,11 @@ TIntegerLimits atLeast(int min)
 TRowRule passwordCharRule(const TPropTable& table)
 {
     const TFieldRef<QChar> field = tableField<QChar>(table, QStringLiteral("PasswordChar"));
-    auto render = [get = field.get](const void* t) {
+    auto render = [get = field.get](const TGridTarget& t) {
         const QChar c = get(t);
         return c.isNull() ? QString() : QString(c);
     };
-    return {render, [field, render](void* t, const QString& text, bool) {
+    return {render, [field, render](TGridTarget& t, const QString& text, bool) {
                 if (text.size() > 1)
                     return TApplyOutcome{false, render(t), {}};
                 const QChar value = text.isEmpty() ? QChar() : text.front();
@@ -66,7 +68,7 @@ B& scrollBars(B& b)
 
 TSheetDefinition labelSheet(B b)
 {
-    b.name().text("Caption", "Caption");
+    b.name().caption();
     b.font("Font", "FontOut", {"Font"}).colour("FontBackColor", "FontOutColor", {"Color"});
     b.font("HotFont", "FontIn").colour("HotFontBackColor", "FontInColor");
     b.font("MouseDownFont", "FontDown").colour("MouseDownFontBackColor", "FontDownColor");
@@ -79,7 +81,7 @@ TSheetDefinition labelSheet(B b)
 
 TSheetDefinition alabelSheet(B b)
 {
-    b.name().text("Caption", "Caption").font("Font", "Font");
+    b.name().caption().font("Font", "Font");
     alignment(b, "Effect.Alignment");
     layout(b, "Effect.Layout");
     b.integer("Border", "Border").truth("AutoSize", "AutoSize");
@@ -94,7 +96,7 @@ TSheetDefinition alabelSheet(B b)
 
 TSheetDefinition alinkLabelSheet(B b)
 {
-    b.name().text("Caption", "Caption").font("Font", "Font");
+    b.name().caption().font("Font", "Font");
     alignment(b, "Effect.Alignment");
     layout(b, "Effect.Layout");
     b.truth("AutoSize", "AutoSize").truth("WindowsMoveHandle", "WindowsMoveHandle");
@@ -109,7 +111,7 @@ TSheetDefinition alinkLabelSheet(B b)
 
 TSheetDefinition textSheet(B b)
 {
-    b.name().linesContent("Text", "Text.Lines").font("Font", "Font");
+    b.name().textLines("Text.Lines").font("Font", "Font");
     alignment(b, "Text.Alignment");
     b.integer("Border", "Border");
     // Below -100 the stored value was -150 in older versions; the grid keeps
@@ -126,7 +128,7 @@ TSheetDefinition textSheet(B b)
 
 TSheetDefinition scrollTextSheet(B b)
 {
-    b.name().linesContent("Text", "Lines").font("Font", "Font");
+    b.name().textLines("Lines").font("Font", "Font");
     alignment(b, "Alignment");
     b.integer("RowPitch", "RowPitch", clampedTo(-100, 150));
     b.integer("RepeatDelay", "RepeatDelay", clampedTo(0, 65535));
@@ -145,7 +147,7 @@ TSheetDefinition scrollTextSheet(B b)
 
 TSheetDefinition buttonSheet(B b)
 {
-    b.name().text("Caption", "Caption");
+    b.name().caption();
     b.font("Font", "FontOut", {"Font"}).font("HotFont", "FontIn");
     b.font("MouseDownFont", "FontDown");
     b.truth("WordWrap", "WordWrap").listedText("ButtomType", "ButtomType", L::ButtonType);
@@ -155,7 +157,7 @@ TSheetDefinition buttonSheet(B b)
 
 TSheetDefinition imageButtonSheet(B b)
 {
-    b.name().text("Caption", "Caption");
+    b.name().caption();
     b.font("Font", "FontOut", {"Font"}).font("HotFont", "FontIn");
     b.font("MouseDownFont", "FontDown");
     b.picture("NormalImage", "ImageNormal").picture("HotImage", "ImageOver");
@@ -167,10 +169,10 @@ TSheetDefinition imageButtonSheet(B b)
     TIntegerLimits margin = atLeast(0);
     margin.onLeaving = true;
     margin.showStored = true;
-    b.integer("Margin", "Margin", margin);
+    b.integer("Margin", "Margin", margin).numberKeys();
     TIntegerLimits spacing;
     spacing.onLeaving = true;
-    b.integer("Spacing", "Spacing", spacing);
+    b.integer("Spacing", "Spacing", spacing).numberKeys();
     b.listedText("ButtomType", "ButtomType", L::ButtonType).truth("Slide", "Slide");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
@@ -187,7 +189,7 @@ TSheetDefinition imageSheet(B b)
 
 TSheetDefinition memoSheet(B b)
 {
-    b.name().linesContent("Text", "Lines").font("Font", "Font").truth("WordWrap", "WordWrap");
+    b.name().textLines("Lines").font("Font", "Font").truth("WordWrap", "WordWrap");
     alignment(b, "Alignment");
     editBorderStyle(b);
     b.colour("Color", "Color");
@@ -213,10 +215,11 @@ TSheetDefinition editSheet(B b)
     b.colour("Color", "Color").truth("AutoHight", "AutoSize");
     b.enumeration("CharCase", "CharCase", L::CharCase, charCaseToText, textToCharCase);
     b.integer("MaxLength", "MaxLength");
-    b.row({QStringLiteral("PasswordChar"), K::Text, L::None, passwordCharRule(b.table()),
-           TRowPlace::Plain});
+    b.row("PasswordChar", "PasswordChar", K::Text, passwordCharRule(b.table())).oneCharacter();
     b.integer("TabOrder", "TOrder", clampedTo(-1, 32767));
-    b.text("AccurateText", "AccurateText").integer("RetryTime", "RetryTime", atLeast(0));
+    b.text("AccurateText", "AccurateText")
+        .opensGroup()
+        .integer("RetryTime", "RetryTime", atLeast(0));
     b.text("ErrorCaption", "ErrorCaption").text("ErrorInformation", "ErrorInformation");
     b.text("FailedCaption", "FailedCaption").text("FailedInformation", "FailedInformation");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
@@ -224,10 +227,12 @@ TSheetDefinition editSheet(B b)
 
 TSheetDefinition checkControlSheet(B b)
 {
-    b.name().text("Caption", "Caption").font("Font", "Font").truth("WordWrap", "WordWrap");
+    b.name().caption().font("Font", "Font").truth("WordWrap", "WordWrap");
     alignment(b, "Alignment");
     b.colour("Color", "Color").truth("Checked", "Checked");
-    b.integer("TabOrder", "TOrder", clampedTo(-1, 32767)).truth("NeedCheck", "NeedCheck");
+    b.integer("TabOrder", "TOrder", clampedTo(-1, 32767))
+        .truth("NeedCheck", "NeedCheck")
+        .opensGroup();
     b.text("ErrorCaption", "ErrorCaption").text("ErrorInformation", "ErrorInformation");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock().build();
 }
@@ -235,8 +240,7 @@ TSheetDefinition checkControlSheet(B b)
 TSheetDefinition mediaPlayerSheet(B b)
 {
     b.name();
-    b.row({QStringLiteral("FileName"), K::DialogOrTyped, L::None,
-           textRule(tableField<QString>(b.table(), QStringLiteral("Files"))), TRowPlace::Plain});
+    b.picked("FileName", "Files", TRowPicker::MediaFile);
     b.truth("AutoPlay", "AutoPlay", K::ChoiceOrTyped)
         .truth("AutoRewind", "AutoRewind", K::ChoiceOrTyped);
     b.truth("Border", "Border").truth("ToolBars", "VisibleM");
@@ -246,14 +250,14 @@ TSheetDefinition mediaPlayerSheet(B b)
 TSheetDefinition slideShowSheet(B b)
 {
     b.name();
-    b.row({QStringLiteral("Pictures Folder"), K::DialogOrTyped, L::None,
-           textRule(tableField<QString>(b.table(), QStringLiteral("PicPath"))), TRowPlace::Plain});
+    b.picked("Pictures Folder", "PicPath", TRowPicker::Folder);
     b.listedText("ImageStyle", "ImageStyle", L::SlideShowImageStyle);
     b.listedText("ShowMode", "ShowMode", L::SlideShowMode);
     b.listedText("Style", "StyleName", L::SlideShowTransition);
-    b.truth("Border", "Border").colour("BackColor", "BackColor");
-    b.integer("Step(%)", "Step", clampedTo(0, 100));
-    b.integer("Interval(ms)", "Interval", atLeast(1)).integer("Delay", "Delay", atLeast(1));
+    b.truth("Border", "Border").colour("BackColor", "BackColor").opensGroup();
+    b.integer("Step(%)", "Step", clampedTo(0, 100)).numberKeys();
+    b.integer("Interval(ms)", "Interval", atLeast(1)).numberKeys();
+    b.integer("Delay", "Delay", atLeast(1)).numberKeys();
     b.truth("ExactTiming", "ExactTiming").truth("Reverse", "Reverse").truth("Play", "Play");
     b.truth("ToolBars", "VisibleM");
     return b.hintBlock().commentBlock().geometryBlock().actionBlock("ClickFiles").build();
@@ -278,10 +282,7 @@ TSheetDefinition bevelSheet(B b)
 TSheetDefinition aviSheet(B b)
 {
     b.name();
-    b.row({QStringLiteral("Avi File"), K::DialogOrTyped, L::None,
-           fileOfTypeRule(tableField<QString>(b.table(), QStringLiteral("Files")),
-                          QStringLiteral(".avi")),
-           TRowPlace::Plain});
+    b.fileOfType("Avi File", "Files", ".avi", TRowPicker::ClipFile).then(loadsClip);
     b.truth("AutoSize", "AutoSize").truth("Center", "Center").truth("Transparent", "Transparent");
     return b.hintBlock().geometryBlock().build();
 }
@@ -289,20 +290,27 @@ TSheetDefinition aviSheet(B b)
 TSheetDefinition flashSheet(B b)
 {
     b.name();
-    b.row({QStringLiteral("Movie"), K::DialogOrTyped, L::None,
-           fileOfTypeRule(tableField<QString>(b.table(), QStringLiteral("Movie")),
-                          QStringLiteral(".swf")),
-           TRowPlace::Plain});
+    b.fileOfType("Movie", "Movie", ".swf", TRowPicker::MovieFile);
     b.truth("Loop", "Loop", K::ChoiceOrTyped);
     return b.geometryBlock().build();
+}
+
+// A style with a content row of its own starts that row empty.
+TRowEffect clearsBrowserContent(const TFieldRef<QString>& files)
+{
+    return [set = files.set](TGridTarget& target, const TRowChange& change) {
+        TSheetRow content;
+        if (browserContentRow(change.newValue, content))
+            set(target, QString());
+    };
 }
 
 TSheetDefinition browserSheet(B b)
 {
     b.name().listedText("Browser Style", "Style", L::BrowserStyle);
-    b.row({QStringLiteral("WebSite"), K::Text, L::None,
-           textRule(tableField<QString>(b.table(), QStringLiteral("Files"))),
-           TRowPlace::BrowserContent});
+    b.placed(TRowPlace::BrowserStyle)
+        .then(clearsBrowserContent(tableField<QString>(b.table(), QStringLiteral("Files"))));
+    b.text("WebSite", "Files").placed(TRowPlace::BrowserContent);
     return b.geometryBlock().build();
 }
 

@@ -53,7 +53,7 @@ void followRename(const TPageLinks& links, const QString& newName, QUndoStack& s
         TGridTarget target = TGridTarget::ofPage(*page);
         const TTargetState before = target.capture();
         page->Files = newName;
-        stack.push(new TGridEditCommand(target, showSubPage, before, target.capture(), false));
+        stack.push(new TGridEditCommand(target, showSubPage, before, target.capture()));
     }
     for (QWidget* object : links.objects)
         stack.push(new TObjectPropertiesCommand(

@@ -63,25 +63,3 @@ const QStringList& pickListTexts(TPickList list)
     const auto found = lists.find(list);
     return found == lists.end() ? none : found->second;
 }
-
-bool isColourRow(const QString& label)
-{
-    static const QStringList rows = {"Color",
-                                     "BackColor",
-                                     "FontBackColor",
-                                     "HotFontBackColor",
-                                     "MouseDownFontBackColor",
-                                     "GradualColor",
-                                     "FillColor",
-                                     "BorderColor",
-                                     "Gradual StartColor",
-                                     "Gradual EndColor",
-                                     "Shadow Color",
-                                     "Hot_Gradual StartColor",
-                                     "Hot_Gradual EndColor",
-                                     "Hot_Shadow Color",
-                                     "Hot_BackColor",
-                                     "Hot_FontColor",
-                                     "TransparentColorValue"};
-    return rows.contains(label);
-}

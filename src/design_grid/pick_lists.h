@@ -44,7 +44,3 @@ enum class TPickList {
 // The entries of a fixed list, in the order offered; empty for the lists
 // of the page or project.
 const QStringList& pickListTexts(TPickList list);
-
-// The rows whose value is a colour: their cell shows a swatch and their "..."
-// opens the colour editor.
-bool isColourRow(const QString& label);

@@ -16,30 +16,6 @@
 
 namespace {
 
-// Rows that open a group of settings get an icon in the key column.
-bool opensGroup(const QString& label)
-{
-    static const QStringList rows = {"BackColor",
-                                     "AccurateText",
-                                     "NeedCheck",
-                                     "Hot_BackColor",
-                                     "FadeIn",
-                                     "Cursor",
-                                     "MouseEnterSoundType",
-                                     "Angle",
-                                     "Gradual Enabled",
-                                     "Shadow Enabled",
-                                     "Texture Enabled",
-                                     "Hot_Angle",
-                                     "Hot_Gradual Enabled",
-                                     "Hot_Shadow Enabled",
-                                     "Hot_Texture Enabled",
-                                     "Left",
-                                     "Start Action",
-                                     "Click Action"};
-    return rows.contains(label);
-}
-
 constexpr int iconSize = 16;
 constexpr int iconLeft = 2;
 // With or without an icon, every label starts at the same place.
@@ -58,22 +34,16 @@ TCellKind kindOf(const QModelIndex& index)
     return static_cast<TCellKind>(index.data(cellKindRole).toInt());
 }
 
-QString labelOf(const QModelIndex& index)
-{
-    return index.siblingAtColumn(0).data().toString();
-}
-
 // A line with the "..." button; the line takes typing only for the
 // dialog-or-typed cells.
-QWidget* dialogEditor(QWidget* parent, bool typed, TPropertyGrid& grid, int row,
-                      const QString& label)
+QWidget* dialogEditor(QWidget* parent, bool typed, TPropertyGrid& grid, int row, TCellKeys keys)
 {
     auto* editor = new QWidget(parent);
     auto* line = new QLineEdit(editor);
     line->setObjectName(QStringLiteral("CellLine"));
     line->setReadOnly(!typed);
     line->setFrame(false);
-    new TCellKeyFilter(label, *line);
+    new TCellKeyFilter(keys, *line);
     auto* button = new QToolButton(editor);
     button->setObjectName(QStringLiteral("EditButton"));
     button->setText(QStringLiteral("..."));
@@ -99,7 +69,8 @@ TPropertyDelegate::TPropertyDelegate(TPropertyGrid& grid)
 QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex& index) const
 {
-    const QString label = labelOf(index);
+    const TRowDefinition* definition = m_grid.definitionAt(index.row());
+    const TCellKeys keys = definition ? definition->keys : TCellKeys::Any;
     auto* self = const_cast<TPropertyDelegate*>(this);
     switch (kindOf(index)) {
     case TCellKind::Choice:
@@ -118,7 +89,7 @@ QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionView
     case TCellKind::Dialog:
     case TCellKind::DialogOrTyped: {
         QWidget* editor = dialogEditor(parent, kindOf(index) == TCellKind::DialogOrTyped, m_grid,
-                                       index.row(), label);
+                                       index.row(), keys);
         auto* line = editor->findChild<QLineEdit*>();
         connect(line, &QLineEdit::textEdited, self,
                 [self, editor] { Q_EMIT self->commitData(editor); });
@@ -131,7 +102,7 @@ QWidget* TPropertyDelegate::createEditor(QWidget* parent, const QStyleOptionView
     }
     auto* line = new QLineEdit(parent);
     line->setFrame(false);
-    new TCellKeyFilter(label, *line);
+    new TCellKeyFilter(keys, *line);
     connect(line, &QLineEdit::textEdited, self, [self, line] { Q_EMIT self->commitData(line); });
     return line;
 }
@@ -204,14 +175,15 @@ void TPropertyDelegate::paintKey(QPainter& painter, const QStyleOptionViewItem& 
     const bool selected = option.state & QStyle::State_Selected;
     painter.fillRect(cell, selected ? option.palette.highlight() : QBrush(Qt::white));
     const QString label = index.data().toString();
-    if (index.row() == 0 || opensGroup(label)) {
+    const TRowDefinition* definition = m_grid.definitionAt(index.row());
+    if (index.row() == 0 || (definition && definition->opensGroup)) {
         // The sheet's first row (page or object) and group rows differ.
         const QRect icon(cell.left() + iconLeft, cell.top() + 1, iconSize - 2,
                          std::min(iconSize, cell.height()) - 2);
         painter.setPen(Qt::darkGray);
-        painter.setBrush(index.row() == 0 ? (label == u"Page name" ? QColor(0x2e, 0x7d, 0x32)
-                                                                   : QColor(0x15, 0x65, 0xc0))
-                                          : QColor(0xf9, 0xa8, 0x25));
+        const QColor first =
+            m_grid.target().isObject() ? QColor(0x15, 0x65, 0xc0) : QColor(0x2e, 0x7d, 0x32);
+        painter.setBrush(index.row() == 0 ? first : QColor(0xf9, 0xa8, 0x25));
         painter.drawRoundedRect(icon, 3, 3);
     }
     painter.setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
@@ -224,7 +196,6 @@ bool TPropertyDelegate::paintValue(QPainter& painter, const QStyleOptionViewItem
                                    const QModelIndex& index) const
 {
     const QRect cell = option.rect;
-    const QString label = labelOf(index);
     const QString text = index.data().toString();
     const int textFlags = Qt::AlignLeft | Qt::AlignVCenter;
     if (m_grid.isDisabledCell(index.row())) {
@@ -238,13 +209,14 @@ bool TPropertyDelegate::paintValue(QPainter& painter, const QStyleOptionViewItem
         painter.drawText(cell.adjusted(2, 0, 0, 0), textFlags, disabled);
         return true;
     }
-    if (label == u"Cursor" && text.trimmed().isEmpty()) {
+    const TRowPicker picker = m_grid.pickerAt(index.row());
+    if (picker == TRowPicker::CursorFile && text.trimmed().isEmpty()) {
         painter.fillRect(cell, Qt::white);
         painter.setPen(Qt::black);
         painter.drawText(cell.adjusted(2, 0, 0, 0), textFlags, QStringLiteral("[Default]"));
         return true;
     }
-    if (isColourRow(label)) {
+    if (picker == TRowPicker::Colour) {
         painter.fillRect(cell, Qt::white);
         const QRect swatch(cell.left() + 1, cell.top() + 1, swatchWidth, cell.height() - 3);
         painter.setPen(Qt::black);

@@ -4,11 +4,10 @@
 #include "cell_states.h"
 #include "design_core/designer_document.h"
 #include "design_surface/edit_form.h"
-#include "grid_edit_command.h"
 #include "object_sheets.h"
 #include "page_links.h"
 #include "page_name_check.h"
-#include "project/page_name_lists.h"
+#include "page_sheet.h"
 #include "property_delegate.h"
 #include "services/message_service.h"
 #include "storage/page_kind.h"
@@ -23,13 +22,11 @@ bool changesContentSize(const QString& label)
     return label == u"Caption" || label == u"Font" || label == u"AutoSize" || label == u"Text";
 }
 
-// Where a renamed object's old name is looked for: the list its kind joins,
-// and for Buttons, Edits and CheckBoxes the text viewers' too.
-QStringList* renamedNameListOf(A_CForm& page, TObjectKind kind)
+// The rows that show where an object lies and how large it is.
+bool showsBounds(const TRowDefinition& row)
 {
-    if (kind == kindButton || kind == kindEdit || kind == kindCheckBox)
-        return &page.TextViewerNames;
-    return nameListOf(page, kind);
+    return row.field == u"Left" || row.field == u"Top" || row.field == u"Width" ||
+           row.field == u"Height";
 }
 
 } // namespace
@@ -116,22 +113,19 @@ void TPropertyGrid::fill()
     const int current = currentRow();
     const int currentColumn = std::max(currentIndex().column(), 0);
     setUpdatesEnabled(false);
-    m_rows.clear();
-    m_definitions.clear();
+    m_sheet = {};
     m_context = {};
     if (m_target.isValid()) {
         m_context.page = m_target.page();
         if (m_document)
             m_context.subPageNames = m_document->pages().subPageNames;
         m_context.objectSelected = m_target.isObject();
-        const TSheetDefinition* sheet = m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
-        if (sheet) {
-            TFilledSheet filled = fillSheet(*sheet, m_target.data(), m_context);
-            m_rows = std::move(filled.rows);
-            m_definitions = std::move(filled.definitions);
-        }
+        const TSheetDefinition* sheet =
+            m_target.isObject() ? objectSheet(m_target.kind()) : &pageSheet();
+        if (sheet)
+            m_sheet = fillSheet(*sheet, m_target, m_context);
     }
-    setRowCount(static_cast<int>(m_rows.size()));
+    setRowCount(static_cast<int>(m_sheet.rows.size()));
     for (int row = 0; row < rowCount(); ++row)
         showRow(row);
     if (current >= rowCount() && rowCount() > 0)
@@ -144,7 +138,7 @@ void TPropertyGrid::showRow(int row)
 {
     // Items are made whole before they enter the table, so that each row
     // costs the view two insertions rather than a change per property.
-    const TSheetRow& sheetRow = m_rows[static_cast<size_t>(row)];
+    const TSheetRow& sheetRow = m_sheet.rows[static_cast<size_t>(row)];
     auto* key = new QTableWidgetItem(sheetRow.label);
     key->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     auto* value = new QTableWidgetItem(sheetRow.value);
@@ -160,30 +154,49 @@ void TPropertyGrid::showRow(int row)
 
 int TPropertyGrid::rowOf(const QString& label) const
 {
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row].label == label)
+    for (size_t row = 0; row < m_sheet.rows.size(); ++row)
+        if (m_sheet.rows[row].label == label)
             return static_cast<int>(row);
     return -1;
 }
 
+int TPropertyGrid::rowOfList(TPickList list) const
+{
+    for (size_t row = 0; row < m_sheet.definitions.size(); ++row)
+        if (m_sheet.definitions[row]->pickList == list)
+            return static_cast<int>(row);
+    return -1;
+}
+
+TRowPicker TPropertyGrid::pickerAt(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_sheet.rows[static_cast<size_t>(row)].picker
+                                        : TRowPicker::None;
+}
+
+const TRowDefinition* TPropertyGrid::definitionAt(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_sheet.definitions[static_cast<size_t>(row)] : nullptr;
+}
+
 QString TPropertyGrid::valueAt(int row) const
 {
-    return row >= 0 && row < rowCount() ? m_rows[static_cast<size_t>(row)].value : QString();
+    return row >= 0 && row < rowCount() ? m_sheet.rows[static_cast<size_t>(row)].value : QString();
 }
 
 bool TPropertyGrid::isDisabledCell(int row) const
 {
-    return cellShowsDisabled(m_rows, row, m_context);
+    return cellShowsDisabled(m_sheet, row, m_context);
 }
 
 std::optional<TFont> TPropertyGrid::rowFont(int row) const
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return std::nullopt;
-    const TRowRule& rule = m_definitions[static_cast<size_t>(row)]->rule;
+    const TRowRule& rule = m_sheet.definitions[static_cast<size_t>(row)]->rule;
     if (!rule.current)
         return std::nullopt;
-    const QVariant value = rule.current(m_target.data());
+    const QVariant value = rule.current(m_target);
     if (value.metaType() != QMetaType::fromType<TFont>())
         return std::nullopt;
     return value.value<TFont>();
@@ -229,29 +242,25 @@ QVariant TPropertyGrid::currentValue(int row) const
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return {};
-    const TRowRule& rule = m_definitions[static_cast<size_t>(row)]->rule;
-    return rule.current ? rule.current(m_target.data()) : QVariant();
+    const TRowRule& rule = m_sheet.definitions[static_cast<size_t>(row)]->rule;
+    return rule.current ? rule.current(m_target) : QVariant();
 }
 
 void TPropertyGrid::storePicked(int row, const QVariant& value)
 {
     if (row < 0 || row >= rowCount() || !m_target.isValid())
         return;
-    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    const TRowDefinition& definition = *m_sheet.definitions[static_cast<size_t>(row)];
     if (!definition.rule.store)
         return;
     m_applying = true;
-    const TTargetState before = m_target.capture();
-    const QString oldValue = definition.rule.render(m_target.data());
-    definition.rule.store(m_target.data(), value);
-    afterApplied(row, oldValue);
-    if (m_document)
-        m_document->undoStack().push(
-            new TGridEditCommand(m_target, definition.label, before, m_target.capture(), false));
+    TRowEdit edit = storeRowValue(m_target, definition, value, editPlace(row));
+    if (edit.step && m_document)
+        m_document->undoStack().push(edit.step.release());
     m_applying = false;
     const TRowRule::Render& shown =
         definition.rule.shownAfterPick ? definition.rule.shownAfterPick : definition.rule.render;
-    setCellQuietly(row, shown(m_target.data()));
+    setCellQuietly(row, shown(m_target));
     m_target.showObjectChanges();
     showGeometry(row);
     Q_EMIT edited();
@@ -262,7 +271,7 @@ void TPropertyGrid::cellChanged(QTableWidgetItem* changed)
     if (m_filling || changed->column() != 1)
         return;
     const int row = changed->row();
-    m_rows[static_cast<size_t>(row)].value = changed->text();
+    m_sheet.rows[static_cast<size_t>(row)].value = changed->text();
     apply(row, false);
 }
 
@@ -273,12 +282,12 @@ void TPropertyGrid::showGeometry(int editedRow)
 {
     if (!m_target.isObject())
         return;
-    for (const char* label : {"Left", "Top", "Width", "Height"}) {
-        const int row = rowOf(QLatin1String(label));
-        if (row < 0 || row == editedRow)
+    for (int row = 0; row < rowCount(); ++row) {
+        const TRowDefinition& definition = *m_sheet.definitions[static_cast<size_t>(row)];
+        if (row == editedRow || !showsBounds(definition))
             continue;
-        const QString now = m_definitions[static_cast<size_t>(row)]->rule.render(m_target.data());
-        if (now != m_rows[static_cast<size_t>(row)].value)
+        const QString now = definition.rule.render(m_target);
+        if (now != m_sheet.rows[static_cast<size_t>(row)].value)
             setCellQuietly(row, now);
     }
 }
@@ -287,21 +296,21 @@ void TPropertyGrid::setCellQuietly(int row, const QString& text)
 {
     const bool filling = m_filling;
     m_filling = true;
-    m_rows[static_cast<size_t>(row)].value = text;
+    m_sheet.rows[static_cast<size_t>(row)].value = text;
     item(row, 1)->setText(text);
     m_filling = filling;
 }
 
 void TPropertyGrid::apply(int row, bool full)
 {
-    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
+    const TRowDefinition& definition = *m_sheet.definitions[static_cast<size_t>(row)];
     if (!definition.rule.apply || !m_target.isValid() || m_applying)
         return;
-    const QString text = m_rows[static_cast<size_t>(row)].value;
-    const QString oldValue = definition.rule.render(m_target.data());
+    const QString text = m_sheet.rows[static_cast<size_t>(row)].value;
+    const QString oldValue = definition.rule.render(m_target);
     // A name on its way may begin like another page's: it is taken, and
     // checked, once its cell is left.
-    const bool pageName = !m_target.isObject() && definition.label == u"Page name";
+    const bool pageName = definition.place == TRowPlace::PageName;
     if (pageName && !full)
         return;
     if (pageName && m_document && pageNameTaken(m_document->pages(), *m_target.page(), text)) {
@@ -316,16 +325,12 @@ void TPropertyGrid::apply(int row, bool full)
                                  : TPageLinks{};
     const bool following = links.count() > 0 && askToFollowRename(links, oldValue, text);
     m_applying = true;
-    const TTargetState before = m_target.capture();
-    const TApplyOutcome outcome = definition.rule.apply(m_target.data(), text, full);
-    if (outcome.stored)
-        afterApplied(row, oldValue);
-    if (outcome.stored && m_document) {
+    TRowEdit edit = applyRowText(m_target, definition, text, full, editPlace(row));
+    if (edit.step && m_document) {
         QUndoStack& stack = m_document->undoStack();
         if (following)
             stack.beginMacro(QStringLiteral("Rename ") + oldValue);
-        stack.push(new TGridEditCommand(m_target, definition.label, before, m_target.capture(),
-                                        true, m_edit));
+        stack.push(edit.step.release());
         if (following) {
             followRename(links, text, stack);
             stack.endMacro();
@@ -334,6 +339,7 @@ void TPropertyGrid::apply(int row, bool full)
     if (full)
         ++m_edit;
     m_applying = false;
+    const TApplyOutcome& outcome = edit.outcome;
     if (!outcome.message.isEmpty())
         messageService().show(outcome.message, QStringLiteral("Information"),
                               TMessageIcon::Information, TMessageButtons::Ok);
@@ -345,70 +351,30 @@ void TPropertyGrid::apply(int row, bool full)
     showGeometry(row);
     if (definition.place == TRowPlace::ActionHead)
         reshapeActionRows(row);
-    else if (definition.label == u"Browser Style")
+    else if (definition.place == TRowPlace::BrowserStyle)
         refill();
     Q_EMIT edited();
 }
 
-void TPropertyGrid::afterApplied(int row, const QString& oldValue)
+TRowEditPlace TPropertyGrid::editPlace(int row) const
 {
-    const TRowDefinition& definition = *m_definitions[static_cast<size_t>(row)];
-    const QString& label = definition.label;
-    if (changesContentSize(label) && m_target.isObject() && m_target.object() &&
-        selfSizingOf(*m_target.object()) != TSelfSizing::None)
-        m_target.fitObjectToContent();
-    if (label == u"Caption" || label == u"Text")
-        m_target.keepBackupText();
-    if (m_target.isObject() && label == u"Name") {
-        renameInPageLists(oldValue, m_rows[static_cast<size_t>(row)].value);
-    } else if (!m_target.isObject() && definition.place == TRowPlace::ActionHead) {
-        A_CForm& page = *m_target.page();
-        page.Files.clear();
-        page.Parameter.clear();
-        page.Closeb = QStringLiteral("False");
-    } else if (label == u"Browser Style") {
-        clearBrowserContentForStyle(row);
-    } else if (label == u"Avi File") {
-        m_target.loadObjectClip(baseFolder());
-    } else if (label == u"MouseEnterSoundType") {
-        m_target.followEnterSound();
-    }
-}
-
-// A new style whose content row differs from the one shown starts it empty.
-void TPropertyGrid::clearBrowserContentForStyle(int styleRow)
-{
-    TSheetRow content;
-    if (!browserContentRow(m_rows[static_cast<size_t>(styleRow)].value, content))
-        return;
-    const auto below = static_cast<size_t>(styleRow) + 1;
-    const bool shown = below < m_definitions.size() && m_definitions[below]->place == TRowPlace::BrowserContent;
-    if (shown && m_rows[below].label == content.label)
-        return;
-    for (const TRowDefinition& definition : *objectSheet(m_target.kind()))
-        if (definition.place == TRowPlace::BrowserContent)
-            definition.rule.apply(m_target.data(), QString(), true);
-}
-
-void TPropertyGrid::renameInPageLists(const QString& oldName, const QString& newName)
-{
-    QStringList* names = renamedNameListOf(*m_target.page(), m_target.kind());
-    if (!names)
-        return;
-    const qsizetype last = names->lastIndexOf(oldName);
-    if (last >= 0)
-        (*names)[last] = newName;
+    // Only an object that sizes itself takes its content's size.
+    const bool sizesItself = m_target.isObject() && m_target.object() &&
+                             selfSizingOf(*m_target.object()) != TSelfSizing::None;
+    const QString& label = m_sheet.definitions[static_cast<size_t>(row)]->label;
+    return {baseFolder(), changesContentSize(label) && sizesItself, m_edit};
 }
 
 void TPropertyGrid::reshapeActionRows(int head)
 {
     const auto first = static_cast<size_t>(head);
-    const bool hadRows = first + 3 < m_rows.size();
-    if (!m_target.isObject() || !hadRows || !actionRowShape(m_rows[first].value, false).hasRows) {
+    const bool hadRows = first + 3 < m_sheet.rows.size();
+    if (!m_target.isObject() || !hadRows ||
+        !actionRowShape(m_sheet.rows[first].value, false).hasRows) {
         refill();
         return;
     }
-    const bool relabelled = shapeActionRows(m_rows, first, m_context);
+    const bool relabelled = shapeActionRows(m_sheet.rows, first, m_context);
     for (int row = head + 1; row <= head + 3; ++row)
         showRow(row);
     if (relabelled)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid_target.h"
+#include "row_edit.h"
 #include "sheet_filling.h"
 
 #include <QTableWidget>
@@ -30,9 +31,15 @@ public:
 
     const TGridTarget& target() const { return m_target; }
     const TSheetContext& context() const { return m_context; }
-    std::vector<TSheetRow> sheetRows() const { return m_rows; }
+    std::vector<TSheetRow> sheetRows() const { return m_sheet.rows; }
     // The row with the label, -1 when the sheet has none.
     int rowOf(const QString& label) const;
+    // The first row that offers the list, -1 when none does.
+    int rowOfList(TPickList list) const;
+    // What the row's "..." button opens.
+    TRowPicker pickerAt(int row) const;
+    // The definition the row was built from; null for no row.
+    const TRowDefinition* definitionAt(int row) const;
     QString valueAt(int row) const;
     // The row's value cell shows "Disabled" for the state it is in.
     bool isDisabledCell(int row) const;
@@ -67,19 +74,17 @@ private:
     void showRow(int row);
     void cellChanged(QTableWidgetItem* item);
     void apply(int row, bool full);
-    // What a change of the row brings with it beyond its own value.
-    void afterApplied(int row, const QString& oldValue);
+    // Where an edit of the row happens: the project's folder, and the edit
+    // of the cell that typed changes belong to.
+    TRowEditPlace editPlace(int row) const;
     void reshapeActionRows(int head);
-    void clearBrowserContentForStyle(int styleRow);
     void setCellQuietly(int row, const QString& text);
-    void renameInPageLists(const QString& oldName, const QString& newName);
     void showGeometry(int editedRow);
 
     TDesignerDocument* m_document = nullptr;
     TGridTarget m_target;
     TSheetContext m_context;
-    std::vector<TSheetRow> m_rows;
-    std::vector<const TRowDefinition*> m_definitions;
+    TFilledSheet m_sheet;
     bool m_filling = false;
     bool m_applying = false;
     // Counts the finished edits of cells: what is typed into a cell merges

@@ -47,9 +47,15 @@ std::optional<int> strictInteger(const QString& text)
     return value;
 }
 
+TRowRule pickedWith(TRowRule rule, TRowPicker picker)
+{
+    rule.picker = picker;
+    return rule;
+}
+
 TRowRule textRule(TFieldRef<QString> field)
 {
-    return {field.get, [field](void* t, const QString& text, bool) {
+    return {field.get, [field](TGridTarget& t, const QString& text, bool) {
                 if (field.get(t) == text)
                     return TApplyOutcome{};
                 field.set(t, text);
@@ -60,7 +66,7 @@ TRowRule textRule(TFieldRef<QString> field)
 TRowRule fileOfTypeRule(TFieldRef<QString> field, const QString& extension)
 {
     TRowRule rule = textRule(std::move(field));
-    rule.apply = [store = rule.apply, extension](void* t, const QString& text, bool full) {
+    rule.apply = [store = rule.apply, extension](TGridTarget& t, const QString& text, bool full) {
         return store(t, text.contains(extension, Qt::CaseInsensitive) ? text : QString(), full);
     };
     return rule;
@@ -68,8 +74,8 @@ TRowRule fileOfTypeRule(TFieldRef<QString> field, const QString& extension)
 
 TRowRule integerRule(TFieldRef<int> field, TIntegerLimits limits)
 {
-    auto render = [get = field.get](const void* t) { return QString::number(get(t)); };
-    return {render, [field, limits, render](void* t, const QString& text, bool full) {
+    auto render = [get = field.get](const TGridTarget& t) { return QString::number(get(t)); };
+    return {render, [field, limits, render](TGridTarget& t, const QString& text, bool full) {
                 if (limits.onLeaving && !full)
                     return TApplyOutcome{};
                 const std::optional<int> number = strictInteger(text);
@@ -105,8 +111,8 @@ TRowRule integerRule(TFieldRef<int> field, TIntegerLimits limits)
 
 TRowRule truthRule(TFieldRef<bool> field)
 {
-    return {[get = field.get](const void* t) { return truthToText(get(t)); },
-            [field](void* t, const QString& text, bool) {
+    return {[get = field.get](const TGridTarget& t) { return truthToText(get(t)); },
+            [field](TGridTarget& t, const QString& text, bool) {
                 const bool value = textToTruth(text);
                 if (field.get(t) == value)
                     return TApplyOutcome{};
@@ -118,23 +124,25 @@ TRowRule truthRule(TFieldRef<bool> field)
 TRowRule colourRule(std::vector<TFieldRef<TColor>> fields)
 {
     const TFieldRef<TColor> shown = fields.front();
-    return {[get = shown.get](const void* t) { return colourToText(get(t)); },
-            [fields = std::move(fields)](void* t, const QString& text, bool) {
-                const std::optional<TColor> colour = colourFromText(text);
-                const bool same = std::all_of(fields.begin(), fields.end(),
-                                              [&](const auto& f) { return f.get(t) == colour; });
-                if (!colour || same)
-                    return TApplyOutcome{};
-                for (const TFieldRef<TColor>& field : fields)
-                    field.set(t, *colour);
-                return TApplyOutcome{true, {}, {}};
-            }};
+    TRowRule rule{[get = shown.get](const TGridTarget& t) { return colourToText(get(t)); },
+                  [fields = std::move(fields)](TGridTarget& t, const QString& text, bool) {
+                      const std::optional<TColor> colour = colourFromText(text);
+                      const bool same =
+                          std::all_of(fields.begin(), fields.end(),
+                                      [&](const auto& f) { return f.get(t) == colour; });
+                      if (!colour || same)
+                          return TApplyOutcome{};
+                      for (const TFieldRef<TColor>& field : fields)
+                          field.set(t, *colour);
+                      return TApplyOutcome{true, {}, {}};
+                  }};
+    return pickedWith(std::move(rule), TRowPicker::Colour);
 }
 
 TRowRule enumRule(TFieldRef<int> field, QString (*toText)(int), int (*fromText)(const QString&))
 {
-    return {[get = field.get, toText](const void* t) { return toText(get(t)); },
-            [field, fromText](void* t, const QString& text, bool) {
+    return {[get = field.get, toText](const TGridTarget& t) { return toText(get(t)); },
+            [field, fromText](TGridTarget& t, const QString& text, bool) {
                 const int value = fromText(text);
                 if (field.get(t) == value)
                     return TApplyOutcome{};
@@ -149,12 +157,12 @@ namespace {
 // field given.
 template <class V> TRowRule::Current currentOf(const TFieldRef<V>& field)
 {
-    return [get = field.get](const void* t) { return QVariant::fromValue(get(t)); };
+    return [get = field.get](const TGridTarget& t) { return QVariant::fromValue(get(t)); };
 }
 
 template <class V> TRowRule::Store storeInto(std::vector<TFieldRef<V>> fields)
 {
-    return [fields = std::move(fields)](void* t, const QVariant& value) {
+    return [fields = std::move(fields)](TGridTarget& t, const QVariant& value) {
         for (const TFieldRef<V>& field : fields)
             field.set(t, value.value<V>());
     };
@@ -165,43 +173,48 @@ template <class V> TRowRule::Store storeInto(std::vector<TFieldRef<V>> fields)
 TRowRule fontRule(std::vector<TFieldRef<TFont>> fields)
 {
     const TFieldRef<TFont> shown = fields.front();
-    return {[get = shown.get](const void* t) { return fontText(get(t)); },
-            {},
-            currentOf(shown),
-            storeInto(std::move(fields))};
+    return pickedWith({[get = shown.get](const TGridTarget& t) { return fontText(get(t)); },
+                       {},
+                       currentOf(shown),
+                       storeInto(std::move(fields))},
+                      TRowPicker::Font);
 }
 
 TRowRule pictureRule(std::vector<TFieldRef<TPicture>> fields)
 {
     const TFieldRef<TPicture> shown = fields.front();
-    return {[get = shown.get](const void* t) { return pictureText(get(t)); },
-            {},
-            currentOf(shown),
-            storeInto(std::move(fields))};
+    return pickedWith({[get = shown.get](const TGridTarget& t) { return pictureText(get(t)); },
+                       {},
+                       currentOf(shown),
+                       storeInto(std::move(fields))},
+                      TRowPicker::Picture);
 }
 
 TRowRule textContentRule(TFieldRef<QString> field)
 {
-    return {[get = field.get](const void* t) { return textContentText(get(t)); },
-            {},
-            currentOf(field),
-            storeInto<QString>({field})};
+    return pickedWith({[get = field.get](const TGridTarget& t) { return textContentText(get(t)); },
+                       {},
+                       currentOf(field),
+                       storeInto<QString>({field})},
+                      TRowPicker::Text);
 }
 
 TRowRule linesContentRule(TFieldRef<QStringList> field)
 {
-    return {[get = field.get](const void* t) { return textContentText(get(t)); },
-            {},
-            currentOf(field),
-            storeInto<QStringList>({field})};
+    return pickedWith({[get = field.get](const TGridTarget& t) { return textContentText(get(t)); },
+                       {},
+                       currentOf(field),
+                       storeInto<QStringList>({field})},
+                      TRowPicker::Text);
 }
 
 TRowRule richTextContentRule(TFieldRef<QStringList> rtfLines)
 {
-    return {[get = rtfLines.get](const void* t) {
-                return richTextContentText(plainTextOfLines(get(t)));
-            },
-            {},
-            currentOf(rtfLines),
-            storeInto<QStringList>({rtfLines})};
+    return pickedWith({[get = rtfLines.get](const TGridTarget& t) {
+                           return richTextContentText(plainTextOfLines(get(t)));
+                       },
+                       {},
+                       currentOf(rtfLines),
+                       storeInto<QStringList>({rtfLines})},
+                      TRowPicker::Text);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "grid_target.h"
 #include "objects/property_access.h"
 #include "platform/colour.h"
 #include "platform/font.h"
 #include "platform/picture.h"
+#include "sheet_row.h"
 
 #include <QString>
 #include <QVariant>
@@ -15,15 +17,15 @@
 // A value of the grid's target in its own type. Sheets over an object's
 // property table take it from the table; the page sheet from the page.
 template <class V> struct TFieldRef {
-    std::function<V(const void*)> get;
-    std::function<void(void*, const V&)> set;
+    std::function<V(const TGridTarget&)> get;
+    std::function<void(TGridTarget&, const V&)> set;
 };
 
 template <class V> TFieldRef<V> tableField(const TPropTable& table, const QString& path)
 {
     const TPropRef<V> ref(table, path);
-    return {[ref](const void* t) { return ref.get(t); },
-            [ref](void* t, const V& v) { ref.set(t, v); }};
+    return {[ref](const TGridTarget& t) { return ref.get(t.properties()); },
+            [ref](TGridTarget& t, const V& v) { ref.set(t.properties(), v); }};
 }
 
 // What applying a row's text did.
@@ -37,14 +39,14 @@ struct TApplyOutcome {
 
 // How a row shows its value and takes a typed one back.
 struct TRowRule {
-    using Render = std::function<QString(const void* target)>;
+    using Render = std::function<QString(const TGridTarget& target)>;
     // `full` is set when the author has left the cell; some rows are
     // applied only then.
-    using Apply = std::function<TApplyOutcome(void* target, const QString& text, bool full)>;
+    using Apply = std::function<TApplyOutcome(TGridTarget& target, const QString& text, bool full)>;
     // The value a picker starts from and writes, in its own type (a TFont,
     // a TPicture, a text or lines), for the rows that pickers write.
-    using Current = std::function<QVariant(const void* target)>;
-    using Store = std::function<void(void* target, const QVariant& value)>;
+    using Current = std::function<QVariant(const TGridTarget& target)>;
+    using Store = std::function<void(TGridTarget& target, const QVariant& value)>;
 
     TRowRule() = default;
     TRowRule(Render renderValue, Apply applyText = {}, Current currentValue = {},
@@ -64,7 +66,12 @@ struct TRowRule {
     // What the cell shows right after a picker wrote the value, where that
     // differs from `render`.
     Render shownAfterPick;
+    // What the row's "..." button opens, for dialog cells.
+    TRowPicker picker = TRowPicker::None;
 };
+
+// The rule with the picker that its "..." button opens.
+TRowRule pickedWith(TRowRule rule, TRowPicker picker);
 
 // How an integer row takes a number.
 struct TIntegerLimits {

@@ -33,10 +33,31 @@ public:
     TSheetBuilder& textContent(const QString& label, const QString& path);
     TSheetBuilder& linesContent(const QString& label, const QString& path);
     TSheetBuilder& richTextContent(const QString& label, const QString& path);
-    TSheetBuilder& row(TRowDefinition definition);
+    // A text typed, or picked with what `picker` opens.
+    TSheetBuilder& picked(const QString& label, const QString& path, TRowPicker picker);
+    // A file of one type (see fileOfTypeRule), typed or picked.
+    TSheetBuilder& fileOfType(const QString& label, const QString& path, const QString& extension,
+                              TRowPicker picker);
+    // A row with a rule of its own.
+    TSheetBuilder& row(const QString& label, const QString& path, TCellKind kind, TRowRule rule);
+    // The last row added brings `effect` along when it stores a value.
+    TSheetBuilder& then(TRowEffect effect);
+    // The last row added opens a group of settings.
+    TSheetBuilder& opensGroup();
+    // The last row added takes only the keys of a number as it is typed.
+    TSheetBuilder& numberKeys();
+    // The last row added keeps one character as it is typed.
+    TSheetBuilder& oneCharacter();
+    // The last row added stands at that place among the rows that shape
+    // others.
+    TSheetBuilder& placed(TRowPlace place);
 
-    // "Name": the object's CommentName.
+    // "Name": the object's CommentName; the page's lists follow a rename.
     TSheetBuilder& name();
+    // "Caption", and "Text" of the lines under `path`: the object keeps its
+    // backup copy of them.
+    TSheetBuilder& caption();
+    TSheetBuilder& textLines(const QString& path);
     TSheetBuilder& hintBlock();
     TSheetBuilder& commentBlock();
     // `tellInvalid`: a text that is no number is told, not only set back.
@@ -54,7 +75,7 @@ public:
 private:
     // The rows from "Angle" on, under `path`, labels led by `prefix`.
     void effectGlyphRows(const QString& prefix, const QString& path);
-    TSheetBuilder& add(const QString& label, TCellKind kind, TRowRule rule,
+    TSheetBuilder& add(const QString& label, const QString& path, TCellKind kind, TRowRule rule,
                        TPickList list = TPickList::None, TRowPlace place = TRowPlace::Plain);
 
     const TPropTable& m_table;

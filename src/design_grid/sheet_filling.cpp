@@ -28,6 +28,9 @@ bool browserContentRow(const QString& style, TSheetRow& row)
     row.label = style;
     row.kind = style == u"WebSite" ? TCellKind::Text : TCellKind::DialogOrTyped;
     row.pickList.clear();
+    row.picker = style == u"WebSite" ? TRowPicker::None
+                 : style == u"File"  ? TRowPicker::WebFile
+                                     : TRowPicker::Folder;
     return true;
 }
 
@@ -44,6 +47,7 @@ bool shapeActionRows(std::vector<TSheetRow>& rows, size_t head, const TSheetCont
     file.label = shape.fileLabel;
     file.kind = shape.fileKind;
     file.pickList = pickListEntries(shape.filePickList, context);
+    file.picker = shape.filePicker;
     rows[head + 2].kind = shape.parameterKind;
     TSheetRow& close = rows[head + 3];
     close.kind = shape.closeKind;
@@ -52,14 +56,15 @@ bool shapeActionRows(std::vector<TSheetRow>& rows, size_t head, const TSheetCont
     return relabelled;
 }
 
-TFilledSheet fillSheet(const TSheetDefinition& sheet, const void* target, const TSheetContext& context)
+TFilledSheet fillSheet(const TSheetDefinition& sheet, const TGridTarget& target,
+                       const TSheetContext& context)
 {
     TFilledSheet filled;
     const bool splashOrExit = context.page && isSplashOrExitTab(context.page->TabName);
     std::optional<size_t> actionHead;
     for (const TRowDefinition& definition : sheet) {
         TSheetRow row{definition.label, definition.rule.render(target), definition.kind,
-                      pickListEntries(definition.pickList, context)};
+                      pickListEntries(definition.pickList, context), definition.rule.picker};
         if (definition.place == TRowPlace::BrowserContent) {
             const QString style = filled.rows.empty() ? QString() : filled.rows.back().value;
             if (!browserContentRow(style, row))

@@ -20,7 +20,8 @@ struct TFilledSheet {
 };
 
 // The rows of the sheet for the target as they stand now.
-TFilledSheet fillSheet(const TSheetDefinition& sheet, const void* target, const TSheetContext& context);
+TFilledSheet fillSheet(const TSheetDefinition& sheet, const TGridTarget& target,
+                       const TSheetContext& context);
 
 // A pick list's entries: the fixed ones, or the current page's or project's.
 QStringList pickListEntries(TPickList list, const TSheetContext& context);

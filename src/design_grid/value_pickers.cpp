@@ -27,23 +27,23 @@ TValuePickers::TValuePickers(TPropertyGrid& grid)
 
 void TValuePickers::pick(int row)
 {
-    const std::vector<TSheetRow> rows = m_grid.sheetRows();
-    if (row < 0 || row >= static_cast<int>(rows.size()))
+    switch (const TRowPicker picker = m_grid.pickerAt(row)) {
+    case TRowPicker::None:
         return;
-    const QString& label = rows[static_cast<size_t>(row)].label;
-    if (label == u"Folder" || label == u"Pictures Folder")
-        pickFolder(row);
-    else if (label == u"Cursor" || label == u"File" || label == u"Avi File" || label == u"Movie" ||
-             label == u"FileName")
-        pickFile(row);
-    else if (isColourRow(label))
-        pickColour(row);
-    else if (label == u"Font" || label == u"HotFont" || label == u"MouseDownFont")
-        pickFont(row);
-    else if (label == u"CommentText" || label == u"Text")
-        pickText(row);
-    else if (m_grid.currentValue(row).metaType() == QMetaType::fromType<TPicture>())
-        pickPicture(row);
+    case TRowPicker::Folder:
+        return pickFolder(row);
+    case TRowPicker::Colour:
+        return pickColour(row);
+    case TRowPicker::Font:
+        return pickFont(row);
+    case TRowPicker::Picture:
+    case TRowPicker::PageIcon:
+        return pickPicture(row, picker == TRowPicker::PageIcon);
+    case TRowPicker::Text:
+        return pickText(row);
+    default:
+        return pickFile(row, picker);
+    }
 }
 
 void TValuePickers::putIntoCell(int row, const QString& text)
@@ -52,15 +52,10 @@ void TValuePickers::putIntoCell(int row, const QString& text)
     m_grid.finishEdit(row);
 }
 
-void TValuePickers::pickFile(int row)
+void TValuePickers::pickFile(int row, TRowPicker picker)
 {
-    const std::vector<TSheetRow> rows = m_grid.sheetRows();
-    const TSheetRow& cell = rows[static_cast<size_t>(row)];
-    const bool browserFile =
-        row > 0 && rows[static_cast<size_t>(row) - 1].label == u"Browser Style";
-    if (const std::optional<QString> stored =
-            pickStoredFile(m_grid.baseFolder(), fileFiltersOfRow(cell.label, browserFile),
-                           cell.value, &m_grid))
+    if (const std::optional<QString> stored = pickStoredFile(
+            m_grid.baseFolder(), fileFiltersOf(picker), m_grid.valueAt(row), &m_grid))
         putIntoCell(row, *stored);
 }
 
@@ -84,9 +79,8 @@ void TValuePickers::pickFont(int row)
         m_grid.storePicked(row, QVariant::fromValue(*font));
 }
 
-void TValuePickers::pickPicture(int row)
+void TValuePickers::pickPicture(int row, bool icon)
 {
-    const bool icon = m_grid.sheetRows()[static_cast<size_t>(row)].label == u"PageIcon";
     const std::optional<TPicture> picked =
         editImage(m_grid.currentValue(row).value<TPicture>(),
                   icon ? TImageLoadMode::Icons : TImageLoadMode::AllPictures, &m_grid);
@@ -108,8 +102,7 @@ void TValuePickers::pickText(int row)
             m_grid.storePicked(row, *edited);
         return;
     }
-    const int alignment =
-        textToAlignment(m_grid.valueAt(m_grid.rowOf(QStringLiteral("Alignment"))));
+    const int alignment = textToAlignment(m_grid.valueAt(m_grid.rowOfList(TPickList::Alignment)));
     if (const std::optional<QStringList> edited = editContentLines(lines, alignment, &m_grid))
         m_grid.storePicked(row, *edited);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet_row.h"
+
 #include <QObject>
 
 #include <optional>
@@ -19,11 +21,12 @@ public:
     void pick(int row);
 
 private:
-    void pickFile(int row);
+    void pickFile(int row, TRowPicker picker);
     void pickFolder(int row);
     void pickColour(int row);
     void pickFont(int row);
-    void pickPicture(int row);
+    // `icon`: from icon files only.
+    void pickPicture(int row, bool icon);
     void pickText(int row);
     void putIntoCell(int row, const QString& text);
 

@@ -20,8 +20,7 @@ bool chooseCdIcon(A_CForm& page, QUndoStack& stack, TCdIconPicture& preview, QWi
     const TGridTarget target = TGridTarget::ofPage(page);
     const TTargetState before = target.capture();
     form->setPageIcon(*picked);
-    stack.push(
-        new TGridEditCommand(target, QStringLiteral("CD Icon"), before, target.capture(), false));
+    stack.push(new TGridEditCommand(target, QStringLiteral("CD Icon"), before, target.capture()));
     preview.showIcon(form->windowIconImage());
     return true;
 }

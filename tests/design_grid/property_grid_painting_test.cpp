@@ -107,3 +107,53 @@ TEST(GridPainting, DisabledCellsAreReadableOnTheButtonFace)
     EXPECT_LT(darkestLightness(sheet, cell), face - 60)
         << "the word stands out from the face colour it is drawn on";
 }
+
+// The rows that open a group carry the key column's mark, and the size and
+// timing rows take only the keys of a number, on every sheet: the rows the
+// rules name by their labels.
+TEST(GridPainting, EverySheetMarksItsGroupRowsAndItsNumberRows)
+{
+    const QStringList groups = {"BackColor",
+                                "AccurateText",
+                                "NeedCheck",
+                                "Hot_BackColor",
+                                "FadeIn",
+                                "Cursor",
+                                "MouseEnterSoundType",
+                                "Angle",
+                                "Gradual Enabled",
+                                "Shadow Enabled",
+                                "Texture Enabled",
+                                "Hot_Angle",
+                                "Hot_Gradual Enabled",
+                                "Hot_Shadow Enabled",
+                                "Hot_Texture Enabled",
+                                "Left",
+                                "Start Action",
+                                "Click Action"};
+    const QStringList numbers = {"Top",    "Height",  "Width",   "Left",  "Step",
+                                 "Margin", "Spacing", "Step(%)", "Delay", "Interval(ms)"};
+    TGridProject project;
+    std::vector<QWidget*> objects{nullptr}; // the page first
+    for (const TObjectKind kind :
+         {kindLabel, kindButton, kindImageButton, kindImage, kindMediaPlayer, kindRichText,
+          kindBrowser, kindScrollText, kindAvi, kindALabel, kindALinkLabel, kindEdit, kindMemo,
+          kindText, kindRadioButton, kindCheckBox, kindSlideShow, kindFlash, kindBevel})
+        objects.push_back(&project.addObject(kind));
+    for (QWidget* object : objects) {
+        if (object)
+            project.grid.showObject(*object, *project.mainPage);
+        else
+            project.grid.showPage(*project.mainPage);
+        for (int row = 0; row < project.grid.rowCount(); ++row) {
+            const TRowDefinition& definition = *project.grid.definitionAt(row);
+            SCOPED_TRACE(definition.label.toStdString() + " of kind " +
+                         std::to_string(object ? kindOf(*object) : 0));
+            EXPECT_EQ(definition.opensGroup, groups.contains(definition.label));
+            const TCellKeys keys = definition.label == u"PasswordChar"  ? TCellKeys::OneCharacter
+                                   : numbers.contains(definition.label) ? TCellKeys::Number
+                                                                        : TCellKeys::Any;
+            EXPECT_EQ(definition.keys, keys);
+        }
+    }
+}

@@ -164,6 +164,42 @@ TEST(ObjectSheet, ActionRowsFollowTheStoredActionInBothSpellings)
     EXPECT_EQ(shapeOf("Dance"), "");
 }
 
+// The three rows below an action row read "Disabled" where the action has
+// no use for them: F the file row, P "Parameter", C "Close".
+TEST(ActionRows, ShowDisabledWhatTheActionLeavesUnused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"None", "FPC"},        {"Open File", ""},        {"OpenFile", ""},
+        {"Visit Website", "P"}, {"OpenUrl", "P"},         {"Browse Cd/Folder", "P"},
+        {"BrowseCd", "P"},      {"Send Email", "P"},      {"SendEmail", "P"},
+        {"Print File", "P"},    {"PrintFile", "P"},       {"Show SubPage", "PC"},
+        {"Show Message", "P"},  {"Play Sound", "PC"},     {"PlaySound", "PC"},
+        {"Stop Sound", "FPC"},  {"StopAll Sound", "FPC"}, {"Play", "PC"},
+        {"Stop", "PC"},         {"Pause", "PC"},          {"Previous", "PC"},
+        {"Next", "PC"},         {"First/Back", "PC"},     {"Last/Step", "PC"},
+        {"Full Screen", "PC"},  {"Minimize", "FPC"},      {"Exit", "FPC"},
+    };
+    TGridProject project;
+    QWidget& label = project.addObject(kindLabel);
+    for (const bool onPage : {false, true}) {
+        const char* head = onPage ? "Start Action" : "Click Action";
+        if (onPage)
+            project.grid.showPage(*project.mainPage);
+        else
+            project.grid.showObject(label, *project.mainPage);
+        for (const auto& [action, unused] : cases) {
+            SCOPED_TRACE(std::string(head) + " " + action);
+            project.grid.editRow(head, action);
+            const int first = project.grid.rowOf(head) + 1;
+            QString disabled;
+            for (int row = first; row < first + 3; ++row)
+                if (project.grid.isDisabledCell(row))
+                    disabled += QLatin1Char("FPC"[row - first]);
+            EXPECT_EQ(disabled, QLatin1String(unused));
+        }
+    }
+}
+
 TEST(ObjectSheet, BrowserOfAnUnknownStyleHasNoContentRow)
 {
     TGridProject project;

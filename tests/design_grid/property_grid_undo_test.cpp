@@ -3,6 +3,7 @@
 
 #include "design_core/designer_document.h"
 #include "design_grid/property_pane.h"
+#include "storage/page_list.h"
 #include "support/recording_message_service.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,62 @@ TEST_F(GridUndoInTheDesigner, UndoingEveryEditSavesTheProjectAsItWas)
     EXPECT_TRUE(m_form->document().isModified()); // away from the last save
     ASSERT_TRUE(m_form->save());
     EXPECT_EQ(savedProject(m_base), saved);
+}
+
+// On a project with a clip, labels that size themselves and viewer lists:
+// the rows whose change brings more along (a start action's file and close,
+// a renamed object's list entry, a backup caption, a clip, a frame's sound,
+// a content size) are undone and redone with it.
+class GridUndoOfSideEffects : public TShippedProjectTest {
+protected:
+    void SetUp() override { startOn(QStringLiteral("Example2")); }
+};
+
+TEST_F(GridUndoOfSideEffects, UndoAllSavesTheProjectAsItWasAndRedoAllAsEdited)
+{
+    ASSERT_TRUE(m_form->save());
+    const QMap<QString, QByteArray> saved = savedProject(m_base);
+    TPropertyPane& pane = m_form->propertyPane();
+    TPropertyGrid& grid = pane.grid();
+    const TPageList& pages = m_form->document().pages();
+    int objectEdits = 0;
+    for (int index = 0; index < pages.count(); ++index) {
+        A_CForm& page = pages.at(index);
+        pane.showPage(page);
+        grid.editRow("Start Action", "Open File");
+        grid.editRow("File", "\\Docs\\readme.txt");
+        grid.editRow("Close", "True");
+        grid.editRow("Start Action", "Show Message");
+        EXPECT_EQ(page.Files, "") << "a new start action starts without a file";
+        EXPECT_EQ(page.Closeb, "False");
+        for (QWidget* object : objectsOf(page)) {
+            pane.showSelection({object}, page);
+            for (const auto& [label, text] :
+                 std::initializer_list<std::pair<const char*, const char*>>{
+                     {"Name", "Renamed"},
+                     {"AutoSize", "True"},
+                     {"Caption", "A caption that is longer than before"},
+                     {"Avi File", "\\clips\\other.avi"},
+                     {"MouseEnterSoundType", "Sound5"},
+                     {"Click Action", "Open File"},
+                     {"File", "\\Docs\\readme.txt"}})
+                objectEdits += grid.editRow(label, text) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(objectEdits, 0);
+    ASSERT_TRUE(m_form->save());
+    const QMap<QString, QByteArray> edited = savedProject(m_base);
+    EXPECT_NE(edited, saved);
+
+    QUndoStack& stack = m_form->document().undoStack();
+    while (stack.canUndo())
+        stack.undo();
+    ASSERT_TRUE(m_form->save());
+    EXPECT_EQ(savedProject(m_base), saved);
+    while (stack.canRedo())
+        stack.redo();
+    ASSERT_TRUE(m_form->save());
+    EXPECT_EQ(savedProject(m_base), edited);
 }
 
 TEST(GridUndo, TypingIntoOneRowIsOneStep)

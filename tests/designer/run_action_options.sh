@@ -138,12 +138,17 @@ pass "the player shows the button's hint in a Fuchsia balloon (23-player-hint.pn
 # start, hints were seen not to show on a loaded machine; so the test run is
 # started again by the same command, this time on the bus, for the click.
 mapfile -d '' -t test_run_command <"/proc/$player_pid/cmdline"
+mapfile -d '' -t test_run_environment <"/proc/$player_pid/environ"
 test_run_folder=$(readlink "/proc/$player_pid/cwd")
 kill "$player_pid"
 wait_for eval '! running "$player_pid"' || fail "the test run did not end"
 player_pid=
 start_accessibility_bus
-(cd "$test_run_folder" && exec "${test_run_command[@]}") >"$output_dir/player.log" 2>&1 &
+# The designer starts it with the runtime's environment (its plugin folder
+# among them), which the command line alone does not carry.
+(cd "$test_run_folder" && exec env -i "${test_run_environment[@]}" \
+  DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "${test_run_command[@]}") >"$output_dir/player.log" 2>&1 &
 player_pid=$!
 wait_for find_player || fail "the test run's command started again showed no player window"
 xdotool mousemove $((client_x + button_middle[0])) $((client_y + button_middle[1])) click 1
