@@ -8,6 +8,7 @@
 #include "design_surface/object_palette.h"
 #include "designer/command_tool_bar.h"
 #include "designer/main_form.h"
+#include "project/project_error.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,8 +31,12 @@ bool prepareDesignerFolder(const QDir& shipped, const QString& example, const QD
     TDesignerSettings settings;
     settings.Show = false;
     settings.DefaultPath = folder.filePath(example);
-    QString error;
-    return writeDesignerSettings(folder.filePath(designerSettingsFileName), settings, &error);
+    try {
+        writeDesignerSettings(folder.filePath(designerSettingsFileName), settings);
+    } catch (const TProjectError&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace

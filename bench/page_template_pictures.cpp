@@ -31,10 +31,7 @@ int main(int argc, char** argv)
             const QString picture = output.filePath(group + QStringLiteral("/ICONS/") + entry.item);
             try {
                 TDetachedTemplatePage page(entry, library.groupFolder(group));
-                if (!savePageTemplatePicture(page.form(), face, picture)) {
-                    std::fprintf(stderr, "%s: not written\n", qPrintable(picture));
-                    ++failures;
-                }
+                savePageTemplatePicture(page.form(), face, picture);
             } catch (const TProjectError& error) {
                 std::fprintf(stderr, "%s\n", qPrintable(error.message()));
                 ++failures;

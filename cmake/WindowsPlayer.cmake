@@ -23,8 +23,9 @@ set(QUILL_WINDOWS_PLAYER_JOBS 2 CACHE STRING "Parallel jobs of the AUTORUN.EXE b
 set(mingw_root /usr/x86_64-w64-mingw32)
 set(windows_player_build "${CMAKE_BINARY_DIR}/windows-player")
 set(windows_player_exe "${windows_player_build}/bin/AUTORUN.EXE")
-# The Windows side of the save steps, which the test suite runs under Wine.
-set(windows_save_steps_tests "${windows_player_build}/bin/save_steps_windows_tests.exe")
+# The Windows side of the code that calls the system, which the test suite
+# runs under Wine.
+set(windows_native_tests "${windows_player_build}/bin/windows_native_tests.exe")
 include(ExternalProject)
 ExternalProject_Add(windows_player
   SOURCE_DIR "${CMAKE_SOURCE_DIR}"
@@ -44,7 +45,7 @@ ExternalProject_Add(windows_player
     "-DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}"
     "-DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER}"
   BUILD_COMMAND "${CMAKE_COMMAND}" --build <BINARY_DIR>
-                --target autorun save_steps_windows_tests -j "${QUILL_WINDOWS_PLAYER_JOBS}"
+                --target autorun windows_native_tests -j "${QUILL_WINDOWS_PLAYER_JOBS}"
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS "${windows_player_exe}" "${windows_save_steps_tests}"
+  BUILD_BYPRODUCTS "${windows_player_exe}" "${windows_native_tests}"
   INSTALL_COMMAND "")

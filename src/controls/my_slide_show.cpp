@@ -224,7 +224,6 @@ void TMySlideShow::showPicture()
     QImageReader reader(m_folder + name);
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
-    m_pictureName = name;
     m_picShow->stop();
     chooseStyle();
     m_bar->namePanel()->setText(name);

@@ -52,7 +52,6 @@ public:
     const QStringList& pictureList() const { return m_pictures; }
     // -1 before the first picture.
     int currentIndex() const { return m_index; }
-    QString currentPictureName() const { return m_pictureName; }
 
     TPicShow* picShow() const { return m_picShow; }
     TSlideShowBar* bar() const { return m_bar; }
@@ -92,7 +91,6 @@ private:
     QStringList m_pictures;
     QString m_folder; // where m_pictures lie, with a trailing separator
     int m_index = -1;
-    QString m_pictureName;
     bool m_fullScreen = false;
     bool m_shownBeforeFullScreen = false;
 

@@ -22,12 +22,14 @@ QAction* checkItem(QMenu& menu, const QString& caption, bool checked = true)
     return action;
 }
 
-QMenu* subMenu(QMenu& menu, const QString& caption, const QStringList& items)
+template <typename Command, std::size_t count>
+TCommandItems<Command> commandItems(QMenu& menu,
+                                    const std::pair<Command, const char*> (&items)[count])
 {
-    QMenu* sub = menu.addMenu(caption);
-    for (const QString& text : items)
-        item(*sub, text);
-    return sub;
+    TCommandItems<Command> made;
+    for (const auto& [command, caption] : items)
+        made += {command, item(menu, QLatin1String(caption))};
+    return made;
 }
 
 void addFileMenu(QMenuBar& bar, TDesignerActions& a)
@@ -47,6 +49,7 @@ void addFileMenu(QMenuBar& bar, TDesignerActions& a)
 void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDesignerActions& a)
 {
     QMenu* edit = bar.addMenu(QStringLiteral("Edit"));
+    a.editMenu = edit;
     a.undo = undoGroup.createUndoAction(edit, QStringLiteral("Undo"));
     a.undo->setShortcuts(QKeySequence::Undo);
     a.redo = undoGroup.createRedoAction(edit, QStringLiteral("Redo"));
@@ -61,16 +64,24 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     a.startAction = item(*edit, QStringLiteral("&Start Action"));
     a.clickAction = item(*edit, QStringLiteral("&Click Action"));
     edit->addSeparator();
-    a.alignMenu = subMenu(*edit, QStringLiteral("Align"),
-                               {QStringLiteral("Align to Grid"), QStringLiteral("Align Left"),
-                                QStringLiteral("Align Center"), QStringLiteral("Align Right"),
-                                QStringLiteral("Align Top"), QStringLiteral("Align Middle"),
-                                QStringLiteral("Align Bottom")});
-    a.sizeMenu = subMenu(
-        *edit, QStringLiteral("Size"),
-        {QStringLiteral("Width Size to Smallest"), QStringLiteral("Width Size to Largest"),
-         QStringLiteral("Width Size to Value"), QStringLiteral("Height Size to Smallest"),
-         QStringLiteral("Height Size to largest"), QStringLiteral("Height Size to  Value")});
+    a.alignMenu = edit->addMenu(QStringLiteral("Align"));
+    const std::pair<TAlignCommand, const char*> aligns[] = {
+        {TAlignCommand::ToGrid, "Align to Grid"}, {TAlignCommand::Left, "Align Left"},
+        {TAlignCommand::Center, "Align Center"},  {TAlignCommand::Right, "Align Right"},
+        {TAlignCommand::Top, "Align Top"},        {TAlignCommand::Middle, "Align Middle"},
+        {TAlignCommand::Bottom, "Align Bottom"},
+    };
+    a.aligns = commandItems(*a.alignMenu, aligns);
+    a.sizeMenu = edit->addMenu(QStringLiteral("Size"));
+    const std::pair<TSizeCommand, const char*> sizes[] = {
+        {TSizeCommand::WidthToSmallest, "Width Size to Smallest"},
+        {TSizeCommand::WidthToLargest, "Width Size to Largest"},
+        {TSizeCommand::WidthToValue, "Width Size to Value"},
+        {TSizeCommand::HeightToSmallest, "Height Size to Smallest"},
+        {TSizeCommand::HeightToLargest, "Height Size to largest"},
+        {TSizeCommand::HeightToValue, "Height Size to  Value"},
+    };
+    a.sizes = commandItems(*a.sizeMenu, sizes);
     edit->addSeparator();
     a.copy = item(*edit, QStringLiteral("Copy"), Qt::CTRL | Qt::Key_C);
     a.paste = item(*edit, QStringLiteral("Paste"), Qt::CTRL | Qt::Key_V);
@@ -85,17 +96,21 @@ void addEditMenu(QMainWindow& window, QMenuBar& bar, QUndoGroup& undoGroup, TDes
     a.clone = item(*edit, QStringLiteral("Clone"), Qt::CTRL | Qt::Key_D);
     a.selectAll = item(*edit, QStringLiteral("Select All"));
     // The nudges have no menu entry; the window carries their keys.
-    const std::pair<const char*, QKeyCombination> nudges[] = {
-        {"CtrlUp", Qt::CTRL | Qt::Key_Up},         {"CtrlDown", Qt::CTRL | Qt::Key_Down},
-        {"CtrlRight", Qt::CTRL | Qt::Key_Right},   {"CtrlLeft", Qt::CTRL | Qt::Key_Left},
-        {"ShiftUp", Qt::SHIFT | Qt::Key_Up},       {"ShiftDown", Qt::SHIFT | Qt::Key_Down},
-        {"ShiftRight", Qt::SHIFT | Qt::Key_Right}, {"ShiftLeft", Qt::SHIFT | Qt::Key_Left},
+    const std::tuple<TNudge, const char*, QKeyCombination> nudges[] = {
+        {TNudge::CtrlUp, "CtrlUp", Qt::CTRL | Qt::Key_Up},
+        {TNudge::CtrlDown, "CtrlDown", Qt::CTRL | Qt::Key_Down},
+        {TNudge::CtrlRight, "CtrlRight", Qt::CTRL | Qt::Key_Right},
+        {TNudge::CtrlLeft, "CtrlLeft", Qt::CTRL | Qt::Key_Left},
+        {TNudge::ShiftUp, "ShiftUp", Qt::SHIFT | Qt::Key_Up},
+        {TNudge::ShiftDown, "ShiftDown", Qt::SHIFT | Qt::Key_Down},
+        {TNudge::ShiftRight, "ShiftRight", Qt::SHIFT | Qt::Key_Right},
+        {TNudge::ShiftLeft, "ShiftLeft", Qt::SHIFT | Qt::Key_Left},
     };
-    for (const auto& [name, key] : nudges) {
+    for (const auto& [command, name, key] : nudges) {
         auto* nudge = new QAction(QLatin1String(name), &window);
         nudge->setShortcut(key);
         window.addAction(nudge);
-        a.nudges += nudge;
+        a.nudges += {command, nudge};
     }
 }
 
@@ -137,13 +152,14 @@ void addToolsMenu(QMenuBar& bar, TDesignerActions& a)
 {
     QMenu* tools = bar.addMenu(QStringLiteral("Tools"));
     a.pageTemplateGroup = item(*tools, QStringLiteral("Page Template Group..."));
-    QMenu* group = subMenu(*tools, QStringLiteral("Object Template Group"),
-                           {QStringLiteral("Insert Template Group..."),
-                            QStringLiteral("Delete Template Group..."),
-                            QStringLiteral("Add Form BackImage to Template Group"),
-                            QStringLiteral("Add Selected Object To Template Group"),
-                            QStringLiteral("Delete Template Group Item")});
-    a.objectTemplateGroup = group->actions();
+    QMenu& group = *tools->addMenu(QStringLiteral("Object Template Group"));
+    a.objectTemplateGroup = {
+        item(group, QStringLiteral("Insert Template Group...")),
+        item(group, QStringLiteral("Delete Template Group...")),
+        item(group, QStringLiteral("Add Form BackImage to Template Group")),
+        item(group, QStringLiteral("Add Selected Object To Template Group")),
+        item(group, QStringLiteral("Delete Template Group Item")),
+    };
 }
 
 void addHelpMenu(QMenuBar& bar, TDesignerActions& a)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design_editing/edit_geometry.h"
+
 #include <QList>
 
 class QAction;
@@ -7,6 +9,34 @@ class QMainWindow;
 class QWidget;
 class QMenu;
 class QUndoGroup;
+
+// A menu item or key that runs one command of a family (align, size, nudge).
+template <typename Command>
+struct TCommandItem {
+    Command command;
+    QAction* action;
+};
+template <typename Command>
+using TCommandItems = QList<TCommandItem<Command>>;
+
+// The item of `items` that runs `command`; null when none does.
+template <typename Command>
+QAction* itemFor(const TCommandItems<Command>& items, Command command)
+{
+    for (const TCommandItem<Command>& item : items)
+        if (item.command == command)
+            return item.action;
+    return nullptr;
+}
+
+// The items of Tools > Object Template Group.
+struct TObjectTemplateActions {
+    QAction* insertGroup;
+    QAction* deleteGroup;
+    QAction* addBackImage;
+    QAction* addSelectedObject;
+    QAction* deleteItem;
+};
 
 // Every command of the main window's menus. The tool bars and the palette
 // trigger the same actions, so that each command has one handler.
@@ -21,12 +51,15 @@ struct TDesignerActions {
     QAction* buildDiscImage;
     QAction* exit;
     // Edit
+    QMenu* editMenu;
     QAction* undo;
     QAction* redo;
     QAction* startAction;
     QAction* clickAction;
     QMenu* alignMenu;
+    TCommandItems<TAlignCommand> aligns;
     QMenu* sizeMenu;
+    TCommandItems<TSizeCommand> sizes;
     QAction* copy;
     QAction* paste;
     QAction* deleteObjects;
@@ -37,7 +70,7 @@ struct TDesignerActions {
     QAction* clone;
     QAction* selectAll;
     // Ctrl/Shift + arrows, in no menu: Ctrl Up, Down, Right, Left, then Shift the same.
-    QList<QAction*> nudges;
+    TCommandItems<TNudge> nudges;
     // Page
     QAction* addPage;
     QAction* deletePage;
@@ -61,7 +94,7 @@ struct TDesignerActions {
     QAction* designColor;
     // Tools
     QAction* pageTemplateGroup;
-    QList<QAction*> objectTemplateGroup;
+    TObjectTemplateActions objectTemplateGroup;
     // Help
     QAction* help;
     QAction* technicSupport;

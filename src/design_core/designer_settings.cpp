@@ -1,11 +1,11 @@
 #include "designer_settings.h"
 
 #include "ini_text.h"
+#include "whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -81,17 +81,9 @@ QByteArray designerSettingsText(const TDesignerSettings& settings)
     return text;
 }
 
-bool writeDesignerSettings(const QString& path, const TDesignerSettings& settings, QString* error)
+void writeDesignerSettings(const QString& path, const TDesignerSettings& settings)
 {
     // The user's configuration folder may not exist yet.
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(designerSettingsText(settings));
-        if (file.commit())
-            return true;
-    }
-    if (error)
-        *error = file.errorString();
-    return false;
+    writeWholeFile(path, designerSettingsText(settings));
 }

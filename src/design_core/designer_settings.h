@@ -42,5 +42,5 @@ TDesignerSettings readDesignerSettings(const QString& path, const QString& defau
 QByteArray designerSettingsText(const TDesignerSettings& settings);
 
 // Replaces the settings file as a whole, so that a failure leaves the old
-// one. False with the reason in `error` when it cannot be written.
-bool writeDesignerSettings(const QString& path, const TDesignerSettings& settings, QString* error);
+// one. Throws TProjectError when it cannot be written.
+void writeDesignerSettings(const QString& path, const TDesignerSettings& settings);

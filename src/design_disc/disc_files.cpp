@@ -1,17 +1,18 @@
 #include "disc_files.h"
 
 #include "controls/picture_control.h"
+#include "design_core/whole_file.h"
 #include "design_surface/edit_form.h"
 #include "icon_file.h"
 #include "platform/save_file_system.h"
 #include "player_files.h"
 #include "player_runtime_copy.h"
+#include "project/project_error.h"
 #include "storage/page_list.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -19,12 +20,6 @@ namespace {
 
 constexpr QFileDevice::Permissions anyWrite =
     QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-
-QString cannotWrite(const QString& path, const QString& reason)
-{
-    return QStringLiteral("%1 could not be written: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
 
 // Removes a file so that a fresh one can take its place. A file without
 // write permission counts as read-only, as on the disc's own file systems,
@@ -49,13 +44,12 @@ bool removeOld(const QString& path, QStringList& failures)
 
 QStringList writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(bytes);
-        if (file.commit())
-            return {};
+    try {
+        writeWholeFile(path, bytes);
+    } catch (const TProjectError& error) {
+        return {error.message()};
     }
-    return {cannotWrite(path, file.errorString())};
+    return {};
 }
 
 const A_CForm* mainPageOf(const TPageList& pages)

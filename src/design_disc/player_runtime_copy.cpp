@@ -2,6 +2,8 @@
 
 #include "platform/folder_swap.h"
 #include "platform/save_file_system.h"
+#include "project/project_commit.h"
+#include "project/project_error.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -105,19 +107,19 @@ public:
         return found;
     }
 
-    // Empty when the new runtime is in place.
-    QString write(TSaveFileSystem& fileSystem) const
+    // Puts the new runtime in place; throws TProjectError when it cannot.
+    void write(TSaveFileSystem& fileSystem) const
     {
-        if (!fileSystem.removeTree(m_folder.writing))
-            return fileSystem.errorString();
-        if (const QString error = writeStage(fileSystem); !error.isEmpty()) {
+        requireSaveStep(fileSystem.removeTree(m_folder.writing), fileSystem);
+        try {
+            writeStage(fileSystem);
+        } catch (const TProjectError&) {
             fileSystem.removeTree(m_folder.writing);
-            return error;
+            throw;
         }
         if (const QString error = swapFolderIn(m_folder, m_base, fileSystem); !error.isEmpty())
-            return error;
+            throw TProjectError(error);
         placeStagedRootFiles(m_base, m_folder.current, fileSystem);
-        return {};
     }
 
 private:
@@ -154,26 +156,23 @@ private:
         }
     }
 
-    QString writeStage(TSaveFileSystem& fileSystem) const
+    void writeStage(TSaveFileSystem& fileSystem) const
     {
         QStringList folders(m_folders.cbegin(), m_folders.cend());
         folders += m_folder.writing;
         folders.sort();
         for (const QString& folder : folders)
-            if (!fileSystem.makeFolder(folder))
-                return fileSystem.errorString();
+            requireSaveStep(fileSystem.makeFolder(folder), fileSystem);
         for (const TStagedFile& file : m_files)
-            if (!(file.fromDisc && fileSystem.linkFile(file.from, file.to)) &&
-                !fileSystem.copyFile(file.from, file.to))
-                return fileSystem.errorString();
+            requireSaveStep((file.fromDisc && fileSystem.linkFile(file.from, file.to)) ||
+                                fileSystem.copyFile(file.from, file.to),
+                            fileSystem);
         // The manifest last: a folder with it is whole.
-        if (!fileSystem.writeFile(QDir(m_folder.writing).filePath(playerManifestName()),
-                                  m_manifest))
-            return fileSystem.errorString();
+        requireSaveStep(
+            fileSystem.writeFile(QDir(m_folder.writing).filePath(playerManifestName()), m_manifest),
+            fileSystem);
         for (const QString& folder : folders)
-            if (!fileSystem.syncFolder(folder))
-                return fileSystem.errorString();
-        return {};
+            requireSaveStep(fileSystem.syncFolder(folder), fileSystem);
     }
 
     QString m_base;
@@ -211,8 +210,11 @@ QStringList copyPlayerRuntime(const QString& baseFolder, const QVector<TPlayerFi
                         .arg(QDir::toNativeSeparators(path));
     if (!failures.isEmpty())
         return failures;
-    if (const QString error = stage.write(fileSystem); !error.isEmpty())
+    try {
+        stage.write(fileSystem);
+    } catch (const TProjectError& error) {
         failures += QStringLiteral("The player's runtime could not be written, the old one stays: %1")
-                        .arg(error);
+                        .arg(error.message());
+    }
     return failures;
 }

@@ -18,7 +18,6 @@ enum class TSizeCommand {
     HeightToLargest,
     HeightToValue,
 };
-// In the order of the menus' items and of the actions' nudges.
 enum class TNudge { CtrlUp, CtrlDown, CtrlRight, CtrlLeft, ShiftUp, ShiftDown, ShiftRight, ShiftLeft };
 
 // A selected object's bounds, and whether its frame is locked.

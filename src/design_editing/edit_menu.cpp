@@ -12,6 +12,7 @@
 #include "objects/object_cloner.h"
 #include "objects/object_factory.h"
 #include "objects/object_kinds.h"
+#include "project/project_error.h"
 #include "services/message_service.h"
 
 #include <QAction>
@@ -93,17 +94,12 @@ void TEditMenu::connectActions()
     };
     for (const auto& [action, handler] : plain)
         connect(action, &QAction::triggered, this, handler);
-    const QList<QAction*> aligns = a.alignMenu->actions();
-    for (qsizetype i = 0; i < aligns.size(); ++i)
-        connect(aligns[i], &QAction::triggered, this,
-                [this, i] { align(static_cast<TAlignCommand>(i)); });
-    const QList<QAction*> sizes = a.sizeMenu->actions();
-    for (qsizetype i = 0; i < sizes.size(); ++i)
-        connect(sizes[i], &QAction::triggered, this,
-                [this, i] { size(static_cast<TSizeCommand>(i)); });
-    for (qsizetype i = 0; i < a.nudges.size(); ++i)
-        connect(a.nudges[i], &QAction::triggered, this,
-                [this, i] { nudge(static_cast<TNudge>(i)); });
+    for (const auto& [command, action] : a.aligns)
+        connect(action, &QAction::triggered, this, [this, command] { align(command); });
+    for (const auto& [command, action] : a.sizes)
+        connect(action, &QAction::triggered, this, [this, command] { size(command); });
+    for (const auto& [command, action] : a.nudges)
+        connect(action, &QAction::triggered, this, [this, command] { nudge(command); });
 }
 
 bool TEditMenu::canPaste() const
@@ -132,16 +128,14 @@ void TEditMenu::refreshAvailability()
     a.clickAction->setEnabled(on.clickAction);
     a.alignMenu->setEnabled(on.align);
     a.alignMenu->menuAction()->setEnabled(on.align);
-    const QList<QAction*> aligns = a.alignMenu->actions();
-    for (qsizetype i = 0; i < aligns.size(); ++i)
-        aligns[i]->setEnabled(i == qsizetype(TAlignCommand::ToGrid) || on.alignAll);
+    for (const auto& [command, action] : a.aligns)
+        action->setEnabled(command == TAlignCommand::ToGrid || on.alignAll);
     a.sizeMenu->setEnabled(on.size);
     a.sizeMenu->menuAction()->setEnabled(on.size);
-    const QList<QAction*> sizes = a.sizeMenu->actions();
-    for (qsizetype i = 0; i < sizes.size(); ++i) {
-        const bool toValue = i == qsizetype(TSizeCommand::WidthToValue) ||
-                             i == qsizetype(TSizeCommand::HeightToValue);
-        sizes[i]->setEnabled(toValue || on.sizeExtremes);
+    for (const auto& [command, action] : a.sizes) {
+        const bool toValue =
+            command == TSizeCommand::WidthToValue || command == TSizeCommand::HeightToValue;
+        action->setEnabled(toValue || on.sizeExtremes);
     }
     a.copy->setEnabled(on.copy);
     a.deleteObjects->setEnabled(on.deleteObjects);
@@ -191,13 +185,11 @@ void TEditMenu::paste()
     if (mayHoldObjects(offered) && !offersObjectsFromElsewhere(offered))
         return;
     QWidget scratch;
-    QList<QWidget*> read;
-    const QString refused = readTransferredObjects(offered, scratch, read);
-    if (!refused.isEmpty()) {
-        showInformation(refused);
-        return;
+    try {
+        pasteOnto(*form, readTransferredObjects(offered, scratch));
+    } catch (const TProjectError& error) {
+        showInformation(error.message());
     }
-    pasteOnto(*form, read);
 }
 
 void TEditMenu::pasteOnto(TEditForm& form, const QList<QWidget*>& sources)
@@ -274,7 +266,7 @@ void TEditMenu::afterRemoving()
     m_clipboard.clear();
     TEditForm* form = m_pages.currentForm();
     m_objectList.rebuild(form);
-    m_objectList.choose(0);
+    m_objectList.choose(TObjectList::pageEntry);
     Q_EMIT done();
 }
 

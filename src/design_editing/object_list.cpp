@@ -16,6 +16,8 @@ namespace {
 
 constexpr int iconSize = 16;
 constexpr int kindColumn = 100;
+// How many entries the list shows dropped down.
+constexpr int droppedDownEntries = 16;
 
 class TEntryDelegate : public QStyledItemDelegate {
 public:
@@ -65,7 +67,7 @@ TObjectList::TObjectList(QComboBox& box)
     , m_box(box)
 {
     m_box.setItemDelegate(new TEntryDelegate(&m_box));
-    m_box.setMaxVisibleItems(16);
+    m_box.setMaxVisibleItems(droppedDownEntries);
     m_box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_box.setMinimumContentsLength(12);
     m_box.installEventFilter(this);
@@ -90,7 +92,7 @@ void TObjectList::rebuild(TEditForm* form)
             addEntry({objectPropertyText(*frame->object, QStringLiteral("CommentName")),
                       objectKindLabel(frame->className), frame->objectName, frame->className});
         }
-        m_box.setCurrentIndex(index >= 0 && index < m_box.count() ? index : 0);
+        m_box.setCurrentIndex(index >= 0 && index < m_box.count() ? index : pageEntry);
     }
     m_box.setUpdatesEnabled(updates);
 }

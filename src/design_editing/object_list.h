@@ -18,6 +18,9 @@ class TObjectList : public QObject {
 public:
     explicit TObjectList(QComboBox& box);
 
+    // The current page's entry, first in the list.
+    static constexpr int pageEntry = 0;
+
     QComboBox& box() const { return m_box; }
 
     // Fills the list from the page's design window (empty for none); the

@@ -15,7 +15,6 @@ struct TObjectListEntry {
     QString className;
 
     static constexpr auto pageClass = "TForm";
-    bool isPage() const { return className == QLatin1String(pageClass); }
 };
 
 QString objectListEntryText(const TObjectListEntry& entry);

@@ -4,6 +4,7 @@
 #include "objects/object_blocks.h"
 #include "objects/object_kinds.h"
 #include "platform/stored_path.h"
+#include "project/project_error.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -94,11 +95,12 @@ bool offersObjectsFromElsewhere(const QMimeData* data)
     return mayHoldObjects(data) && data->data(QLatin1String(originMimeType)) != thisDesigner();
 }
 
-QString readTransferredObjects(const QMimeData* data, QWidget& scratch, QList<QWidget*>& objects)
+QList<QWidget*> readTransferredObjects(const QMimeData* data, QWidget& scratch)
 {
-    const QString refused = QStringLiteral("The clipboard holds no objects that can be pasted.");
+    const TProjectError refused(
+        QStringLiteral("The clipboard holds no objects that can be pasted."));
     if (!mayHoldObjects(data))
-        return refused;
+        throw refused;
     QString text;
     TPictureFiles pictures;
     QTemporaryDir pictureFolder;
@@ -114,7 +116,7 @@ QString readTransferredObjects(const QMimeData* data, QWidget& scratch, QList<QW
             pictures.push_back(std::move(picture));
         }
         if (version != transferVersion || stream.status() != QDataStream::Ok)
-            return refused;
+            throw refused;
     } else {
         text = data->text();
     }
@@ -129,16 +131,16 @@ QString readTransferredObjects(const QMimeData* data, QWidget& scratch, QList<QW
         readPageObjects(text.split(QRegularExpression(QStringLiteral("\r?\n"))), reading, settings,
                         sink);
     } catch (const TDfmError& error) {
-        return QStringLiteral("The clipboard's objects cannot be pasted: %1").arg(error.describe());
+        throw TProjectError(
+            QStringLiteral("The clipboard's objects cannot be pasted: %1").arg(error.describe()));
     }
     QList<QWidget*> read;
     for (QWidget* object : sink.objects)
         if (kindOf(*object) != kindNone)
             read.append(object);
     if (read.isEmpty())
-        return refused;
+        throw refused;
     for (QWidget* object : read)
         object->setParent(&scratch);
-    objects = read;
-    return {};
+    return read;
 }

@@ -24,6 +24,6 @@ bool mayHoldObjects(const QMimeData* data);
 bool offersObjectsFromElsewhere(const QMimeData* data);
 
 // Reads the data's blocks as new children of `scratch`, in block order.
-// Returns the message to show when the data is no objects or is malformed;
-// then `scratch` holds none of them.
-QString readTransferredObjects(const QMimeData* data, QWidget& scratch, QList<QWidget*>& objects);
+// Throws TProjectError when the data is no objects or is malformed; then
+// `scratch` holds none of them.
+QList<QWidget*> readTransferredObjects(const QMimeData* data, QWidget& scratch);

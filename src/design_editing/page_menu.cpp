@@ -92,9 +92,7 @@ void TPageMenu::deletePage()
     }
     if (current->TabName == QLatin1String("MainPage")) {
         document.markModified();
-        messageService().show(QStringLiteral("Do not Delete \"%1\"!").arg(current->TabName),
-                              QStringLiteral("Information"), TMessageIcon::Information,
-                              TMessageButtons::Ok);
+        showInformation(QStringLiteral("Do not Delete \"%1\"!").arg(current->TabName));
         m_pageChanged();
         return;
     }

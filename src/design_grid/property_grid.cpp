@@ -314,8 +314,7 @@ void TPropertyGrid::apply(int row, bool full)
     if (pageName && !full)
         return;
     if (pageName && m_document && pageNameTaken(m_document->pages(), *m_target.page(), text)) {
-        messageService().show(duplicatePageNameMessage(text), QStringLiteral("Information"),
-                              TMessageIcon::Information, TMessageButtons::Ok);
+        showInformation(duplicatePageNameMessage(text));
         setCellQuietly(row, oldValue);
         return;
     }
@@ -341,8 +340,7 @@ void TPropertyGrid::apply(int row, bool full)
     m_applying = false;
     const TApplyOutcome& outcome = edit.outcome;
     if (!outcome.message.isEmpty())
-        messageService().show(outcome.message, QStringLiteral("Information"),
-                              TMessageIcon::Information, TMessageButtons::Ok);
+        showInformation(outcome.message);
     if (outcome.cellText)
         setCellQuietly(row, *outcome.cellText);
     if (!outcome.stored)

@@ -39,7 +39,6 @@ TPropertyPane::TPropertyPane(QWidget* parent)
     setObjectName(QStringLiteral("PropertyPane"));
     setMinimumWidth(1);
     m_objectList->setObjectName(QStringLiteral("ObjectList"));
-    m_objectList->setMaxVisibleItems(16);
     m_objectList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     new TValuePickers(*m_grid);
     m_multiSelected->setAlignment(Qt::AlignCenter);

@@ -65,7 +65,7 @@ void TDesignGlass::paintEvent(QPaintEvent* event)
     painter.setClipRegion(event->region());
     const QRect dirty = event->rect();
     for (const auto& frame : m_form.resizer().frames()) {
-        if (!frame->DesignPage || !frame->object || !dirty.intersects(frame->bounds()))
+        if (!frame->object || !dirty.intersects(frame->bounds()))
             continue;
         if (!showsDesignOutline(*frame->object))
             continue;

@@ -23,7 +23,6 @@ public:
     // the lock is told by the shape.
     void setLook(TColor colour, bool hollow);
     TColor colour() const { return m_colour; }
-    bool isHollow() const { return m_hollow; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,7 +59,6 @@ struct TMover {
     bool locked = false;
     bool moving = false;
     bool sizing = false;
-    bool DesignPage = true;
     TEdges startBounds;
     TEdges target;
     QString hint;                           // what the hint window shows for the frame

@@ -10,26 +10,26 @@
 const std::vector<TObjectPalette::TTool>& TObjectPalette::tools()
 {
     static const std::vector<TTool> table = {
-        {"Select", "None", 0},
-        {"Add Label", "Label", 1},
-        {"Add Button", "Button", 2},
-        {"Add ImageButton", "ImageBotton", 3},
-        {"Add Image", "Image", 4},
-        {"Add Bevel", "Bevel", 21},
-        {"Add ALabel", "ALabel", 11},
-        {"Add ALinkLabel", "ALinkLabel", 12},
-        {"Add Text", "Text", 15},
-        {"Add ScrollText", "ScroolText", 8},
-        {"Add Memo", "Memo", 14},
-        {"Add RichText", "RichText", 6},
-        {"Add Flash", "Flash", 20},
-        {"Add Browser", "Browser", 7},
-        {"Add AVI", "Avi", 9},
-        {"Add MediaPlayer", "MediaPlayer", 5},
-        {"Add Slide Show", "SlideShow", 18},
-        {"Add Edit", "Edit", 13},
-        {"Add RadioButton", "RadioButton", 16},
-        {"Add CheckBox", "CheckBox", 17},
+        {"Select", "None", selectTool},
+        {"Add Label", "Label", kindLabel},
+        {"Add Button", "Button", kindButton},
+        {"Add ImageButton", "ImageBotton", kindImageButton},
+        {"Add Image", "Image", kindImage},
+        {"Add Bevel", "Bevel", kindBevel},
+        {"Add ALabel", "ALabel", kindALabel},
+        {"Add ALinkLabel", "ALinkLabel", kindALinkLabel},
+        {"Add Text", "Text", kindText},
+        {"Add ScrollText", "ScroolText", kindScrollText},
+        {"Add Memo", "Memo", kindMemo},
+        {"Add RichText", "RichText", kindRichText},
+        {"Add Flash", "Flash", kindFlash},
+        {"Add Browser", "Browser", kindBrowser},
+        {"Add AVI", "Avi", kindAvi},
+        {"Add MediaPlayer", "MediaPlayer", kindMediaPlayer},
+        {"Add Slide Show", "SlideShow", kindSlideShow},
+        {"Add Edit", "Edit", kindEdit},
+        {"Add RadioButton", "RadioButton", kindRadioButton},
+        {"Add CheckBox", "CheckBox", kindCheckBox},
     };
     return table;
 }
@@ -49,7 +49,7 @@ TObjectPalette::TObjectPalette(QMenu& objectsMenu, QWidget* parent)
         auto* button = new QToolButton;
         button->setCheckable(true);
         button->setAutoRaise(true);
-        if (tool.kind == 0) {
+        if (tool.kind == selectTool) {
             button->setText(QLatin1String(tool.hint));
         } else {
             button->setToolTip(QLatin1String(tool.hint));
@@ -61,13 +61,13 @@ TObjectPalette::TObjectPalette(QMenu& objectsMenu, QWidget* parent)
         item->setCheckable(true);
         item->setData(tool.kind);
         m_items->addAction(item);
-        if (tool.kind == 0)
+        if (tool.kind == selectTool)
             objectsMenu.addSeparator();
     }
     connect(m_buttons, &QButtonGroup::idClicked, this, &TObjectPalette::chooseTool);
     connect(m_items, &QActionGroup::triggered, this,
             [this](QAction* item) { chooseTool(item->data().toInt()); });
-    chooseTool(0);
+    chooseTool(selectTool);
 }
 
 void TObjectPalette::chooseTool(int kind)
@@ -77,7 +77,6 @@ void TObjectPalette::chooseTool(int kind)
         down->setChecked(true);
     if (QAction* item = menuItem(kind))
         item->setChecked(true);
-    Q_EMIT toolChosen(kind);
 }
 
 QToolButton* TObjectPalette::button(int kind) const

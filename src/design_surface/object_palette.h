@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/object_kinds.h"
+
 #include <QToolBar>
 
 #include <vector>
@@ -22,6 +24,8 @@ public:
         int kind;
     };
     static const std::vector<TTool>& tools();
+    // The tool that creates nothing: a click selects.
+    static constexpr int selectTool = kindNone;
 
     // Fills `objectsMenu` with the tools' items.
     TObjectPalette(QMenu& objectsMenu, QWidget* parent = nullptr);
@@ -33,11 +37,8 @@ public:
     QToolButton* button(int kind) const;
     QAction* menuItem(int kind) const;
 
-Q_SIGNALS:
-    void toolChosen(int kind);
-
 private:
-    int m_tool = 0;
+    int m_tool = selectTool;
     QButtonGroup* m_buttons;
     QActionGroup* m_items;
 };

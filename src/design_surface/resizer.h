@@ -93,7 +93,6 @@ public:
     void grabMouseMove(const TSizer& grab, QPoint point);
     void grabMouseRelease(const TSizer& grab);
 
-    bool isDragging() const { return m_dragging; }
     // The rubber outlines of the drag under way, for the group window to draw.
     QList<QRect> outlines() const;
 

@@ -19,12 +19,6 @@
 
 namespace {
 
-void tell(const QString& text)
-{
-    messageService().show(text, QStringLiteral("Information"), TMessageIcon::Information,
-                          TMessageButtons::Ok);
-}
-
 QString panelText(const TPageTemplateEntry& entry)
 {
     return entry.group + u'\\' + entry.item;
@@ -191,18 +185,19 @@ void TNewProjectForm::selectTemplate(TPageKind kind)
 void TNewProjectForm::confirm()
 {
     if (!QFileInfo(baseFolder()).isDir()) {
-        tell(QStringLiteral("The CD-ROM Base folder does not exists!"));
+        showInformation(QStringLiteral("The CD-ROM Base folder does not exists!"));
         return;
     }
     if (!m_rows.front().page->isChecked()) {
-        tell(QStringLiteral("Main page  must Checked!"));
+        showInformation(QStringLiteral("Main page  must Checked!"));
         return;
     }
     for (const TRow& row : m_rows) {
         if (!row.page->isChecked() || row.blank->isChecked())
             continue;
         if (!row.chosen) {
-            tell(QStringLiteral("Please check \"Blank Page\" or \"Select Template\"!  "));
+            showInformation(
+                QStringLiteral("Please check \"Blank Page\" or \"Select Template\"!  "));
             return;
         }
         if (m_templates.check && !m_templates.check(*row.chosen))

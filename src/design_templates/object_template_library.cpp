@@ -1,13 +1,14 @@
 #include "object_template_library.h"
 
+#include "design_core/whole_file.h"
 #include "objects/dfm_value.h"
 #include "objects/object_blocks.h"
+#include "project/project_error.h"
 #include "project/project_files.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
@@ -34,16 +35,6 @@ private:
     QWidget& m_object;
     QString m_name;
 };
-
-bool saveBytes(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = QStringLiteral("%1 could not be written: %2")
-                 .arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
-}
 
 } // namespace
 
@@ -81,16 +72,14 @@ QString nextTemplateItemName(const QString& kindLabel, const QStringList& items)
     return kindLabel;
 }
 
-bool writeTemplateItem(QWidget& object, const QImage& picture, const TTemplateItemPlace& place,
-                       QString* error)
+void writeTemplateItem(QWidget& object, const QImage& picture, const TTemplateItemPlace& place)
 {
     const QDir group(place.groupFolder);
     for (const char* folder : {"Images", "ICONS"})
-        if (!group.mkpath(QLatin1String(folder))) {
-            *error = QStringLiteral("%1 could not be created")
-                         .arg(QDir::toNativeSeparators(group.filePath(QLatin1String(folder))));
-            return false;
-        }
+        if (!group.mkpath(QLatin1String(folder)))
+            throw TProjectError(
+                QStringLiteral("%1 could not be created")
+                    .arg(QDir::toNativeSeparators(group.filePath(QLatin1String(folder)))));
     TBlockWriteSettings settings;
     settings.baseFolder = place.baseFolder;
     settings.objectTemplate = true;
@@ -103,8 +92,7 @@ bool writeTemplateItem(QWidget& object, const QImage& picture, const TTemplateIt
     try {
         writePictureFiles(written.pictures);
     } catch (const TDfmError& failure) {
-        *error = failure.describe();
-        return false;
+        throw TProjectError(failure.describe());
     }
     const QString itemFile = group.filePath(place.item);
     const QString pictureFile = QDir(iconsFolder(place.groupFolder)).filePath(place.item);
@@ -114,6 +102,6 @@ bool writeTemplateItem(QWidget& object, const QImage& picture, const TTemplateIt
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "BMP");
     }
-    return saveBytes(itemFile, packLines(written.text.split(QStringLiteral("\r\n"))), error) &&
-           saveBytes(pictureFile, bitmap, error);
+    writeWholeFile(itemFile, packLines(written.text.split(QStringLiteral("\r\n"))));
+    writeWholeFile(pictureFile, bitmap);
 }

@@ -40,7 +40,6 @@ struct TTemplateItemPlace {
 // Stores the object as the item: its block, packed, under the item name
 // (the block written under that name, so that the pictures it keeps in the
 // group's Images folder are the item's own), and its picture as a bitmap
-// in ICONS. Creates the group's Images and ICONS folders. False
-// with the reason when something could not be written.
-bool writeTemplateItem(QWidget& object, const QImage& picture, const TTemplateItemPlace& place,
-                       QString* error);
+// in ICONS. Creates the group's Images and ICONS folders. Throws
+// TProjectError when something could not be written.
+void writeTemplateItem(QWidget& object, const QImage& picture, const TTemplateItemPlace& place);

@@ -1,11 +1,13 @@
 #include "object_template_menu.h"
 
 #include "controls/picture_control.h"
+#include "design_core/designer_actions.h"
 #include "design_surface/edit_form.h"
 #include "object_group_form.h"
 #include "object_template_library.h"
 #include "object_template_picture.h"
 #include "objects/object_kinds.h"
+#include "project/project_error.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 #include "services/shell_service.h"
@@ -27,25 +29,27 @@ bool askInformation(const QString& question)
 
 } // namespace
 
-TObjectTemplateMenu::TObjectTemplateMenu(TTemplateStrip& strip, Sources sources, QObject* parent)
+TObjectTemplateMenu::TObjectTemplateMenu(TTemplateStrip& strip, Sources sources,
+                                                 QObject* parent)
     : QObject(parent)
     , m_strip(strip)
     , m_sources(std::move(sources))
 {
 }
 
-void TObjectTemplateMenu::connectActions(const QList<QAction*>& actions)
+void TObjectTemplateMenu::connectActions(const TObjectTemplateActions& actions)
 {
-    using Command = void (TObjectTemplateMenu::*)();
-    const Command commands[] = {
-        &TObjectTemplateMenu::insertGroup, &TObjectTemplateMenu::deleteGroup,
-        &TObjectTemplateMenu::addBackImage, &TObjectTemplateMenu::addSelectedObject,
-        &TObjectTemplateMenu::deleteItem};
-    Q_ASSERT(actions.size() == qsizetype(std::size(commands)));
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        connect(actions[i], &QAction::triggered, this, commands[i]);
+    const std::pair<QAction*, void (TObjectTemplateMenu::*)()> commands[] = {
+        {actions.insertGroup, &TObjectTemplateMenu::insertGroup},
+        {actions.deleteGroup, &TObjectTemplateMenu::deleteGroup},
+        {actions.addBackImage, &TObjectTemplateMenu::addBackImage},
+        {actions.addSelectedObject, &TObjectTemplateMenu::addSelectedObject},
+        {actions.deleteItem, &TObjectTemplateMenu::deleteItem},
+    };
+    for (const auto& [action, command] : commands)
+        connect(action, &QAction::triggered, this, command);
     QListWidget& items = m_strip.itemList();
-    items.addAction(actions.back());
+    items.addAction(actions.deleteItem);
     items.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -115,10 +119,10 @@ void TObjectTemplateMenu::addItem(QWidget& object, const QString& kindLabel)
         return;
     const QString item = nextTemplateItemName(kindLabel, m_strip.itemNames());
     const QImage picture = objectTemplatePicture(object);
-    QString error;
-    if (!writeTemplateItem(object, picture, {m_strip.groupFolder(), item, m_sources.baseFolder()},
-                           &error)) {
-        showInformation(error);
+    try {
+        writeTemplateItem(object, picture, {m_strip.groupFolder(), item, m_sources.baseFolder()});
+    } catch (const TProjectError& error) {
+        showInformation(error.message());
         return;
     }
     m_strip.addItem(item, templateItemPicture(m_strip.groupFolder(), item));

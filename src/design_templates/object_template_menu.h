@@ -4,10 +4,10 @@
 
 #include <functional>
 
-class QAction;
 class QWidget;
 class TEditForm;
 class TTemplateStrip;
+struct TObjectTemplateActions;
 
 // The commands that change the object template library: insert and delete
 // a group, store the current page's back image or its one selected object
@@ -26,10 +26,8 @@ public:
 
     TObjectTemplateMenu(TTemplateStrip& strip, Sources sources, QObject* parent = nullptr);
 
-    // The five commands in menu order: insert group, delete group, add the
-    // back image, add the selected object, delete item. The strip's item
-    // list offers the last one on its context menu.
-    void connectActions(const QList<QAction*>& actions);
+    // The strip's item list offers "delete item" on its context menu too.
+    void connectActions(const TObjectTemplateActions& actions);
 
     void insertGroup();
     void deleteGroup();

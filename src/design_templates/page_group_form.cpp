@@ -35,12 +35,6 @@ QPushButton* columnButton(const QString& caption, QVBoxLayout& column)
     return button;
 }
 
-void tellNameExists()
-{
-    messageService().show(QStringLiteral("This name exists."), QStringLiteral("ERROR"),
-                          TMessageIcon::Error, TMessageButtons::Ok);
-}
-
 } // namespace
 
 TPageGroupForm::TPageGroupForm(const TPageTemplateLibrary& library, TPageKind kind,
@@ -256,7 +250,7 @@ void TPageGroupForm::renameEnded(bool reverted)
         return;
     const QListWidgetItem* item = m_list->item(m_renaming.row());
     if (!m_renamed && !reverted && item && !item->text().trimmed().isEmpty())
-        tellNameExists();
+        showError(QStringLiteral("This name exists."));
     // The editor is still closing: the next one opens after it.
     QTimer::singleShot(0, this, &TPageGroupForm::renameNext);
 }
@@ -281,16 +275,15 @@ void TPageGroupForm::itemRenamed(QListWidgetItem* item)
             exists = true;
     if (exists) {
         keepName();
-        tellNameExists();
+        showError(QStringLiteral("This name exists."));
         return;
     }
     if (!isPlainName(name)) {
         keepName();
-        messageService().show(
+        showError(
             QStringLiteral("\"%1\" cannot name a page template: it may not be \".\" or \"..\" "
                            "nor hold \"/\" or \"\\\".")
-                .arg(name),
-            QStringLiteral("ERROR"), TMessageIcon::Error, TMessageButtons::Ok);
+                .arg(name));
         return;
     }
     const TPageTemplateEntry renamed = m_library.rename(entry, name);

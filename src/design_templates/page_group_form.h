@@ -43,7 +43,6 @@ public:
     QListWidget& templateList() const { return *m_list; }
     QPushButton& okButton() const { return *m_ok; }
     QPushButton& cancelButton() const { return *m_cancel; }
-    QPushButton& previewButton() const { return *m_previewButton; }
     QPushButton& addCurrentButton() const { return *m_addCurrentButton; }
     QPushButton& deleteButton() const { return *m_delete; }
     QPushButton& renameButton() const { return *m_rename; }

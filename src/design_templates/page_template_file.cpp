@@ -1,5 +1,6 @@
 #include "page_template_file.h"
 
+#include "design_core/whole_file.h"
 #include "design_surface/edit_form.h"
 #include "objects/dfm_value.h"
 #include "objects/keyed_pictures.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 
 void writePageTemplate(TEditForm& form, const QString& baseFolder, const QString& groupFolder,
                        const QString& templateFile)
@@ -34,10 +34,7 @@ void writePageTemplate(TEditForm& form, const QString& baseFolder, const QString
         throw TProjectError(QStringLiteral("%1: %2").arg(form.page().TabName, error.describe()));
     }
     lines += splitLines(objects.text);
-    QSaveFile file(templateFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(packLines(lines)) < 0 || !file.commit())
-        throw TProjectError(QStringLiteral("%1 could not be written: %2")
-                                .arg(QDir::toNativeSeparators(templateFile), file.errorString()));
+    writeWholeFile(templateFile, packLines(lines));
 }
 
 QByteArray readPageTemplateFile(const QString& templateFile)
@@ -65,7 +62,9 @@ QImage pageTemplatePicture(TEditForm& form, const QColor& faceColour)
     return picture;
 }
 
-bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile)
+void savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile)
 {
-    return pageTemplatePicture(form, faceColour).save(pictureFile, "BMP");
+    if (!pageTemplatePicture(form, faceColour).save(pictureFile, "BMP"))
+        throw TProjectError(QStringLiteral("The picture %1 could not be written.")
+                                .arg(QDir::toNativeSeparators(pictureFile)));
 }

@@ -24,5 +24,6 @@ QByteArray readPageTemplateFile(const QString& templateFile);
 // it, scaled down to fit 128 x 128 (never up), centred on white, in a
 // one-pixel frame of the face colour.
 QImage pageTemplatePicture(TEditForm& form, const QColor& faceColour);
-// Writes that picture as the template's bitmap; false when it could not.
-bool savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile);
+// Writes that picture as the template's bitmap; throws TProjectError when
+// it could not.
+void savePageTemplatePicture(TEditForm& form, const QColor& faceColour, const QString& pictureFile);

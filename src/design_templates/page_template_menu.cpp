@@ -154,10 +154,13 @@ bool TPageTemplateMenu::storeCurrentPage(const TPageTemplateEntry& entry)
         const QColor face = m_wiring.dialogParent
                                 ? m_wiring.dialogParent->palette().color(QPalette::Button)
                                 : QColor(Qt::lightGray);
-        if (!savePageTemplatePicture(*form, face, m_library.pictureFile(entry)))
+        try {
+            savePageTemplatePicture(*form, face, m_library.pictureFile(entry));
+        } catch (const TProjectError&) {
             showInformation(QStringLiteral("The picture of the page template %1 could not be "
                                            "written.")
                                 .arg(templateName(entry)));
+        }
     }
     return true;
 }

@@ -26,6 +26,7 @@
 #include "help_menu.h"
 #include "info_new_form.h"
 #include "option_menu.h"
+#include "project/project_error.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 #include "splash_form.h"
@@ -48,6 +49,15 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+namespace {
+
+// The window as designed, before it is placed on the screen.
+constexpr QSize designedSize(897, 675);
+// What the window leaves free below it on the screen, for a task bar.
+constexpr int spaceBelow = 29;
+
+} // namespace
+
 TMainForm::TMainForm(const TDesignerStart& start, QWidget* parent)
     : QMainWindow(parent)
     , m_start(start)
@@ -56,7 +66,7 @@ TMainForm::TMainForm(const TDesignerStart& start, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillmere"));
     setWindowIcon(designerIcon());
-    resize(897, 675);
+    resize(designedSize);
     // A converting run only packs the templates: no settings, no templates.
     if (!m_start.converting) {
         provideDefaultProject(m_folders);
@@ -91,13 +101,15 @@ void TMainForm::buildWindow()
     addToolBar(Qt::TopToolBarArea, m_palette);
     setCentralWidget(buildClientArea());
     addDesignSurfaceKeys(*m_designArea, m_actions);
+    constexpr int headingPanelWidth = 201;
+    constexpr int folderPanelWidth = 200;
+    m_headingPanel = new QLabel;
+    m_headingPanel->setFixedWidth(headingPanelWidth);
+    statusBar()->addWidget(m_headingPanel);
     // The base folder's panel grows with the window, so that a long path shows whole.
-    m_statusPanels[0] = new QLabel;
-    m_statusPanels[0]->setFixedWidth(201);
-    statusBar()->addWidget(m_statusPanels[0]);
-    m_statusPanels[1] = new QLabel;
-    m_statusPanels[1]->setMinimumWidth(200);
-    statusBar()->addWidget(m_statusPanels[1], 1);
+    m_folderPanel = new QLabel;
+    m_folderPanel->setMinimumWidth(folderPanelWidth);
+    statusBar()->addWidget(m_folderPanel, 1);
     m_splash = new TSplashForm(this);
     m_infoNewForm = new TInfoNewForm(this);
     m_optionCommands = new TOptionMenu(m_settings, m_actions, this);
@@ -117,7 +129,7 @@ QWidget* TMainForm::buildClientArea()
 {
     m_propertyPane = new TPropertyPane;
     connect(m_propertyPane, &TPropertyPane::headingChanged, this,
-            [this](const QString& heading) { m_statusPanels[0]->setText(heading); });
+            [this](const QString& heading) { m_headingPanel->setText(heading); });
     connect(&m_propertyPane->grid(), &TPropertyGrid::edited, this, &TMainForm::refresh);
     m_pageTabs = new QTabWidget;
     m_pageTabs->setObjectName(QStringLiteral("PageTabs"));
@@ -131,7 +143,8 @@ QWidget* TMainForm::buildClientArea()
     right->addWidget(m_templateStrip);
     right->setStretchFactor(0, 1);
     right->setStretchFactor(1, 0);
-    right->setSizes({675 - TTemplateStrip::designedHeight, TTemplateStrip::designedHeight});
+    right->setSizes(
+        {designedSize.height() - TTemplateStrip::designedHeight, TTemplateStrip::designedHeight});
 
     auto* client = new QSplitter(Qt::Horizontal);
     client->setObjectName(QStringLiteral("ClientSplitter"));
@@ -139,7 +152,8 @@ QWidget* TMainForm::buildClientArea()
     client->addWidget(right);
     client->setStretchFactor(0, 0);
     client->setStretchFactor(1, 1);
-    client->setSizes({TPropertyPane::designedWidth, 897 - TPropertyPane::designedWidth});
+    client->setSizes(
+        {TPropertyPane::designedWidth, designedSize.width() - TPropertyPane::designedWidth});
     return client;
 }
 
@@ -187,10 +201,11 @@ void TMainForm::connectCommands()
     });
     connect(m_infoNewForm, &TInfoNewForm::confirmed, this, [this](bool showOnStart) {
         m_settings.Show = showOnStart;
-        QString error;
-        if (!writeDesignerSettings(m_folders.settingsFile, settingsToWrite(), &error))
-            showInformation(QStringLiteral("%1 could not be written: %2")
-                                .arg(QDir::toNativeSeparators(m_folders.settingsFile), error));
+        try {
+            writeDesignerSettings(m_folders.settingsFile, settingsToWrite());
+        } catch (const TProjectError& error) {
+            showInformation(error.message());
+        }
     });
     connect(m_pageTabs, &QTabWidget::currentChanged, this, &TMainForm::pageChanged);
     // A drop-down's items are to match the selection when it opens.
@@ -216,7 +231,7 @@ void TMainForm::connectDesignSurface()
     TDesignContext& context = m_designPages->context();
     context.settings = &m_settings;
     context.paletteTool = [this] { return m_palette->tool(); };
-    context.toolUsed = [this] { m_palette->chooseTool(0); };
+    context.toolUsed = [this] { m_palette->chooseTool(TObjectPalette::selectTool); };
     context.selectedTemplateFiles = [this] { return m_templateStrip->selectedItemFiles(); };
     context.templateGroupFolder = [this] { return m_templateStrip->groupFolder(); };
     context.isTemplateDragSource = [this](const QObject* source) {
@@ -229,10 +244,12 @@ void TMainForm::connectDesignSurface()
         [this] { pageChanged(); }, this);
     connect(m_actions.addPage, &QAction::triggered, m_pageCommands, &TPageMenu::addPage);
     connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageMenu::deletePage);
-    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands, &TPageMenu::previewPage);
+    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
+            &TPageMenu::previewPage);
     m_pageTemplates = new TPageTemplateMenu(
         {*m_designPages, [this]() -> TDesignerDocument& { return document(); },
-         [this] { pageChanged(); }, [this] { m_objectList->choose(0); }, m_folders.designerFolder,
+         [this] { pageChanged(); },
+         [this] { m_objectList->choose(TObjectList::pageEntry); }, m_folders.designerFolder,
          this});
     m_pageCommands->setTemplatePageAdder(
         [this](TPageKind kind) { m_pageTemplates->addPageFromTemplate(kind); });
@@ -241,11 +258,11 @@ void TMainForm::connectDesignSurface()
     connect(m_actions.pageTemplateGroup, &QAction::triggered, m_pageTemplates,
             &TPageTemplateMenu::manageTemplates);
     connectEditingCommands();
-    m_objectTemplateCommands =
-        new TObjectTemplateMenu(*m_templateStrip,
-                                {[this] { return m_designPages->currentForm(); },
-                                 [this] { return document().baseFolder(); }},
-                                this);
+    m_objectTemplateCommands = new TObjectTemplateMenu(
+        *m_templateStrip,
+        {[this] { return m_designPages->currentForm(); },
+         [this] { return document().baseFolder(); }},
+        this);
     m_objectTemplateCommands->connectActions(m_actions.objectTemplateGroup);
 }
 
@@ -255,7 +272,8 @@ void TMainForm::connectEditingCommands()
 {
     m_objectList = new TObjectList(m_propertyPane->objectList());
     m_editingCommands = new TEditMenu(
-        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); }, this);
+        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); },
+        this);
     connect(m_editingCommands, &TEditMenu::done, this, &TMainForm::refresh);
     connect(m_objectList, &TObjectList::chosen, this, &TMainForm::refresh);
     connect(&m_undoGroup, &QUndoGroup::indexChanged, this, [this] {
@@ -263,9 +281,8 @@ void TMainForm::connectEditingCommands()
         m_objectList->followSelection();
         m_editingCommands->refreshAvailability();
     });
-    if (auto* editMenu = qobject_cast<QMenu*>(m_actions.copy->parent()))
-        connect(editMenu, &QMenu::aboutToShow, this, &TMainForm::refresh);
-    connect(m_objectMenu, &QMenu::aboutToShow, this, &TMainForm::refresh);
+    for (QMenu* menu : {m_actions.editMenu, m_objectMenu})
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::refresh);
 }
 
 // One object: its properties; several: none in particular; none: the page's.
@@ -292,14 +309,14 @@ void TMainForm::setViewToggles()
         connect(action, &QAction::toggled, part, &QWidget::setVisible);
 }
 
-// Top left of the screen, its whole width and all but 29 pixels of its height.
+// Top left of the screen, its whole width and all of its height but the space below.
 void TMainForm::placeOnScreen()
 {
     const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    resize(area.width(), area.height() - 29);
+    resize(area.width(), area.height() - spaceBelow);
     move(area.topLeft());
 }
 

@@ -46,6 +46,12 @@ struct TDesignerStart {
     bool showSplash = true;
 };
 
+// The status bar's two panels, left to right.
+enum class TStatusPanel {
+    Heading,    // what the property grid shows
+    BaseFolder, // the open project's base folder
+};
+
 // The designer's main window: menus, command tool bar, object palette,
 // property pane, page tabs with the design area, template strip and status
 // bar, around the open project (a TDesignerDocument).
@@ -66,18 +72,16 @@ public:
     QTabWidget& pageTabs() const { return *m_pageTabs; }
     QScrollArea& designArea() const { return *m_designArea; }
     TTemplateStrip& templateStrip() const { return *m_templateStrip; }
-    QLabel& statusPanel(int index) const { return *m_statusPanels[index]; }
+    QLabel& statusPanel(TStatusPanel panel) const
+    {
+        return panel == TStatusPanel::Heading ? *m_headingPanel : *m_folderPanel;
+    }
     // The page tabs with the design windows; their selectionChanged signal
     // tells which page or objects the author works on.
     TDesignPages& designPages() const { return *m_designPages; }
-    TPageMenu& pageCommands() const { return *m_pageCommands; }
-    TPageTemplateMenu& pageTemplates() const { return *m_pageTemplates; }
-    QMenu& objectContextMenu() const { return *m_objectMenu; }
     TEditMenu& editingCommands() const { return *m_editingCommands; }
     TObjectList& objectList() const { return *m_objectList; }
-    TObjectTemplateMenu& objectTemplateCommands() const { return *m_objectTemplateCommands; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
-    TProjectOptionsForm& projectOptionsForm() const { return *m_projectOptions; }
     // What the check found at the last save; beside the design area while open.
     TDiscCheckReport& discCheckReport() const { return *m_checkReport; }
     // "Project Options": the title and hint settings, one undoable change.
@@ -156,7 +160,8 @@ private:
     QTabWidget* m_pageTabs = nullptr;
     QScrollArea* m_designArea = nullptr;
     TTemplateStrip* m_templateStrip = nullptr;
-    QLabel* m_statusPanels[2] = {};
+    QLabel* m_headingPanel = nullptr;
+    QLabel* m_folderPanel = nullptr;
     TSplashForm* m_splash = nullptr;
     TInfoNewForm* m_infoNewForm = nullptr;
     TOptionMenu* m_optionCommands = nullptr;

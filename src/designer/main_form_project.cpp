@@ -154,7 +154,7 @@ void TMainForm::setDocument(std::unique_ptr<TDesignerDocument> document)
 void TMainForm::showBaseFolder()
 {
     const QString folder = QDir::toNativeSeparators(document().baseFolder());
-    m_statusPanels[1]->setText(folder);
+    m_folderPanel->setText(folder);
     setWindowTitle(QStringLiteral("Quillmere - %1[*]").arg(folder));
     setWindowModified(document().isModified());
 }
@@ -260,19 +260,24 @@ void TMainForm::openProject()
 
 bool TMainForm::save()
 {
-    const QString refusal = m_unreadProjects.refusal(document().baseFolder());
-    if (!refusal.isEmpty()) {
-        messageService().show(refusal, QStringLiteral("Information"), TMessageIcon::Warning,
-                              TMessageButtons::Ok);
+    QStringList unsaved;
+    try {
+        m_unreadProjects.requireSavable(document().baseFolder());
+        unsaved = saveProject(
+            document(), {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
+                         [this](const std::vector<TDiscProblem>& problems) {
+                             m_checkReport->report(problems, [this](const TDiscProblem& problem) {
+                                 return shownObjectName(problem);
+                             });
+                         }});
+    } catch (const TProjectError& error) {
+        showWarning(error.message());
         return false;
     }
-    return saveProject(document(),
-                       {settingsToWrite(), m_folders.settingsFile, m_start.executablePath,
-                        [this](const std::vector<TDiscProblem>& problems) {
-                            m_checkReport->report(problems, [this](const TDiscProblem& problem) {
-                                return shownObjectName(problem);
-                            });
-                        }});
+    if (!unsaved.isEmpty())
+        showWarning(QStringLiteral("The project was saved, but:\n") +
+                    unsaved.join(QLatin1Char('\n')));
+    return true;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/stored_path.h"
 #include "project/designer_reading.h"
 #include "project/project_commit.h"
+#include "project/project_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,13 +67,14 @@ void TUnreadProjects::forget(const QString& baseFolder)
     m_faults.remove(folderKey(baseFolder));
 }
 
-QString TUnreadProjects::refusal(const QString& baseFolder) const
+void TUnreadProjects::requireSavable(const QString& baseFolder) const
 {
     const auto fault = m_faults.constFind(folderKey(baseFolder));
     if (fault == m_faults.cend() || !QFileInfo(projectFileIn(baseFolder)).isFile())
-        return {};
-    return QStringLiteral("The project in %1 could not be read, so nothing is saved over it:\n%2\n"
-                          "Open it again once it is mended, remove it, or make the new project "
-                          "in another folder.")
-        .arg(QDir::toNativeSeparators(baseFolder), *fault);
+        return;
+    throw TProjectError(
+        QStringLiteral("The project in %1 could not be read, so nothing is saved over it:\n%2\n"
+                       "Open it again once it is mended, remove it, or make the new project "
+                       "in another folder.")
+            .arg(QDir::toNativeSeparators(baseFolder), *fault));
 }

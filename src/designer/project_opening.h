@@ -35,8 +35,8 @@ class TUnreadProjects {
 public:
     void remember(const QString& baseFolder, const QString& fault);
     void forget(const QString& baseFolder);
-    // Why a save into the folder is refused; empty when it is not.
-    QString refusal(const QString& baseFolder) const;
+    // Throws TProjectError saying why when a save into the folder is refused.
+    void requireSavable(const QString& baseFolder) const;
 
 private:
     QMap<QString, QString> m_faults; // by absolute, clean folder path

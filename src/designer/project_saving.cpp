@@ -9,19 +9,8 @@
 #include "project/project_error.h"
 #include "project/project_writer.h"
 #include "project_opening.h"
-#include "services/message_service.h"
 
 #include <QDir>
-
-namespace {
-
-void tell(const QString& text)
-{
-    messageService().show(text, QStringLiteral("Information"), TMessageIcon::Warning,
-                          TMessageButtons::Ok);
-}
-
-} // namespace
 
 std::vector<TPageToWrite> pagesToWrite(TDesignerDocument& document)
 {
@@ -49,7 +38,7 @@ std::vector<TDiscProblem> checkDocument(TDesignerDocument& document)
     return checkDisc(document.baseFolder(), pages);
 }
 
-bool saveProject(TDesignerDocument& document, const TSaveTarget& target)
+QStringList saveProject(TDesignerDocument& document, const TSaveTarget& target)
 {
     const QString baseFolder = document.baseFolder();
     if (target.reportProblems)
@@ -57,20 +46,19 @@ bool saveProject(TDesignerDocument& document, const TSaveTarget& target)
     try {
         writeProject(baseFolder, document.hintSettings(), pagesToWrite(document));
     } catch (const TProjectError& error) {
-        tell(QStringLiteral("The project could not be saved to %1:\n%2")
-                 .arg(QDir::toNativeSeparators(projectFileIn(baseFolder)), error.message()));
-        return false;
+        throw TProjectError(
+            QStringLiteral("The project could not be saved to %1:\n%2")
+                .arg(QDir::toNativeSeparators(projectFileIn(baseFolder)), error.message()));
     }
     QStringList failures;
-    QString settingsError;
-    if (!writeDesignerSettings(target.settingsFile, target.settings, &settingsError))
-        failures += QStringLiteral("%1 could not be written: %2")
-                        .arg(QDir::toNativeSeparators(target.settingsFile), settingsError);
+    try {
+        writeDesignerSettings(target.settingsFile, target.settings);
+    } catch (const TProjectError& error) {
+        failures += error.message();
+    }
     document.markSaved();
     failures += writeAutorunIcon(baseFolder, document.pages());
     failures += writeAutorunInf(baseFolder);
     failures += writePlayerFiles(baseFolder, target.executablePath);
-    if (!failures.isEmpty())
-        tell(QStringLiteral("The project was saved, but:\n") + failures.join(QLatin1Char('\n')));
-    return true;
+    return failures;
 }

@@ -3,6 +3,7 @@
 #include "discbuild/disc_problem.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -30,7 +31,7 @@ std::vector<TPageToWrite> pagesToWrite(TDesignerDocument& document);
 
 // Save: the check, the project, the settings file, then autorun.ico, autorun.inf and
 // the player in the base folder. A project that cannot be written ends the
-// save, says why and leaves the document modified; a later step that fails
-// is told, and the rest of the save stands. False when the project was not
-// written.
-bool saveProject(TDesignerDocument& document, const TSaveTarget& target);
+// save with a TProjectError and leaves the document modified; a later step
+// that fails does not stop the rest, and the returned texts say which failed
+// and why (empty when all went well).
+QStringList saveProject(TDesignerDocument& document, const TSaveTarget& target);

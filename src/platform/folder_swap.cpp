@@ -14,6 +14,17 @@ TSwappedFolder::TSwappedFolder(const QString& baseFolder, const QString& name)
 
 namespace {
 
+// Has a rename in the base folder on the disk. Its failure is no reason to
+// stop: the rename has happened, and each folder it names was synced whole
+// beforehand, so whichever renames a power cut keeps, recoverFolderSwap finds
+// one complete folder. Stopping would tell the author that a save failed
+// which readers already find done; what the failure costs is only that a cut
+// soon after may bring the previous folder back.
+void settleRename(const QString& baseFolder, TSaveFileSystem& fileSystem)
+{
+    static_cast<void>(fileSystem.syncFolder(baseFolder));
+}
+
 // Once `ready` exists the swap is done as far as a reader knows; a step
 // that fails before the new folder takes the old one's name puts the old
 // one back.
@@ -22,7 +33,7 @@ QString swapByRenames(const TSwappedFolder& folder, const QString& baseFolder,
 {
     if (!fileSystem.rename(folder.writing, folder.ready))
         return fileSystem.errorString();
-    fileSystem.syncFolder(baseFolder);
+    settleRename(baseFolder, fileSystem);
     const bool hadFolder = fileSystem.exists(folder.current);
     if (hadFolder && !fileSystem.rename(folder.current, folder.retired)) {
         const QString error = fileSystem.errorString();
@@ -35,7 +46,7 @@ QString swapByRenames(const TSwappedFolder& folder, const QString& baseFolder,
             fileSystem.removeTree(folder.ready);
         return error;
     }
-    fileSystem.syncFolder(baseFolder);
+    settleRename(baseFolder, fileSystem);
     fileSystem.removeTree(folder.retired);
     return {};
 }
@@ -49,7 +60,7 @@ QString swapFolderIn(const TSwappedFolder& folder, const QString& baseFolder,
         switch (fileSystem.exchange(folder.writing, folder.current)) {
         case TSaveFileSystem::TExchange::Done:
             // What is left under the written folder's name is the old one.
-            fileSystem.syncFolder(baseFolder);
+            settleRename(baseFolder, fileSystem);
             fileSystem.removeTree(folder.writing);
             return {};
         case TSaveFileSystem::TExchange::Failed: {
@@ -78,7 +89,7 @@ void recoverFolderSwap(const TSwappedFolder& folder, const QString& baseFolder,
         }
         if (!fileSystem.rename(folder.ready, folder.current))
             return;
-        fileSystem.syncFolder(baseFolder);
+        settleRename(baseFolder, fileSystem);
     }
     if (fileSystem.exists(folder.retired)) {
         if (fileSystem.exists(folder.current))

@@ -223,14 +223,6 @@ TPicture::TPicture(const QString& className, const QByteArray& bytes)
     }
 }
 
-QStringList TPicture::classNames()
-{
-    QStringList names;
-    for (const GraphicClass& graphic : graphicClasses)
-        names.append(QLatin1String(graphic.name));
-    return names;
-}
-
 std::optional<TPicture> TPicture::fromFileBytes(const QByteArray& bytes, QString* error)
 {
     if (bytes.isEmpty()) {

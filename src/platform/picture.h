@@ -26,9 +26,6 @@ public:
     // True when image() is the placeholder rather than the decoded picture.
     bool isPlaceholder() const { return m_placeholder; }
 
-    // The six class names, in the order above.
-    static QStringList classNames();
-
     // A picture file; the class comes from the content's signature (BMP, JPEG,
     // ICO or CUR, GIF, PNG, enhanced metafile, placeable Windows metafile).
     static std::optional<TPicture> fromFileBytes(const QByteArray& bytes, QString* error);

@@ -15,12 +15,6 @@ namespace {
 
 const QString ImagesFolder = QStringLiteral("Images");
 
-void require(bool done, const TSaveFileSystem& fileSystem)
-{
-    if (!done)
-        throw TProjectError(fileSystem.errorString());
-}
-
 // Files the save does not own: those in subfolders other than Images, or in
 // folders inside Images. The old save left them alone, so they move along.
 TProjectFolderFiles foreignFiles(const QString& folder)
@@ -51,22 +45,28 @@ void writeFolder(const QString& folder, const TProjectFolderFiles& files,
     for (auto file = files.cbegin(); file != files.cend(); ++file)
         folders.insert(QFileInfo(QDir(folder).filePath(file.key())).path());
     for (const QString& path : folders)
-        require(fileSystem.makeFolder(path), fileSystem);
+        requireSaveStep(fileSystem.makeFolder(path), fileSystem);
     for (auto file = files.cbegin(); file != files.cend(); ++file)
-        require(fileSystem.writeFile(QDir(folder).filePath(file.key()), file.value()), fileSystem);
+        requireSaveStep(fileSystem.writeFile(QDir(folder).filePath(file.key()), file.value()), fileSystem);
     for (const QString& path : folders)
-        require(fileSystem.syncFolder(path), fileSystem);
+        requireSaveStep(fileSystem.syncFolder(path), fileSystem);
 }
 
 } // namespace
 
+void requireSaveStep(bool done, const TSaveFileSystem& fileSystem)
+{
+    if (!done)
+        throw TProjectError(fileSystem.errorString());
+}
+
 void commitProjectFolder(const QString& baseFolder, const TProjectFolderFiles& files,
                          TSaveFileSystem& fileSystem)
 {
-    require(fileSystem.makeFolder(baseFolder), fileSystem);
+    requireSaveStep(fileSystem.makeFolder(baseFolder), fileSystem);
     recoverInterruptedSave(baseFolder, fileSystem);
     const TSwappedFolder folders = projectFolderOf(baseFolder);
-    require(fileSystem.removeTree(folders.writing), fileSystem);
+    requireSaveStep(fileSystem.removeTree(folders.writing), fileSystem);
 
     TProjectFolderFiles content = foreignFiles(folders.current);
     content.insert(files);

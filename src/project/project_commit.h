@@ -18,6 +18,9 @@ struct TSwappedFolder;
 // The files of a project folder by their path inside it ("/" separators).
 using TProjectFolderFiles = QMap<QString, QByteArray>;
 
+// Throws TProjectError with the file system's reason unless the step was `done`.
+void requireSaveStep(bool done, const TSaveFileSystem& fileSystem);
+
 // Makes `files` the whole content of the base folder's project folder,
 // except that subfolders other than "Images", and folders inside "Images",
 // are carried over from the old folder as they are. Throws TProjectError;

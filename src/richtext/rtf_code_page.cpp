@@ -5,7 +5,9 @@
 #include <array>
 #include <utility>
 
-#if __has_include(<iconv.h>)
+#if defined(_WIN32)
+#include <windows.h>
+#elif __has_include(<iconv.h>)
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -37,12 +39,24 @@ QString decodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
-// The C library's converters know the Windows code pages on every Linux
-// system; Qt's own know them only where Qt is built with ICU, and the disc's
-// Qt is not. A byte the code page lacks becomes U+FFFD.
-std::optional<QString> decodeWithCLibrary(const QByteArray& bytes, int codePage)
+// The system's converters know the Windows code pages everywhere (Windows
+// itself, the C library on Linux); Qt's own know them only where Qt is built
+// with ICU, and the disc's Qt is not. A byte the code page lacks becomes U+FFFD.
+std::optional<QString> decodeWithSystem(const QByteArray& bytes, int codePage)
 {
-#if __has_include(<iconv.h>)
+#if defined(_WIN32)
+    if (bytes.isEmpty())
+        return QString();
+    const auto codePageId = static_cast<UINT>(codePage);
+    const int length = MultiByteToWideChar(codePageId, 0, bytes.constData(), int(bytes.size()),
+                                           nullptr, 0);
+    if (length <= 0)
+        return std::nullopt;
+    QString text(length, Qt::Uninitialized);
+    MultiByteToWideChar(codePageId, 0, bytes.constData(), int(bytes.size()),
+                        reinterpret_cast<wchar_t*>(text.data()), length);
+    return text;
+#elif __has_include(<iconv.h>)
     const QByteArray name = "CP" + QByteArray::number(codePage);
     const iconv_t converter = iconv_open("UTF-8", name.constData());
     if (converter == iconv_t(-1))
@@ -111,7 +125,7 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
             if (decoder.isValid())
                 return decoder.decode(bytes);
         }
-        if (std::optional<QString> text = decodeWithCLibrary(bytes, codePage))
+        if (std::optional<QString> text = decodeWithSystem(bytes, codePage))
             return *std::move(text);
     }
     return decodeWindows1252(bytes);

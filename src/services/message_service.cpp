@@ -76,3 +76,14 @@ void showInformation(const QString& text)
     messageService().show(text, QStringLiteral("Information"), TMessageIcon::Information,
                           TMessageButtons::Ok);
 }
+
+void showError(const QString& text)
+{
+    messageService().show(text, QStringLiteral("ERROR"), TMessageIcon::Error, TMessageButtons::Ok);
+}
+
+void showWarning(const QString& text)
+{
+    messageService().show(text, QStringLiteral("Warning"), TMessageIcon::Warning,
+                          TMessageButtons::Ok);
+}

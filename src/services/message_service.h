@@ -24,3 +24,8 @@ void setMessageService(TMessageService* service);
 
 // The usual notice: caption "Information", information icon, "OK".
 void showInformation(const QString& text);
+// A name or value the author must change: caption "ERROR", error icon, "OK".
+void showError(const QString& text);
+// That something the author asked for did not happen (a save that failed
+// or was refused): caption "Warning", warning icon, "OK".
+void showWarning(const QString& text);

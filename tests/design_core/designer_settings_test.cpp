@@ -3,6 +3,7 @@
 #include "design_core/designer_folders.h"
 #include "design_core/designer_settings.h"
 #include "design_core/ini_text.h"
+#include "project/project_error.h"
 
 #include <QStandardPaths>
 
@@ -108,12 +109,16 @@ TEST(DesignerSettings, WritingReplacesTheFileAsAWhole)
     const QString path = folder.filePath("config/Quillmere.ini");
     TDesignerSettings settings;
     settings.GridY = 3;
-    QString error;
-    ASSERT_TRUE(writeDesignerSettings(path, settings, &error)) << error.toStdString();
+    ASSERT_NO_THROW(writeDesignerSettings(path, settings));
     EXPECT_EQ(fileBytes(path), designerSettingsText(settings));
     // A folder where the file should be: the write fails and says why.
-    EXPECT_FALSE(writeDesignerSettings(folder.path(), settings, &error));
-    EXPECT_FALSE(error.isEmpty());
+    try {
+        writeDesignerSettings(folder.path(), settings);
+        ADD_FAILURE() << "a folder was written as the settings file";
+    } catch (const TProjectError& error) {
+        EXPECT_TRUE(error.message().startsWith(folder.path() + " could not be written: "))
+            << error.message().toStdString();
+    }
 }
 
 TEST(DesignerFolders, BesideTheExecutableWhenThatFolderCanBeWritten)

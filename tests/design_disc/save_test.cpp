@@ -4,7 +4,6 @@
 #include "design_core/designer_document.h"
 #include "design_core/designer_settings.h"
 #include "design_disc/disc_files.h"
-#include "design_editors/grid_form.h"
 #include "design_surface/edit_form.h"
 #include "services/media_plugin.h"
 #include "services/plugin_library.h"
@@ -12,7 +11,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +122,8 @@ TEST_F(DesignerSave, AProjectThatCannotBeWrittenStaysModifiedAndSaysWhy)
         "The project could not be saved to " +
         m_folder.filePath("plain/Disc/AutoRunSrc/AutoRunSrc.bin")))
         << m_messages.shown[0].text.toStdString();
+    EXPECT_EQ(m_messages.shown[0].caption, "Warning");
+    EXPECT_EQ(m_messages.shown[0].icon, TMessageIcon::Warning);
     EXPECT_FALSE(QFileInfo::exists(m_folder.settingsFile()));
 
     // Nor does a test run start.
@@ -146,13 +146,7 @@ TEST_F(DesignerSave, OptionsChangedWithoutSavingLeaveTheSettingsFile)
     writeFile(m_folder.settingsFile(), written);
     m_form = startDesigner(m_folder);
     ASSERT_EQ(m_form->settings().GridX, 12);
-    m_dialogs.answers = {[](QDialog& dialog) {
-        auto& grid = dynamic_cast<TGridForm&>(dialog);
-        grid.gridXBox().setValue(20);
-        grid.gridYBox().setValue(30);
-        return int(QDialog::Accepted);
-    }};
-    m_form->actions().gridSize->trigger();
+    chooseGridSize(20, 30);
     m_form->actions().displayGrid->trigger();
     EXPECT_EQ(m_form->settings().GridX, 20);
     EXPECT_EQ(m_form->settings().GridY, 30);

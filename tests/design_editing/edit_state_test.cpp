@@ -44,8 +44,11 @@ TEST_F(EditState, TheObjectMenuOffersTheEditMenusItems)
                                       a.lock,
                                       a.clone,
                                       a.selectAll};
+    // The menu the design surface opens on a right click.
+    const auto* menu = m_form->findChild<QMenu*>("ObjectMenu");
+    ASSERT_NE(menu, nullptr);
     QList<QAction*> items;
-    for (QAction* action : m_form->objectContextMenu().actions())
+    for (QAction* action : menu->actions())
         if (!action->isSeparator())
             items += action;
     EXPECT_EQ(items, expected);
@@ -183,7 +186,7 @@ TEST_F(EditState, TheObjectSizeDialogStartsAtTheGridStepWithSeveralSelected)
         QList<QWidget*> selection;
         int shown;
     } cases[] = {{{first}, first->width()}, {{first, second}, step}};
-    QAction* widthToValue = actions().sizeMenu->actions().at(int(TSizeCommand::WidthToValue));
+    QAction* widthToValue = itemFor(actions().sizes, TSizeCommand::WidthToValue);
     for (const auto& each : cases) {
         select(each.selection);
         int shown = 0;

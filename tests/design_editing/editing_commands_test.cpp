@@ -40,24 +40,29 @@ class EditingCommands : public TShippedSurfaceTest {
 protected:
     TEditMenu& commands() const { return m_form->editingCommands(); }
     QUndoStack& stack() const { return m_form->document().undoStack(); }
-    QAction* alignItem(TAlignCommand command) const
+    QAction* alignItem(TAlignCommand command) const { return itemFor(actions().aligns, command); }
+    QAction* sizeItem(TSizeCommand command) const { return itemFor(actions().sizes, command); }
+    QAction* nudgeItem(TNudge nudge) const { return itemFor(actions().nudges, nudge); }
+
+    // Dragged on the page, as the author moves it, until its top left is at `place`.
+    void dragTo(QWidget* object, QPoint place)
     {
-        return actions().alignMenu->actions().at(int(command));
+        const QPoint from = object->geometry().center();
+        drag(glass(), from, from + place - object->pos());
+        ASSERT_EQ(object->pos(), place);
     }
-    QAction* sizeItem(TSizeCommand command) const
-    {
-        return actions().sizeMenu->actions().at(int(command));
-    }
-    QAction* nudgeItem(TNudge nudge) const { return actions().nudges.at(int(nudge)); }
+    void dragToLeft(QWidget* object, int left) { dragTo(object, {left, object->y()}); }
 };
 
 TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
 {
     QWidget* label = create(kindLabel, {300, 300});
-    label->move(10, 10);
+    // Between the grid's lines, which a drag only reaches without snapping.
+    actions().snapToGrid->trigger();
+    dragTo(label, {10, 10});
+    actions().snapToGrid->trigger();
     const size_t frames = resizer().frames().size();
-    ASSERT_EQ(resizer().settings().GridX, 8);
-    ASSERT_EQ(resizer().settings().GridY, 8);
+    chooseGridSize(8, 8);
     select({label});
     actions().copy->trigger();
     actions().paste->trigger();
@@ -104,9 +109,9 @@ TEST_F(EditingCommands, AlignLeftMovesTheUnlockedObjectsOnly)
     QWidget* a = create(kindButton, {400, 260});
     QWidget* b = create(kindButton, {240, 340});
     QWidget* c = create(kindButton, {300, 300});
-    a->move(40, a->y());
-    b->move(16, b->y());
-    c->move(64, c->y());
+    dragToLeft(a, 40);
+    dragToLeft(b, 16);
+    dragToLeft(c, 64);
     select({a, b, c});
     EXPECT_TRUE(alignItem(TAlignCommand::Left)->isEnabled());
     alignItem(TAlignCommand::Left)->trigger();
@@ -117,8 +122,11 @@ TEST_F(EditingCommands, AlignLeftMovesTheUnlockedObjectsOnly)
     EXPECT_EQ(a->x(), 40);
     EXPECT_EQ(c->x(), 64);
 
-    resizer().setLocked(*resizer().frameOf(b), true);
-    b->move(8, b->y());
+    dragToLeft(b, 8);
+    select({b});
+    actions().lock->trigger();
+    ASSERT_TRUE(resizer().frameOf(b)->locked);
+    select({a, b, c});
     alignItem(TAlignCommand::Left)->trigger();
     EXPECT_EQ(a->x(), 8);
     EXPECT_EQ(b->x(), 8);
@@ -136,13 +144,12 @@ TEST_F(EditingCommands, OneObjectOffersAlignToGridAndSizeToValueOnly)
 {
     QWidget* a = create(kindButton, {300, 100});
     select({a});
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(actions().alignMenu->actions()[i]->isEnabled(), i == 0) << i;
-    const QList<QAction*> sizes = actions().sizeMenu->actions();
-    EXPECT_FALSE(sizes[int(TSizeCommand::WidthToSmallest)]->isEnabled());
-    EXPECT_FALSE(sizes[int(TSizeCommand::HeightToLargest)]->isEnabled());
-    EXPECT_TRUE(sizes[int(TSizeCommand::WidthToValue)]->isEnabled());
-    EXPECT_TRUE(sizes[int(TSizeCommand::HeightToValue)]->isEnabled());
+    for (const auto& [command, action] : actions().aligns)
+        EXPECT_EQ(action->isEnabled(), command == TAlignCommand::ToGrid) << int(command);
+    EXPECT_FALSE(sizeItem(TSizeCommand::WidthToSmallest)->isEnabled());
+    EXPECT_FALSE(sizeItem(TSizeCommand::HeightToLargest)->isEnabled());
+    EXPECT_TRUE(sizeItem(TSizeCommand::WidthToValue)->isEnabled());
+    EXPECT_TRUE(sizeItem(TSizeCommand::HeightToValue)->isEnabled());
     EXPECT_TRUE(actions().bringToFront->isEnabled());
     EXPECT_FALSE(actions().startAction->isEnabled());
     EXPECT_TRUE(actions().clickAction->isEnabled());
@@ -213,7 +220,8 @@ TEST_F(EditingCommands, DeleteEmptiesTheClipboardAndUndoBringsTheObjectsBack)
     const QStringList media_ = page.MediaObjectNames;
     const QStringList order = childNames(current());
     const size_t frames = resizer().frames().size();
-    resizer().setLocked(*resizer().frameOf(image), true);
+    select({image});
+    actions().lock->trigger();
     select({label, image, media});
     actions().copy->trigger();
     EXPECT_TRUE(actions().paste->isEnabled());
@@ -384,8 +392,8 @@ TEST_F(EditingCommands, UndoingEverySaveableEditSavesTheProjectAsBeforeAndRedoAs
     select({label, image, button});
     actions().lock->trigger();
     actions().lock->trigger();
-    for (int i = 0; i < 7; ++i)
-        actions().alignMenu->actions()[i]->trigger();
+    for (const TCommandItem<TAlignCommand>& item : actions().aligns)
+        item.action->trigger();
     for (TSizeCommand command : {TSizeCommand::WidthToSmallest, TSizeCommand::WidthToLargest,
                                  TSizeCommand::HeightToSmallest, TSizeCommand::HeightToLargest}) {
         sizeItem(command)->trigger();
@@ -397,8 +405,8 @@ TEST_F(EditingCommands, UndoingEverySaveableEditSavesTheProjectAsBeforeAndRedoAs
         });
     sizeItem(TSizeCommand::WidthToValue)->trigger();
     sizeItem(TSizeCommand::HeightToValue)->trigger();
-    for (QAction* nudge : actions().nudges)
-        nudge->trigger();
+    for (const TCommandItem<TNudge>& nudge : actions().nudges)
+        nudge.action->trigger();
     select({button});
     actions().sendToBack->trigger();
     select({media});

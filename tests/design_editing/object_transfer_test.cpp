@@ -3,6 +3,7 @@
 #include "objects/memo_object.h"
 #include "objects/object_factory.h"
 #include "objects/object_kinds.h"
+#include "project/project_error.h"
 
 #include <QImage>
 #include <QMimeData>
@@ -29,7 +30,7 @@ TEST(ObjectTransfer, AKeyedObjectsPictureTravelsInsideTheData)
 
     QWidget scratch;
     QList<QWidget*> read;
-    EXPECT_EQ(readTransferredObjects(data.get(), scratch, read), QString());
+    ASSERT_NO_THROW(read = readTransferredObjects(data.get(), scratch));
     ASSERT_EQ(read.size(), 1);
     auto* copy = qobject_cast<TMMemo*>(read[0]);
     ASSERT_NE(copy, nullptr);
@@ -42,7 +43,7 @@ TEST(ObjectTransfer, AKeyedObjectsPictureTravelsInsideTheData)
     QMimeData plain;
     plain.setText(data->text());
     read.clear();
-    EXPECT_EQ(readTransferredObjects(&plain, scratch, read), QString());
+    ASSERT_NO_THROW(read = readTransferredObjects(&plain, scratch));
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(kindOf(*read[0]), kindMemo);
 }
@@ -50,19 +51,17 @@ TEST(ObjectTransfer, AKeyedObjectsPictureTravelsInsideTheData)
 TEST(ObjectTransfer, DataThatIsNoObjectsIsRefusedAndLeavesNothing)
 {
     QWidget scratch;
-    QList<QWidget*> read;
     QMimeData words;
     words.setText("some words");
     EXPECT_FALSE(mayHoldObjects(&words));
-    EXPECT_FALSE(readTransferredObjects(&words, scratch, read).isEmpty());
+    EXPECT_THROW(readTransferredObjects(&words, scratch), TProjectError);
     QMimeData broken;
     broken.setData(objectBlocksMimeType, "\x01\x02");
-    EXPECT_FALSE(readTransferredObjects(&broken, scratch, read).isEmpty());
+    EXPECT_THROW(readTransferredObjects(&broken, scratch), TProjectError);
     QMimeData halfBad;
     halfBad.setText("object Label1: TMLabel\r\n  Left = 8\r\nend\r\n"
                     "object Label2: TMLabel\r\n  Left = what\r\nend\r\n");
-    EXPECT_FALSE(readTransferredObjects(&halfBad, scratch, read).isEmpty());
-    EXPECT_TRUE(read.isEmpty());
+    EXPECT_THROW(readTransferredObjects(&halfBad, scratch), TProjectError);
     EXPECT_TRUE(scratch.findChildren<QWidget*>().isEmpty());
 }
 

@@ -169,15 +169,15 @@ TEST_F(DesignerPages, AClickOnTheEmptyPageShowsThePagesProperties)
     click(glass, {40, 40});
     EXPECT_EQ(m_form->palette().tool(), 0);
     EXPECT_TRUE(m_form->actions().objectsMenu->actions().first()->isChecked());
-    EXPECT_EQ(m_form->statusPanel(0).text(), "Objects 1/1 Properties");
+    EXPECT_EQ(m_form->statusPanel(TStatusPanel::Heading).text(), "Objects 1/1 Properties");
     m_form->palette().chooseTool(kindButton);
     click(glass, {200, 40});
     drag(glass, {1, 1}, {400, 100});
     EXPECT_EQ(form.selectedObjects().size(), 2);
-    EXPECT_EQ(m_form->statusPanel(0).text(), "All Properties");
+    EXPECT_EQ(m_form->statusPanel(TStatusPanel::Heading).text(), "All Properties");
     click(glass, {500, 300});
     EXPECT_TRUE(form.selectedObjects().isEmpty());
-    EXPECT_EQ(m_form->statusPanel(0).text(), "Main Page Properties");
+    EXPECT_EQ(m_form->statusPanel(TStatusPanel::Heading).text(), "Main Page Properties");
     EXPECT_TRUE(m_form->propertyPane().grid().isVisibleTo(&m_form->propertyPane()));
 }
 

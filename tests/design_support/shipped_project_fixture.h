@@ -3,6 +3,9 @@
 #include "designer_fixture.h"
 #include "surface_fixture.h"
 
+#include "design_editing/object_list.h"
+#include "design_editing/object_list_entry.h"
+#include "design_editors/grid_form.h"
 #include "design_surface/design_glass.h"
 #include "design_surface/design_pages.h"
 #include "design_surface/edit_form.h"
@@ -12,6 +15,9 @@
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
+
+#include <QComboBox>
+#include <QSpinBox>
 
 // The designer started in a folder of its own on a copy of a shipped
 // project, with what it tells, asks and opens recorded. The services are
@@ -29,6 +35,28 @@ protected:
             writeFile(m_folder.settingsFile(),
                       "[Start]\r\nDefaultPath=" + m_base.toUtf8() + "\r\n");
         m_form = startDesigner(m_folder);
+    }
+
+    // Option > Grid Size, answered with the two steps.
+    void chooseGridSize(int gridX, int gridY)
+    {
+        m_dialogs.answers.push_back([gridX, gridY](QDialog& dialog) {
+            auto& grid = dynamic_cast<TGridForm&>(dialog);
+            grid.gridXBox().setValue(gridX);
+            grid.gridYBox().setValue(gridY);
+            return int(QDialog::Accepted);
+        });
+        m_form->actions().gridSize->trigger();
+    }
+
+    // The object chosen in the object list, which selects it alone and,
+    // unlike a click on the page, never snaps it to the grid.
+    void chooseInObjectList(const QWidget& object)
+    {
+        TObjectList& list = m_form->objectList();
+        for (int entry = 0; entry < list.box().count(); ++entry)
+            if (parseObjectListEntry(list.entryText(entry)).name == object.objectName())
+                list.choose(entry);
     }
 
     TDesignerFolder m_folder;

@@ -35,7 +35,8 @@ TEST_F(DesignerSurfaceUndo, UndoingEverythingSavesTheProjectAsBeforeAndRedoAsAft
     create(kindImage, {240, 340});
     drag(glass(), label->geometry().center(), label->geometry().center() + QPoint(40, 17));
     TMover& frame = *current().resizer().frameOf(button);
-    current().resizer().selectOnly(&frame);
+    chooseInObjectList(*button);
+    ASSERT_EQ(current().selectedObjects(), QList<QWidget*>{button});
     drag(*frame.grabs[grabBottomRight], {2, 2}, {34, 18});
     // Both in one drag.
     click(glass(), label->geometry().center(), Qt::ControlModifier);

@@ -248,7 +248,8 @@ TEST_F(NewProjectWizard, OkWithTheMainPageAloneMakesAOneTabProjectInTheChosenFol
     EXPECT_EQ(pages().at(0).TabName, "MainPage");
     EXPECT_EQ(editFormOf(pages().at(0))->windowTitle(), "Main Page");
     EXPECT_EQ(m_form->document().baseFolder(), base.path());
-    EXPECT_EQ(m_form->statusPanel(1).text(), QDir::toNativeSeparators(base.path()));
+    EXPECT_EQ(m_form->statusPanel(TStatusPanel::BaseFolder).text(),
+              QDir::toNativeSeparators(base.path()));
     EXPECT_EQ(pages().currentPage, &pages().at(0));
 }
 

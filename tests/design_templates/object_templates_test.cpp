@@ -27,7 +27,12 @@
 
 namespace {
 
-enum Command { InsertGroup, DeleteGroup, AddBackImage, AddSelectedObject, DeleteItem };
+using Command = QAction* TObjectTemplateActions::*;
+constexpr Command InsertGroup = &TObjectTemplateActions::insertGroup;
+constexpr Command DeleteGroup = &TObjectTemplateActions::deleteGroup;
+constexpr Command AddBackImage = &TObjectTemplateActions::addBackImage;
+constexpr Command AddSelectedObject = &TObjectTemplateActions::addSelectedObject;
+constexpr Command DeleteItem = &TObjectTemplateActions::deleteItem;
 
 QImage filled(QSize size, const QColor& colour)
 {
@@ -70,7 +75,7 @@ protected:
     TTemplateStrip& strip() const { return m_form->templateStrip(); }
     QListWidget& items() const { return strip().itemList(); }
     QUndoStack& stack() const { return m_form->document().undoStack(); }
-    void run(Command command) const { m_form->actions().objectTemplateGroup.at(command)->trigger(); }
+    void run(Command command) const { (m_form->actions().objectTemplateGroup.*command)->trigger(); }
 
     void selectItem(const QString& name)
     {
@@ -169,7 +174,7 @@ TEST_F(ObjectTemplates, GroupsAndItemsAreListedByNameWithTheirBitmapsOf64By48)
     EXPECT_TRUE(items().item(1)->flags() & Qt::ItemIsDragEnabled);
     EXPECT_EQ(items().toolTip(), "Drag The Item To  The Current Page");
     ASSERT_EQ(items().actions().size(), 1);
-    EXPECT_EQ(items().actions().front(), m_form->actions().objectTemplateGroup.at(DeleteItem));
+    EXPECT_EQ(items().actions().front(), m_form->actions().objectTemplateGroup.*DeleteItem);
     EXPECT_EQ(items().actions().front()->text(), "Delete Template Group Item");
 
     strip().setCurrentIndex(0);
@@ -300,7 +305,8 @@ TEST_F(ObjectTemplates, AScrollTextKeepsItsPicturesInTheGroupUnderTheItemName)
     ASSERT_TRUE(m_form->save());
     const QMap<QString, QByteArray> saved = savedProject(m_base);
     run(AddSelectedObject);
-    current().resizer().selectOnly(current().resizer().frameOf(text));
+    chooseInObjectList(*text);
+    ASSERT_EQ(current().selectedObjects(), QList<QWidget*>{text});
     run(AddSelectedObject);
     // The project is as it was: nothing to save, and saved alike.
     EXPECT_TRUE(stack().isClean());

@@ -46,8 +46,8 @@ struct Shown {
         , modified(form.document().isModified())
         , baseFolder(form.document().baseFolder())
         , tabs(form.pageTabs().count())
-        , heading(form.statusPanel(0).text())
-        , folderPanel(form.statusPanel(1).text())
+        , heading(form.statusPanel(TStatusPanel::Heading).text())
+        , folderPanel(form.statusPanel(TStatusPanel::BaseFolder).text())
     {
     }
     bool operator==(const Shown&) const = default;
@@ -127,13 +127,14 @@ TEST_P(DamagedStart, TellsAndNeverSavesOverIt)
     ASSERT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_messages.shown[0].text.toStdString(), damagedCase.message.toStdString());
     EXPECT_EQ(form->document().pages().count(), 1);
-    EXPECT_EQ(form->statusPanel(1).text(), damagedFolder());
+    EXPECT_EQ(form->statusPanel(TStatusPanel::BaseFolder).text(), damagedFolder());
 
     form->document().markModified();
     EXPECT_FALSE(form->save());
     ASSERT_EQ(m_messages.shown.size(), 2u);
     EXPECT_TRUE(m_messages.shown[1].text.contains(damagedCase.message))
         << m_messages.shown[1].text.toStdString();
+    EXPECT_EQ(m_messages.shown[1].caption, "Warning");
     EXPECT_EQ(m_messages.shown[1].icon, TMessageIcon::Warning);
     EXPECT_TRUE(form->document().isModified());
     EXPECT_EQ(filesUnder(damagedFolder()), damagedFiles);

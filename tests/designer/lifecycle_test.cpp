@@ -63,8 +63,8 @@ TEST_F(DesignerLifecycle, StartsOnTheShippedProjectWithoutASettingsFile)
     EXPECT_EQ(form->pageTabs().tabText(0), "Main Page");
     EXPECT_EQ(editFormOf(document.pages().at(0))->windowTitle(), "My CD");
     EXPECT_FALSE(document.isModified());
-    EXPECT_EQ(form->statusPanel(0).text(), "Main Page Properties");
-    EXPECT_EQ(form->statusPanel(1).text(), m_folder.filePath("CDROM"));
+    EXPECT_EQ(form->statusPanel(TStatusPanel::Heading).text(), "Main Page Properties");
+    EXPECT_EQ(form->statusPanel(TStatusPanel::BaseFolder).text(), m_folder.filePath("CDROM"));
     EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_FALSE(QFileInfo::exists(m_folder.settingsFile()));
 }
@@ -156,7 +156,7 @@ TEST_F(DesignerLifecycle, OpenReadsTheChosenFolder)
     EXPECT_EQ(form->document().pages().count(), 4);
     EXPECT_EQ(form->pageTabs().count(), 4);
     EXPECT_EQ(form->pageTabs().widget(0)->objectName(), form->document().pages().at(0).TabName);
-    EXPECT_EQ(form->statusPanel(1).text(), example);
+    EXPECT_EQ(form->statusPanel(TStatusPanel::BaseFolder).text(), example);
     EXPECT_FALSE(form->document().isModified());
     EXPECT_TRUE(m_messages.shown.empty());
 }
@@ -201,7 +201,7 @@ TEST_F(DesignerLifecycle, AProjectThatCannotBeReadIsToldAndTheOpenOneStays)
               "AutoRunSrc.bin: page 1, key Width: 'wide' is not a number");
     EXPECT_EQ(ProjectState(*form), before);
     EXPECT_EQ(form->pageTabs().count(), 1);
-    EXPECT_EQ(form->statusPanel(1).text(), m_folder.filePath("CDROM"));
+    EXPECT_EQ(form->statusPanel(TStatusPanel::BaseFolder).text(), m_folder.filePath("CDROM"));
 }
 
 TEST_F(DesignerLifecycle, PagesWithoutTheirObjectFileAreNamed)
@@ -230,7 +230,7 @@ TEST_F(DesignerLifecycle, ThePageTabsChooseTheCurrentPage)
         EXPECT_EQ(pages.at(i).Selected, &pages.at(i) == chosen);
         EXPECT_EQ(pages.at(i).Window->isVisible(), &pages.at(i) == chosen);
     }
-    EXPECT_EQ(form->statusPanel(0).text(), chosen->PageName + " Properties");
+    EXPECT_EQ(form->statusPanel(TStatusPanel::Heading).text(), chosen->PageName + " Properties");
 }
 
 TEST(DesignerConversion, TheConversionSwitchNeverShowsTheDesigner)

@@ -121,8 +121,8 @@ TEST_F(DesignerWindow, MenusCarryTheirCaptionsAndShortcuts)
               QStringList({"Quillmere &Help (F1)", "Technic Support", "&Home Page",
                            "What's new", "A&bout", "Template"}));
     QStringList nudges;
-    for (const QAction* nudge : m_form->actions().nudges)
-        nudges += nudge->shortcut().toString();
+    for (const TCommandItem<TNudge>& nudge : m_form->actions().nudges)
+        nudges += nudge.action->shortcut().toString();
     EXPECT_EQ(nudges, QStringList({"Ctrl+Up", "Ctrl+Down", "Ctrl+Right", "Ctrl+Left", "Shift+Up",
                                    "Shift+Down", "Shift+Right", "Shift+Left"}));
 }
