@@ -1,11 +1,11 @@
 #include "edit_menu.h"
 
-#include "design_core/designer_actions.h"
 #include "design_editors/object_size_form.h"
 #include "design_surface/design_pages.h"
 #include "design_surface/edit_form.h"
 #include "design_surface/resizer.h"
 #include "design_surface/surface_commands.h"
+#include "designer_actions.h"
 #include "edit_undo_commands.h"
 #include "object_list.h"
 #include "object_transfer.h"

@@ -1,7 +1,7 @@
 #include "object_template_menu.h"
 
 #include "controls/picture_control.h"
-#include "design_core/designer_actions.h"
+#include "design_editing/designer_actions.h"
 #include "design_surface/edit_form.h"
 #include "object_group_form.h"
 #include "object_template_library.h"

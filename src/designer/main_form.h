@@ -1,8 +1,8 @@
 #pragma once
 
-#include "design_core/designer_actions.h"
 #include "design_core/designer_folders.h"
 #include "design_core/designer_settings.h"
+#include "design_editing/designer_actions.h"
 #include "project_opening.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "option_menu.h"
 
-#include "design_core/designer_actions.h"
 #include "design_core/designer_settings.h"
+#include "design_editing/designer_actions.h"
 #include "design_editors/colour_choice.h"
 #include "design_editors/design_color_form.h"
 #include "design_editors/grid_form.h"

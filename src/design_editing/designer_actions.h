@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_editing/edit_geometry.h"
+#include "edit_geometry.h"
 
 #include <QList>
 
