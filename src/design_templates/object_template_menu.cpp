@@ -29,8 +29,7 @@ bool askInformation(const QString& question)
 
 } // namespace
 
-TObjectTemplateMenu::TObjectTemplateMenu(TTemplateStrip& strip, Sources sources,
-                                                 QObject* parent)
+TObjectTemplateMenu::TObjectTemplateMenu(TTemplateStrip& strip, Sources sources, QObject* parent)
     : QObject(parent)
     , m_strip(strip)
     , m_sources(std::move(sources))

@@ -244,13 +244,11 @@ void TMainForm::connectDesignSurface()
         [this] { pageChanged(); }, this);
     connect(m_actions.addPage, &QAction::triggered, m_pageCommands, &TPageMenu::addPage);
     connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageMenu::deletePage);
-    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
-            &TPageMenu::previewPage);
+    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands, &TPageMenu::previewPage);
     m_pageTemplates = new TPageTemplateMenu(
         {*m_designPages, [this]() -> TDesignerDocument& { return document(); },
-         [this] { pageChanged(); },
-         [this] { m_objectList->choose(TObjectList::pageEntry); }, m_folders.designerFolder,
-         this});
+         [this] { pageChanged(); }, [this] { m_objectList->choose(TObjectList::pageEntry); },
+         m_folders.designerFolder, this});
     m_pageCommands->setTemplatePageAdder(
         [this](TPageKind kind) { m_pageTemplates->addPageFromTemplate(kind); });
     connect(m_actions.loadFromTemplate, &QAction::triggered, m_pageTemplates,
@@ -258,11 +256,11 @@ void TMainForm::connectDesignSurface()
     connect(m_actions.pageTemplateGroup, &QAction::triggered, m_pageTemplates,
             &TPageTemplateMenu::manageTemplates);
     connectEditingCommands();
-    m_objectTemplateCommands = new TObjectTemplateMenu(
-        *m_templateStrip,
-        {[this] { return m_designPages->currentForm(); },
-         [this] { return document().baseFolder(); }},
-        this);
+    m_objectTemplateCommands =
+        new TObjectTemplateMenu(*m_templateStrip,
+                                {[this] { return m_designPages->currentForm(); },
+                                 [this] { return document().baseFolder(); }},
+                                this);
     m_objectTemplateCommands->connectActions(m_actions.objectTemplateGroup);
 }
 
@@ -272,8 +270,7 @@ void TMainForm::connectEditingCommands()
 {
     m_objectList = new TObjectList(m_propertyPane->objectList());
     m_editingCommands = new TEditMenu(
-        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); },
-        this);
+        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); }, this);
     connect(m_editingCommands, &TEditMenu::done, this, &TMainForm::refresh);
     connect(m_objectList, &TObjectList::chosen, this, &TMainForm::refresh);
     connect(&m_undoGroup, &QUndoGroup::indexChanged, this, [this] {
