@@ -263,7 +263,7 @@ double plainWindow(int count, QSize size)
 double selectAll(TSeriesPage& page)
 {
     page.clearSelection();
-    return timedUntilIdle([&] { page.designer().editingCommands().selectAll(); });
+    return timedUntilIdle([&] { page.designer().editMenu().selectAll(); });
 }
 
 // A rubber band from the empty bottom right corner round every object.
@@ -282,7 +282,7 @@ double bandSelection(TSeriesPage& page)
 // Every object copied, then pasted; the paste is undone afterwards.
 double pasteAll(TSeriesPage& page)
 {
-    TEditMenu& commands = page.designer().editingCommands();
+    TEditMenu& commands = page.designer().editMenu();
     commands.selectAll();
     commands.copy();
     const double seconds = timedUntilIdle([&] { commands.paste(); });

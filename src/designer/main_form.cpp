@@ -112,7 +112,7 @@ void TMainForm::buildWindow()
     statusBar()->addWidget(m_folderPanel, 1);
     m_splash = new TSplashForm(this);
     m_infoNewForm = new TInfoNewForm(this);
-    m_optionCommands = new TOptionMenu(m_settings, m_actions, this);
+    m_optionMenu = new TOptionMenu(m_settings, m_actions, this);
     m_projectOptions = new TProjectOptionsForm(this);
     m_checkReport = new TDiscCheckReport(this);
     connect(m_checkReport, &TDiscCheckReport::problemChosen, this, &TMainForm::goToObject);
@@ -122,7 +122,7 @@ void TMainForm::buildWindow()
         return folder ? pickStoredFolder(base, m_actionEditor)
                       : pickStoredFile(base, {}, QString(), m_actionEditor);
     });
-    m_optionCommands->showChecks();
+    m_optionMenu->showChecks();
 }
 
 QWidget* TMainForm::buildClientArea()
@@ -180,12 +180,11 @@ void TMainForm::connectCommands()
     connect(a.startAction, &QAction::triggered, this, &TMainForm::editCurrentStartAction);
     connect(a.clickAction, &QAction::triggered, this, &TMainForm::editSelectedClickAction);
     setViewToggles();
-    connect(m_optionCommands, &TOptionMenu::pageLookChanged, this, [this] {
+    connect(m_optionMenu, &TOptionMenu::pageLookChanged, this, [this] {
         if (TEditForm* form = m_designPages->currentForm())
             form->applySettings();
     });
-    connect(m_optionCommands, &TOptionMenu::workspaceColourChanged, this,
-            &TMainForm::paintWorkspace);
+    connect(m_optionMenu, &TOptionMenu::workspaceColourChanged, this, &TMainForm::paintWorkspace);
     connect(a.help, &QAction::triggered, this, [this] { openHelpFile(m_folders.designerFolder); });
     connect(a.templateConversion, &QAction::triggered, this, [this] {
         TConvertForm conversion(this);
@@ -239,44 +238,43 @@ void TMainForm::connectDesignSurface()
     };
     context.contextMenu = m_objectMenu;
     connect(m_designPages.get(), &TDesignPages::selectionChanged, this, &TMainForm::showSelection);
-    m_pageCommands = new TPageMenu(
+    m_pageMenu = new TPageMenu(
         *m_designPages, [this]() -> TDesignerDocument& { return document(); },
         [this] { pageChanged(); }, this);
-    connect(m_actions.addPage, &QAction::triggered, m_pageCommands, &TPageMenu::addPage);
-    connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageMenu::deletePage);
-    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands, &TPageMenu::previewPage);
-    m_pageTemplates = new TPageTemplateMenu(
+    connect(m_actions.addPage, &QAction::triggered, m_pageMenu, &TPageMenu::addPage);
+    connect(m_actions.deletePage, &QAction::triggered, m_pageMenu, &TPageMenu::deletePage);
+    connect(m_actions.previewPage, &QAction::triggered, m_pageMenu, &TPageMenu::previewPage);
+    m_pageTemplateMenu = new TPageTemplateMenu(
         {*m_designPages, [this]() -> TDesignerDocument& { return document(); },
          [this] { pageChanged(); }, [this] { m_objectList->choose(TObjectList::pageEntry); },
          m_folders.designerFolder, this});
-    m_pageCommands->setTemplatePageAdder(
-        [this](TPageKind kind) { m_pageTemplates->addPageFromTemplate(kind); });
-    connect(m_actions.loadFromTemplate, &QAction::triggered, m_pageTemplates,
+    m_pageMenu->setTemplatePageAdder(
+        [this](TPageKind kind) { m_pageTemplateMenu->addPageFromTemplate(kind); });
+    connect(m_actions.loadFromTemplate, &QAction::triggered, m_pageTemplateMenu,
             &TPageTemplateMenu::loadFromTemplate);
-    connect(m_actions.pageTemplateGroup, &QAction::triggered, m_pageTemplates,
+    connect(m_actions.pageTemplateGroup, &QAction::triggered, m_pageTemplateMenu,
             &TPageTemplateMenu::manageTemplates);
-    connectEditingCommands();
-    m_objectTemplateCommands =
-        new TObjectTemplateMenu(*m_templateStrip,
-                                {[this] { return m_designPages->currentForm(); },
-                                 [this] { return document().baseFolder(); }},
-                                this);
-    m_objectTemplateCommands->connectActions(m_actions.objectTemplateGroup);
+    connectEditMenu();
+    m_objectTemplateMenu = new TObjectTemplateMenu(*m_templateStrip,
+                                                   {[this] { return m_designPages->currentForm(); },
+                                                    [this] { return document().baseFolder(); }},
+                                                   this);
+    m_objectTemplateMenu->connectActions(m_actions.objectTemplateGroup);
 }
 
 // The editing commands and the object list follow the current page, its
 // selection and every step of the undo stack.
-void TMainForm::connectEditingCommands()
+void TMainForm::connectEditMenu()
 {
     m_objectList = new TObjectList(m_propertyPane->objectList());
-    m_editingCommands = new TEditMenu(
+    m_editMenu = new TEditMenu(
         m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); }, this);
-    connect(m_editingCommands, &TEditMenu::done, this, &TMainForm::refresh);
+    connect(m_editMenu, &TEditMenu::done, this, &TMainForm::refresh);
     connect(m_objectList, &TObjectList::chosen, this, &TMainForm::refresh);
     connect(&m_undoGroup, &QUndoGroup::indexChanged, this, [this] {
         m_objectList->rebuild(m_designPages->currentForm());
         m_objectList->followSelection();
-        m_editingCommands->refreshAvailability();
+        m_editMenu->refreshAvailability();
     });
     for (QMenu* menu : {m_actions.editMenu, m_objectMenu})
         connect(menu, &QMenu::aboutToShow, this, &TMainForm::refresh);
@@ -288,7 +286,7 @@ void TMainForm::showSelection(TEditForm& form)
     if (&form != m_designPages->currentForm())
         return;
     m_objectList->followSelection();
-    m_editingCommands->refreshAvailability();
+    m_editMenu->refreshAvailability();
     selectionChanged(form.selectedObjects());
 }
 
@@ -342,7 +340,7 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::finishStart()
 {
-    m_optionCommands->showChecks();
+    m_optionMenu->showChecks();
     TApplicationHints& hints = TApplicationHints::instance();
     hints.HintPause = 500;
     hints.HintHidePause = 2000;

@@ -70,7 +70,7 @@ void TMainForm::refresh()
             m_pageTabs->setTabText(index, page->PageName);
     }
     m_designPages->fitDesignArea(page);
-    m_editingCommands->refreshAvailability();
+    m_editMenu->refreshAvailability();
 }
 
 void TMainForm::pageChanged()
@@ -201,8 +201,10 @@ void TMainForm::newProject()
 void TMainForm::runNewProjectWizard(const QString& baseFolder, const QString& proposedFolder)
 {
     TNewProjectForm wizard(
-        {[this](TPageKind kind) { return m_pageTemplates->chooseTemplate(kind); },
-         [this](const TPageTemplateEntry& entry) { return m_pageTemplates->checkTemplate(entry); }},
+        {[this](TPageKind kind) { return m_pageTemplateMenu->chooseTemplate(kind); },
+         [this](const TPageTemplateEntry& entry) {
+             return m_pageTemplateMenu->checkTemplate(entry);
+         }},
         this);
     wizard.folderEdit().setText(QDir::toNativeSeparators(proposedFolder));
     if (execDialog(wizard))
@@ -226,8 +228,8 @@ void TMainForm::makeNewProject(const QString& baseFolder,
         for (const TNewProjectPage& page : newPages) {
             // A template that went bad since it was checked gives its row a blank page.
             if (!page.fromTemplate ||
-                !m_pageTemplates->readTemplatePage(*page.fromTemplate, made->baseFolder(),
-                                                   page.pageName, page.tabName, pages))
+                !m_pageTemplateMenu->readTemplatePage(*page.fromTemplate, made->baseFolder(),
+                                                      page.pageName, page.tabName, pages))
                 TPageMenu::addBlankPage(pages, *m_designPages, page.pageName, page.tabName);
         }
         pages.subPageNames.clear();

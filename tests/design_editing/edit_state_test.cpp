@@ -103,7 +103,7 @@ TEST_F(EditState, PasteIsOffOnceTheCopiedObjectsAreGone)
         EXPECT_TRUE(m_dialogs.answers.empty()) << "the command asked what was scripted";
         EXPECT_FALSE(actions().paste->isEnabled());
         const size_t frames = resizer().frames().size();
-        m_form->editingCommands().paste(); // as Ctrl+V would, had it stayed on
+        m_form->editMenu().paste(); // as Ctrl+V would, had it stayed on
         EXPECT_EQ(resizer().frames().size(), frames) << "nothing was pasted";
     }
     EXPECT_TRUE(m_messages.shown.size() == 2u) << "only the two save prompts";

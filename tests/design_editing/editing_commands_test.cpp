@@ -38,7 +38,7 @@ QStringList childNames(const QWidget& form)
 
 class EditingCommands : public TShippedSurfaceTest {
 protected:
-    TEditMenu& commands() const { return m_form->editingCommands(); }
+    TEditMenu& commands() const { return m_form->editMenu(); }
     QUndoStack& stack() const { return m_form->document().undoStack(); }
     QAction* alignItem(TAlignCommand command) const { return itemFor(actions().aligns, command); }
     QAction* sizeItem(TSizeCommand command) const { return itemFor(actions().sizes, command); }
