@@ -4,13 +4,13 @@
 // drag of one (goal: at most 20 times). Then, in the real designer on one
 // page of 100, 200, 400 and 800 objects: Select All, a rubber band round
 // every object, a paste of every object and Preview Page, each against its
-// plain baseline in the same run, taken in turns: as many plain 5 x 5
-// widgets shown as the selection shows grabs, as many plain labels made on
-// the page as are pasted with as many plain widgets as their grabs, a plain
-// window of as many labels as the preview shows. Each series prints
-// t(2N)/t(N) (linear is 2); the goals: Select
-// All of 800 at most 10 times that of 100 and at most 0.3 s, Preview of
-// 5000 objects at most 60 times that of 100.
+// plain baseline in the same run, taken in turns: one plain widget over the
+// page painting eight 5 x 5 squares per selected object (the design glass
+// paints the grabs), as many plain labels made on the page as are pasted
+// with that widget painting their squares, a plain window of as many labels
+// as the preview shows. Each series prints t(2N)/t(N) (linear is 2); the
+// goals: Select All of 800 at most 10 times that of 100 and at most 0.3 s,
+// Preview of 5000 objects at most 60 times that of 100.
 #include "bench_designer.h"
 #include "bench_timing.h"
 #include "design_core/design_context.h"
@@ -20,6 +20,7 @@
 #include "design_surface/design_glass.h"
 #include "design_surface/design_pages.h"
 #include "design_surface/edit_form.h"
+#include "design_surface/grab_geometry.h"
 #include "design_surface/resizer.h"
 #include "objects/object_kinds.h"
 #include "storage/page_record.h"
@@ -30,6 +31,8 @@
 #include <QUndoStack>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -171,8 +174,41 @@ private:
     QTemporaryDir m_folder;
 };
 
-// A plain window of `count` plain labels in the same places: the baselines'
-// page.
+// A plain widget over a window that paints eight black 5 x 5 squares round
+// each of the first objects' cells: the least that grabs painted by one
+// widget cost.
+class TPlainGlass : public QWidget {
+public:
+    explicit TPlainGlass(QWidget& window)
+        : QWidget(&window)
+    {
+        setGeometry(window.rect());
+    }
+
+    void paintSquares(int objects)
+    {
+        m_squares.clear();
+        for (int i = 0; i < objects; ++i)
+            for (const QPoint& corner : grabPositions(cellOf(i)))
+                m_squares.push_back(QRect(corner, QSize(grabSize, grabSize)));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        for (const QRect& square : m_squares)
+            if (event->rect().intersects(square))
+                painter.fillRect(square, Qt::black);
+    }
+
+private:
+    std::vector<QRect> m_squares;
+};
+
+// A plain window of `count` plain labels in the same places and a plain
+// glass over them: the baselines' page.
 class TPlainPage {
 public:
     TPlainPage(int count, QSize size)
@@ -180,6 +216,7 @@ public:
         m_window.resize(size);
         for (int i = 0; i < count; ++i)
             addLabel(m_window, i);
+        m_glass = new TPlainGlass(m_window);
         m_window.show();
         QCoreApplication::processEvents();
     }
@@ -193,9 +230,11 @@ public:
     }
 
     QWidget& window() { return m_window; }
+    TPlainGlass& glass() { return *m_glass; }
 
 private:
     QWidget m_window;
+    TPlainGlass* m_glass;
 };
 
 template <typename Work> double timedUntilIdle(Work&& work)
@@ -208,47 +247,31 @@ template <typename Work> double timedUntilIdle(Work&& work)
 
 using TPlainWidgets = std::vector<std::unique_ptr<QWidget>>;
 
-// Eight plain shown 5 x 5 widgets for the object in cell i: what its grabs
-// cost at least.
-void addPlainGrabs(QWidget& window, int i, TPlainWidgets& into)
+// The plain glass painting the squares of `count` objects, timed until the
+// program is idle; gone again afterwards, untimed.
+double plainGrabs(TPlainPage& plain, int count)
 {
-    for (int g = 0; g < 8; ++g) {
-        auto grab = std::make_unique<QWidget>(&window);
-        grab->setGeometry(QRect(cellOf(i).topLeft() + QPoint(g, g), QSize(5, 5)));
-        grab->show();
-        into.push_back(std::move(grab));
-    }
-}
-
-// What `make` adds, timed until the program is idle; freed afterwards,
-// untimed.
-template <typename Make> double plainAdditions(int count, Make&& make)
-{
-    TPlainWidgets made;
-    const double seconds = timedUntilIdle([&] {
-        for (int i = 0; i < count; ++i)
-            make(i, made);
-    });
-    made.clear();
+    const double seconds = timedUntilIdle([&] { plain.glass().paintSquares(count); });
+    plain.glass().paintSquares(0);
     QCoreApplication::processEvents();
     return seconds;
 }
 
-double plainGrabs(TPlainPage& plain, int count)
-{
-    return plainAdditions(count, [&](int i, TPlainWidgets& made) {
-        addPlainGrabs(plain.window(), i, made);
-    });
-}
-
-// As many plain labels as are pasted, each with its eight grab widgets: a
-// paste leaves its copies selected.
+// As many plain labels as are pasted, the glass raised over them once and
+// painting their squares: a paste leaves its copies selected.
 double plainPaste(TPlainPage& plain, int count)
 {
-    return plainAdditions(count, [&](int i, TPlainWidgets& made) {
-        made.emplace_back(TPlainPage::addLabel(plain.window(), i));
-        addPlainGrabs(plain.window(), i, made);
+    TPlainWidgets made;
+    const double seconds = timedUntilIdle([&] {
+        for (int i = 0; i < count; ++i)
+            made.emplace_back(TPlainPage::addLabel(plain.window(), i));
+        plain.glass().raise();
+        plain.glass().paintSquares(count);
     });
+    made.clear();
+    plain.glass().paintSquares(0);
+    QCoreApplication::processEvents();
+    return seconds;
 }
 
 double plainWindow(int count, QSize size)
@@ -343,10 +366,12 @@ void runSeries(TBenchDesigner& designer, const std::vector<int>& counts)
         previewRows.push_back({count, inTurns(SeriesRounds, [&] { return preview(page); },
                                               [&] { return plainWindow(count, page.size()); })});
     }
-    printSeries("Select All against eight plain widgets per object", selectRows);
-    printSeries("rubber band round every object against eight plain widgets per object",
+    printSeries("Select All against one plain widget painting eight squares per object",
+                selectRows);
+    printSeries("rubber band round every object against one plain widget painting eight squares "
+                "per object",
                 bandRows);
-    printSeries("paste of every object against as many plain labels with eight plain widgets each",
+    printSeries("paste of every object against as many plain labels and their squares painted",
                 pasteRows);
     printSeries("Preview Page against a plain window of as many labels", previewRows);
     const double selectAll800 = selectRows.back().turns.ours;

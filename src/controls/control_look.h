@@ -12,6 +12,8 @@ void applyFont(QWidget& widget, const TFont& font);
 // A transparent control lets its parent show through; otherwise it fills
 // itself with the colour.
 void applyBackground(QWidget& widget, TColor colour, bool transparent);
+// Both at once, the palette set once.
+void applyFontAndBackground(QWidget& widget, const TFont& font, TColor colour, bool transparent);
 
 // Left, right, centre as stored.
 Qt::Alignment horizontalAlignment(int alignment);

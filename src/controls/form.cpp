@@ -10,6 +10,5 @@ TForm::TForm(QWidget* parent)
 
 void TForm::Loaded()
 {
-    applyFont(*this, Font);
-    applyBackground(*this, Color, false);
+    applyFontAndBackground(*this, Font, Color, false);
 }

@@ -1,6 +1,7 @@
 #include "media_button_bar.h"
 
 #include "media_panel.h"
+#include "shared_standard_icon.h"
 
 #include <QSlider>
 #include <QStyle>
@@ -11,7 +12,7 @@ namespace {
 QToolButton* barButton(QWidget* bar, QStyle::StandardPixmap icon, const QRect& place)
 {
     auto* button = new QToolButton(bar);
-    button->setIcon(bar->style()->standardIcon(icon));
+    button->setIcon(sharedStandardIcon(*bar->style(), icon));
     button->setGeometry(place);
     return button;
 }

@@ -17,10 +17,6 @@ TMyALinkLabel::TMyALinkLabel(QWidget* parent)
     resize(162, 25);
     setCaption(QStringLiteral("NewALinkLabel"));
     CaptionBack = Caption();
-    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& level) {
-        m_hotLevel = level.toReal();
-        update();
-    });
 }
 
 void TMyALinkLabel::enterEvent(QEnterEvent* event)
@@ -38,17 +34,26 @@ void TMyALinkLabel::leaveEvent(QEvent* event)
 void TMyALinkLabel::turnHot(bool hot)
 {
     const qreal target = hot ? 1 : 0;
-    m_fade.stop();
+    if (m_fade)
+        m_fade->stop();
     const int delay = std::clamp(HotLink.FadeDelay, 0, longestFade);
     if (!HotLink.Fade || delay == 0) {
         m_hotLevel = target;
         update();
         return;
     }
-    m_fade.setStartValue(m_hotLevel);
-    m_fade.setEndValue(target);
-    m_fade.setDuration(std::max(1, static_cast<int>(delay * std::abs(target - m_hotLevel))));
-    m_fade.start();
+    if (!m_fade) {
+        m_fade = std::make_unique<QVariantAnimation>();
+        connect(m_fade.get(), &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& level) {
+                    m_hotLevel = level.toReal();
+                    update();
+                });
+    }
+    m_fade->setStartValue(m_hotLevel);
+    m_fade->setEndValue(target);
+    m_fade->setDuration(std::max(1, static_cast<int>(delay * std::abs(target - m_hotLevel))));
+    m_fade->start();
 }
 
 TEffectTextStyle TMyALinkLabel::hotStyle() const

@@ -4,6 +4,8 @@
 
 #include <QVariantAnimation>
 
+#include <memory>
+
 // An anti-aliased caption that takes the HotLink look while the mouse is
 // over it; with HotLink.Fade on it blends into that look, and back, over
 // HotLink.FadeDelay milliseconds.
@@ -29,6 +31,7 @@ private:
     TEffectTextStyle hotStyle() const;
 
     TEffectTextRenderer m_hotRenderer;
-    QVariantAnimation m_fade;
+    // Made when the first fade starts: most links on a page never fade.
+    std::unique_ptr<QVariantAnimation> m_fade;
     qreal m_hotLevel = 0;
 };

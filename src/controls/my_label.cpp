@@ -19,8 +19,7 @@ TMyLabel::TMyLabel(QWidget* parent)
 
 void TMyLabel::Loaded()
 {
-    applyFont(*this, Font);
+    applyFontAndBackground(*this, Font, Color, Transparent);
     setWordWrap(WordWrap);
     setAlignment(horizontalAlignment(Alignment) | verticalLayout(Layout));
-    applyBackground(*this, Color, Transparent);
 }

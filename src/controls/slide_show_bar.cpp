@@ -1,6 +1,7 @@
 #include "slide_show_bar.h"
 
 #include "media_panel.h"
+#include "shared_standard_icon.h"
 
 #include <QLabel>
 #include <QStyle>
@@ -17,7 +18,7 @@ constexpr int PanelRoom = 10;  // kept free between the buttons and the panels
 QToolButton* barButton(QWidget* bar, int position, QStyle::StandardPixmap glyph)
 {
     auto* button = new QToolButton(bar);
-    button->setIcon(bar->style()->standardIcon(glyph));
+    button->setIcon(sharedStandardIcon(*bar->style(), glyph));
     button->setAutoRaise(true);
     button->setGeometry(position * TSlideShowBar::ButtonWidth, 0, TSlideShowBar::ButtonWidth,
                         TMediaPanel::ControlBarHeight);

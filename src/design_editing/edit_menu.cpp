@@ -197,7 +197,8 @@ void TEditMenu::pasteOnto(TEditForm& form, const QList<QWidget*>& sources)
     TResizer& resizer = form.resizer();
     TObjectFactorySettings settings;
     settings.grid = TDesignGrid(resizer.settings().GridX, resizer.settings().GridY);
-    const TObjectFactory factory(settings);
+    TObjectFactory factory(settings);
+    factory.nameInOneGoOn(form);
     QList<QWidget*> clones;
     {
         const TObjectsJoining joining(form);

@@ -82,6 +82,10 @@ void TDesignGlass::paintEvent(QPaintEvent* event)
         painter.drawRect(
             QRect(QPoint(band.left + 1, band.top + 1), QPoint(band.right, band.bottom)));
     }
+    for (const auto& frame : m_form.resizer().frames())
+        for (const auto& grab : frame->grabs)
+            if (grab && dirty.intersects(grab->geometry()))
+                grab->paint(painter);
 }
 
 void TDesignGlass::mousePressEvent(QMouseEvent* event)

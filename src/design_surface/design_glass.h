@@ -7,7 +7,7 @@ class TEditForm;
 // The glass over a design window's objects: it takes every mouse event and
 // drop for the window, and draws what lies above the objects: the dotted
 // outlines of objects that show no border of their own, the rubber
-// outlines of a drag and the rubber band. Being a widget of its own, what
+// outlines of a drag, the rubber band and, on top, the grabs. Being a widget of its own, what
 // it draws goes when it repaints, leaving no trace on the page.
 class TDesignGlass : public QWidget {
     Q_OBJECT

@@ -174,7 +174,7 @@ QImage TEditForm::windowIconImage() const
 
 QImage TEditForm::plainImage()
 {
-    // The grabs lie on the glass and go with it.
+    // The glass paints the grabs: they go with it.
     const bool glassShown = !m_glass->isHidden();
     m_glass->hide();
     m_paintsGrid = false;
@@ -272,7 +272,7 @@ void TEditForm::closeEvent(QCloseEvent* event)
 }
 
 // Whatever joins the window (objects read or dropped) goes below the glass.
-// The grabs lie on the glass, so they never join the window.
+// The glass paints the grabs, so they never join the window.
 void TEditForm::childEvent(QChildEvent* event)
 {
     QWidget::childEvent(event);
@@ -342,9 +342,22 @@ TObjectsJoining::~TObjectsJoining()
     m_form->bringGlassToFront();
 }
 
+// A press on a grab belongs to the grab whatever the button; only the left
+// one resizes. A press with no other button held starts afresh: a release
+// the glass never saw (the context menu took it) leaves nothing behind.
 void TEditForm::glassPress(QMouseEvent& event)
 {
     const QPoint point = event.position().toPoint();
+    if (event.buttons() == event.button())
+        m_pressedGrab = -1;
+    if (m_pressedGrab >= 0)
+        return;
+    if (const TSizer* grab = m_resizer->grabAt(point)) {
+        m_pressedGrab = grab->index();
+        if (event.button() == Qt::LeftButton)
+            m_resizer->grabMousePress(point);
+        return;
+    }
     if (TMover* frame = m_resizer->frameAt(point)) {
         m_pressedOnFrame = true;
         m_resizer->frameMousePress(*frame, event.button(), event.modifiers(), point);
@@ -365,6 +378,11 @@ void TEditForm::glassMove(QMouseEvent& event)
         hoverAt(point);
         return;
     }
+    if (m_pressedGrab >= 0) {
+        if (event.buttons() & Qt::LeftButton)
+            m_resizer->grabMouseMove(m_pressedGrab, point);
+        return;
+    }
     if (m_pressedOnFrame) {
         m_resizer->frameMouseMove(point);
         return;
@@ -378,6 +396,13 @@ void TEditForm::glassMove(QMouseEvent& event)
 
 void TEditForm::glassRelease(QMouseEvent& event)
 {
+    if (m_pressedGrab >= 0) {
+        if (event.buttons() == Qt::NoButton)
+            m_pressedGrab = -1;
+        if (event.button() == Qt::LeftButton)
+            m_resizer->grabMouseRelease();
+        return;
+    }
     if (m_pressedOnFrame) {
         m_pressedOnFrame = false;
         m_resizer->frameMouseRelease(event.button(), event.modifiers());
@@ -398,9 +423,14 @@ void TEditForm::glassRelease(QMouseEvent& event)
 }
 
 // The mouse entering a frame: its hint, its enter sound, and the move
-// cursor over a selected object.
+// cursor over a selected object. Over a grab the cursor tells which way
+// it resizes, and the frame the mouse was in stays the one it is in.
 void TEditForm::hoverAt(QPoint point)
 {
+    if (const TSizer* grab = m_resizer->grabAt(point)) {
+        m_glass->setCursor(grab->cursor());
+        return;
+    }
     TMover* frame = m_resizer->frameAt(point);
     m_glass->setCursor(frame && frame->selected ? Qt::SizeAllCursor : Qt::ArrowCursor);
     if (frame == m_hovered)

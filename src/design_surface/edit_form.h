@@ -130,6 +130,7 @@ private:
     bool m_bandActive = false;
     bool m_paintsGrid = true;
     bool m_pressedOnFrame = false;
+    int m_pressedGrab = -1; // the grab index a press began on, until every button is up
     QPoint m_bandStart;
     TEdges m_band;
     TMover* m_hovered = nullptr;

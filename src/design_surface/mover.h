@@ -4,35 +4,44 @@
 #include "platform/colour.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
-class TResizer;
+class QPainter;
 
 // One of the eight small squares around a selected object; dragging it
-// resizes the selection. It exists only while its frame is selected.
-class TSizer : public QWidget {
-    Q_OBJECT
+// resizes the selection. It exists only while its frame is selected. It is
+// no window of its own: the glass paints every grab and hands the mouse on
+// a grab to the grab controller, so a selection of many objects costs no
+// widget per grab.
+class TSizer {
 public:
-    TSizer(TResizer& controller, int index, QWidget& parent);
+    explicit TSizer(int index)
+        : m_index(index)
+    {
+    }
 
     int index() const { return m_index; }
+    // Top left corner, in the coordinates of the window that paints it.
+    QPoint pos() const { return m_pos; }
+    QRect geometry() const { return QRect(m_pos, QSize(grabSize, grabSize)); }
+    void move(QPoint pos) { m_pos = pos; }
+    Qt::CursorShape cursor() const { return grabCursor(m_index); }
+
     // Hollow: the object is locked. The colours may all be the same, so
-    // the lock is told by the shape.
-    void setLook(TColor colour, bool hollow);
+    // the lock is told by the shape. Whether the look changed.
+    bool setLook(TColor colour, bool hollow);
     TColor colour() const { return m_colour; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paint(QPainter& painter) const;
 
 private:
-    TResizer& m_controller;
     int m_index;
+    QPoint m_pos;
     TColor m_colour = clBlack;
     bool m_hollow = false;
 };
@@ -61,8 +70,8 @@ struct TMover {
     bool sizing = false;
     TEdges startBounds;
     TEdges target;
-    QString hint;                           // what the hint window shows for the frame
-    std::array<TSizer*, grabCount> grabs{}; // all set while selected, else all null
+    QString hint; // what the hint window shows for the frame
+    std::array<std::unique_ptr<TSizer>, grabCount> grabs{}; // all set while selected, else all null
 
     QRect bounds() const { return object ? object->geometry() : QRect(); }
 };

@@ -2,7 +2,7 @@
 
 #include "objects/object_kinds.h"
 
-#include <QScopeGuard>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -34,6 +34,41 @@ TSelectionKind selectionKindAmong(const TMover& frame, int selectedCount)
 
 } // namespace
 
+// What changed grabs leave to repaint on the grab layer, asked for once:
+// each grab's square while few change, else one rectangle round them all,
+// since joining a region of thousands of squares costs more than
+// repainting what they span.
+class TGrabRepaint {
+public:
+    explicit TGrabRepaint(QWidget& layer)
+        : m_layer(layer)
+    {
+    }
+    ~TGrabRepaint()
+    {
+        if (m_count > fewSquares)
+            m_layer.update(m_bounds);
+        else if (m_count > 0)
+            m_layer.update(m_squares);
+    }
+    TGrabRepaint(const TGrabRepaint&) = delete;
+    TGrabRepaint& operator=(const TGrabRepaint&) = delete;
+
+    void add(const QRect& square)
+    {
+        m_bounds |= square;
+        if (++m_count <= fewSquares)
+            m_squares += square;
+    }
+
+private:
+    static constexpr int fewSquares = 8 * grabCount;
+    QWidget& m_layer;
+    QRect m_bounds;
+    QRegion m_squares;
+    int m_count = 0;
+};
+
 TResizer::TResizer(QWidget& group, const TDesignContext& context)
     : QObject(&group)
     , m_group(group)
@@ -56,13 +91,6 @@ const TDesignerSettings& TResizer::settings() const
     return m_context.settings ? *m_context.settings : standalone;
 }
 
-TResizer::~TResizer()
-{
-    // The grabs are the grab layer's children; they go with the frames.
-    for (const auto& frame : m_frames)
-        hideGrabs(*frame);
-}
-
 TMover& TResizer::registerObject(QWidget& object, const QString& hintTitle,
                                  const TFrameSound& sound)
 {
@@ -82,7 +110,8 @@ void TResizer::unregisterObject(const QWidget& object)
     for (auto it = m_frames.end(); it != m_frames.begin();) {
         --it;
         if ((*it)->object == &object) {
-            hideGrabs(**it);
+            TGrabRepaint repaint(*m_grabLayer);
+            hideGrabs(**it, repaint);
             m_frames.erase(it);
             Q_EMIT moved();
             return;
@@ -115,6 +144,17 @@ TMover* TResizer::frameAt(QPoint point) const
     for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it)
         if ((*it)->object && (*it)->bounds().contains(point))
             return it->get();
+    return nullptr;
+}
+
+const TSizer* TResizer::grabAt(QPoint point) const
+{
+    for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it) {
+        const auto& grabs = (*it)->grabs;
+        for (auto grab = grabs.rbegin(); grab != grabs.rend(); ++grab)
+            if (*grab && (*grab)->geometry().contains(point))
+                return grab->get();
+    }
     return nullptr;
 }
 
@@ -191,7 +231,8 @@ void TResizer::setObjectBounds(QWidget& object, const QRect& bounds)
 {
     object.setGeometry(bounds);
     if (TMover* frame = frameOf(&object)) {
-        placeGrabs(*frame);
+        TGrabRepaint repaint(*m_grabLayer);
+        placeGrabs(*frame, repaint);
         frame->hint = boundsHint(*frame);
     }
 }
@@ -263,7 +304,7 @@ void TResizer::frameMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers m
         Q_EMIT moved();
 }
 
-void TResizer::grabMousePress(const TSizer&, QPoint point)
+void TResizer::grabMousePress(QPoint point)
 {
     m_dragStart = point;
     for (const auto& frame : m_frames) {
@@ -276,7 +317,7 @@ void TResizer::grabMousePress(const TSizer&, QPoint point)
     Q_EMIT outlinesChanged(outlineRegion());
 }
 
-void TResizer::grabMouseMove(const TSizer& grab, QPoint point)
+void TResizer::grabMouseMove(int grabIndex, QPoint point)
 {
     if (!m_dragging)
         return;
@@ -284,18 +325,18 @@ void TResizer::grabMouseMove(const TSizer& grab, QPoint point)
     QPoint delta = point - m_dragStart;
     if (settings().SnaptoGrid)
         delta = snapDelta(delta, settings().GridX, settings().GridY);
-    const bool sideways = grab.index() == grabLeft || grab.index() == grabRight;
+    const bool sideways = grabIndex == grabLeft || grabIndex == grabRight;
     for (const auto& frame : m_frames) {
         if (!frame->sizing || frame->locked || !frame->object || !mayResize(*frame->object))
             continue;
         if (widthOnly(*frame->object) && !sideways)
             continue;
-        frame->target = resizedByGrab(frame->startBounds, grab.index(), delta);
+        frame->target = resizedByGrab(frame->startBounds, grabIndex, delta);
     }
     Q_EMIT outlinesChanged(before | outlineRegion());
 }
 
-void TResizer::grabMouseRelease(const TSizer&)
+void TResizer::grabMouseRelease()
 {
     const QRect before = outlineRegion();
     std::vector<TBoundsChange> changes;
@@ -312,7 +353,6 @@ void TResizer::grabMouseRelease(const TSizer&)
     }
     m_dragging = false;
     Q_EMIT outlinesChanged(before);
-    // The grab that was pressed may go with the changes: leave it first.
     commit(std::move(changes));
     Q_EMIT moved();
 }
@@ -352,31 +392,39 @@ QString TResizer::boundsHint(const TMover& frame)
            originAndSize(frame.bounds(), QStringLiteral("\n"));
 }
 
-void TResizer::showGrabs(TMover& frame)
+void TResizer::showGrabs(TMover& frame, TGrabRepaint& repaint)
 {
-    for (int i = 0; i < grabCount; ++i)
-        frame.grabs[size_t(i)] = new TSizer(*this, i, *m_grabLayer);
-    // Placed while hidden, a grab is repainted once, where it lands.
-    placeGrabs(frame);
-    for (TSizer* grab : frame.grabs)
-        grab->show();
-}
-
-void TResizer::hideGrabs(TMover& frame)
-{
-    for (TSizer*& grab : frame.grabs) {
-        delete grab;
-        grab = nullptr;
+    const auto positions = grabPositions(frame.bounds());
+    for (int i = 0; i < grabCount; ++i) {
+        auto grab = std::make_unique<TSizer>(i);
+        grab->move(positions[size_t(i)]);
+        repaint.add(grab->geometry());
+        frame.grabs[size_t(i)] = std::move(grab);
     }
 }
 
-void TResizer::placeGrabs(TMover& frame)
+void TResizer::hideGrabs(TMover& frame, TGrabRepaint& repaint)
+{
+    for (auto& grab : frame.grabs) {
+        if (grab)
+            repaint.add(grab->geometry());
+        grab.reset();
+    }
+}
+
+void TResizer::placeGrabs(TMover& frame, TGrabRepaint& repaint)
 {
     if (!frame.grabs[0])
         return;
     const auto positions = grabPositions(frame.bounds());
-    for (int i = 0; i < grabCount; ++i)
-        frame.grabs[size_t(i)]->move(positions[size_t(i)]);
+    for (int i = 0; i < grabCount; ++i) {
+        TSizer& grab = *frame.grabs[size_t(i)];
+        if (grab.pos() == positions[size_t(i)])
+            continue;
+        repaint.add(grab.geometry());
+        grab.move(positions[size_t(i)]);
+        repaint.add(grab.geometry());
+    }
 }
 
 void TResizer::showSettings()
@@ -385,36 +433,24 @@ void TResizer::showSettings()
 }
 
 // Grabs exist exactly for the selected frames, in their selection colour.
-// When many come or go at once, the grab layer is repainted once for all of
-// them: each grab's own repaint would join one dirty region that grows with
-// every grab.
 void TResizer::updateGrabs()
 {
-    constexpr int manyFrames = 16;
     const int selected = selectionCount();
+    TGrabRepaint repaint(*m_grabLayer);
     // In the order of TSelectionKind.
     const std::array<TColor, 3> colours{settings().NColor, settings().MColor, settings().LColor};
-    const auto changing = std::count_if(m_frames.begin(), m_frames.end(), [](const auto& frame) {
-        return frame->selected != (frame->grabs[0] != nullptr);
-    });
-    const bool batched = changing >= manyFrames && m_grabLayer->updatesEnabled();
-    if (batched)
-        m_grabLayer->setUpdatesEnabled(false);
-    const auto repaintOnce = qScopeGuard([&] {
-        if (batched)
-            m_grabLayer->setUpdatesEnabled(true);
-    });
     for (const auto& frame : m_frames) {
         if (!frame->selected) {
             if (frame->grabs[0])
-                hideGrabs(*frame);
+                hideGrabs(*frame, repaint);
             continue;
         }
         if (!frame->grabs[0])
-            showGrabs(*frame);
+            showGrabs(*frame, repaint);
         const TColor colour = colours[static_cast<size_t>(selectionKindAmong(*frame, selected))];
-        for (TSizer* grab : frame->grabs)
-            grab->setLook(colour, frame->locked);
+        for (const auto& grab : frame->grabs)
+            if (grab->setLook(colour, frame->locked))
+                repaint.add(grab->geometry());
     }
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class TGrabRepaint;
+
 // A new position or size an object is to take; a drag yields one per
 // frame it moved.
 struct TBoundsChange {
@@ -36,15 +38,14 @@ public:
     // The grid, snapping, keeping on the page and grab colours are the
     // context's settings as they are when used.
     TResizer(QWidget& group, const TDesignContext& context);
-    ~TResizer() override;
 
     // The context's settings; without any, the grabs' own defaults.
     const TDesignerSettings& settings() const;
     // Applies a finished drag; unset, the controller moves the objects itself.
     std::function<void(const std::vector<TBoundsChange>&)> boundsChanged;
-    // The window the grabs are made on, lying over the group window's
+    // The window that paints the grabs, lying over the group window's
     // objects with its origin at the group's; the group window itself
-    // until set. New grabs go on top of it without being raised.
+    // until set. The controller tells it what to repaint.
     void setGrabLayer(QWidget& layer) { m_grabLayer = &layer; }
 
     // Gives the object a frame, last in the list.
@@ -60,6 +61,9 @@ public:
     // The frame on top at a point of the group window: the last registered
     // one whose bounds hold it.
     TMover* frameAt(QPoint point) const;
+    // The grab on top at a point of the group window: grabs lie above
+    // every frame, the later frame's above the earlier's.
+    const TSizer* grabAt(QPoint point) const;
 
     int selectionCount() const;
     // Which grab colour a selected frame's grabs take.
@@ -88,10 +92,11 @@ public:
                          QPoint point);
     void frameMouseMove(QPoint point);
     void frameMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    // Mouse on a grab.
-    void grabMousePress(const TSizer& grab, QPoint point);
-    void grabMouseMove(const TSizer& grab, QPoint point);
-    void grabMouseRelease(const TSizer& grab);
+    // Mouse on a grab: pressed with the left button, then dragging the
+    // grab of that index.
+    void grabMousePress(QPoint point);
+    void grabMouseMove(int grabIndex, QPoint point);
+    void grabMouseRelease();
 
     // The rubber outlines of the drag under way, for the group window to draw.
     QList<QRect> outlines() const;
@@ -112,9 +117,9 @@ Q_SIGNALS:
     void outlinesChanged(const QRect& region);
 
 private:
-    void showGrabs(TMover& frame);
-    void hideGrabs(TMover& frame);
-    void placeGrabs(TMover& frame);
+    void showGrabs(TMover& frame, TGrabRepaint& repaint);
+    void hideGrabs(TMover& frame, TGrabRepaint& repaint);
+    void placeGrabs(TMover& frame, TGrabRepaint& repaint);
     void updateGrabs();
     void commit(std::vector<TBoundsChange> changes);
     QRect outlineRegion() const;

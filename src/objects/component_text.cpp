@@ -20,13 +20,15 @@ const TFreshValues& freshValuesOf(const TClassInfo& info)
         const std::unique_ptr<QWidget> fresh(info.create());
         TFreshValues values;
         for (TDfmProperty& property : propertySnapshot(info.table(), info.target(fresh.get())))
-            values.insert(property.path, std::move(property.value));
+            values.push_back(std::move(property.value));
         found = known.emplace(&info, std::move(values)).first;
     }
     return found->second;
 }
 
-TDfmObject componentObject(QWidget& component)
+} // namespace
+
+TDfmObject componentTextObject(QWidget& component)
 {
     const TClassInfo* info = TClassRegistry::instance().of(component);
     if (!info)
@@ -39,8 +41,6 @@ TDfmObject componentObject(QWidget& component)
     return object;
 }
 
-} // namespace
-
 std::vector<TDfmProperty> writtenProperties(const TClassInfo& info, QWidget& component)
 {
     return storedProperties(info.table(), info.target(&component), &freshValuesOf(info));
@@ -48,12 +48,12 @@ std::vector<TDfmProperty> writtenProperties(const TClassInfo& info, QWidget& com
 
 QByteArray writeComponentText(QWidget& component)
 {
-    return writeDfmText(componentObject(component));
+    return writeDfmText(componentTextObject(component));
 }
 
 QByteArray writeUnnamedComponentText(QWidget& component)
 {
-    TDfmObject object = componentObject(component);
+    TDfmObject object = componentTextObject(component);
     object.name.clear();
     return writeDfmText(object);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct TClassInfo;
+struct TDfmObject;
 struct TDfmProperty;
 
 // The properties that writing the component puts down, in write order.
@@ -15,6 +16,9 @@ std::vector<TDfmProperty> writtenProperties(const TClassInfo& info, QWidget& com
 // Writes a component of a registered class as component text: its name and
 // class on the first line, then the properties its storing rules select.
 QByteArray writeComponentText(QWidget& component);
+// What that text holds, before it is written out: writeDfmText makes the
+// text of it without the component, on any thread.
+TDfmObject componentTextObject(QWidget& component);
 // The same with a first line that names only the class.
 QByteArray writeUnnamedComponentText(QWidget& component);
 

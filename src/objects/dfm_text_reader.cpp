@@ -84,7 +84,7 @@ private:
         const qsizetype start = m_pos;
         while (!atEnd() && (isLetter(peek()) || isDigit(peek())))
             advance();
-        return QString::fromLatin1(m_s.mid(start, m_pos - start));
+        return QString::fromLatin1(m_s.constData() + start, m_pos - start);
     }
 
     QString parsePath()
@@ -185,7 +185,8 @@ private:
         if (peek() == '.' || peek() == 'e' || peek() == 'E')
             fail(QStringLiteral("a number with a fraction or exponent is not supported here"));
         bool ok = false;
-        const qint64 magnitude = m_s.mid(start, m_pos - start).toLongLong(&ok, hex ? 16 : 10);
+        const qint64 magnitude =
+            QByteArrayView(m_s).sliced(start, m_pos - start).toLongLong(&ok, hex ? 16 : 10);
         if (!ok)
             fail(QStringLiteral("'%1' is not a valid number")
                      .arg(QString::fromLatin1(m_s.mid(start, m_pos - start))));
@@ -252,7 +253,7 @@ private:
         while (!atEnd() && isDigit(peek()))
             advance();
         bool ok = false;
-        const uint code = m_s.mid(start, m_pos - start).toUInt(&ok);
+        const uint code = QByteArrayView(m_s).sliced(start, m_pos - start).toUInt(&ok);
         if (!ok || code > 0x10FFFF)
             fail(QStringLiteral("'#' must be followed by a character code"));
         if (code < 256)

@@ -22,6 +22,7 @@
 #include "controls/my_rich_text_box.h"
 #include "controls/my_shockwave_flash.h"
 #include "controls/picture_control.h"
+#include "dfm_text_writer.h"
 #include "keyed_blocks.h"
 #include "platform/string_list_text.h"
 
@@ -92,20 +93,31 @@ void setCaptionOf(TMyAText& text, const QString& caption)
     text.Text.Lines = caption.isEmpty() ? QStringList() : QStringList{caption};
 }
 
-// Component text as a block: without the line end after its "end".
-QString componentBlock(QWidget& control)
+// A block as taken from its control: its text, empty when the control is
+// not stored, or the object its component text is made of.
+using TBlockDraft = std::variant<QString, TDfmObject>;
+
+// The text of a block: component text without the line end after its "end".
+QString blockText(const TBlockDraft& draft)
 {
-    QString text = QString::fromUtf8(writeComponentText(control));
+    if (const auto* text = std::get_if<QString>(&draft))
+        return *text;
+    QString text = QString::fromUtf8(writeDfmText(std::get<TDfmObject>(draft)));
     if (text.endsWith(QLatin1String("\r\n")))
         text.chop(2);
     return text;
 }
 
+TBlockDraft componentBlock(QWidget& control)
+{
+    return componentTextObject(control);
+}
+
 // A caption that is empty after trimming goes out as one blank and comes
 // back empty, which the object is given at once.
-QString captionedBlock(QWidget& control)
+TBlockDraft captionedBlock(QWidget& control)
 {
-    QString block;
+    TBlockDraft block;
     visitCaptioned(control, [&](auto& object) {
         if (!captionOf(object).trimmed().isEmpty()) {
             block = componentBlock(control);
@@ -149,11 +161,19 @@ void dropEventLines(TObjectBlock& block)
 
 std::unique_ptr<QWidget> readComponentBlock(const TObjectBlock& block)
 {
-    QStringList lines;
+    // The block's lines as the component text of one object, each ended by
+    // CR LF, made in one buffer.
+    qsizetype length = 0;
     for (const TBlockLine& line : block.lines)
-        lines.append(line.text);
+        length += line.text.size() + 2;
+    QByteArray text;
+    text.reserve(length);
+    for (const TBlockLine& line : block.lines) {
+        text += line.text.toUtf8();
+        text += "\r\n";
+    }
     try {
-        return readComponentText(joinLines(lines).toUtf8());
+        return readComponentText(text);
     } catch (const TDfmError& error) {
         const int at = error.line() >= 1 && size_t(error.line()) <= block.lines.size()
                            ? block.lines[size_t(error.line()) - 1].number
@@ -213,7 +233,7 @@ QWidget* placeOnPage(std::unique_ptr<QWidget> object, QWidget& page)
     return child;
 }
 
-QString blockTextOf(QWidget& control, const TBlockWriteSettings& settings)
+TBlockDraft blockDraftOf(QWidget& control, const TBlockWriteSettings& settings)
 {
     const QString name = control.objectName();
     if (name == backImageName || name == pageIconImageName)
@@ -223,7 +243,7 @@ QString blockTextOf(QWidget& control, const TBlockWriteSettings& settings)
     case kindNone:
         return {};
     case kindPicture:
-        return settings.objectTemplate ? componentBlock(control) : QString();
+        return settings.objectTemplate ? componentBlock(control) : TBlockDraft();
     case kindImage:
     case kindAvi:
     case kindBevel:
@@ -242,22 +262,38 @@ TWrittenBlocks objectBlockText(QWidget& control, TBlockWriteSettings settings)
 {
     TWrittenBlocks written;
     settings.neededPictures = &written.pictures;
-    written.text = blockTextOf(control, settings);
+    written.text = blockText(blockDraftOf(control, settings));
     return written;
+}
+
+TPageBlocksDraft draftPageObjects(QWidget& page, TBlockWriteSettings settings)
+{
+    TPageBlocksDraft draft;
+    settings.neededPictures = &draft.pictures;
+    for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        TBlockDraft block = blockDraftOf(*child, settings);
+        const auto* text = std::get_if<QString>(&block);
+        if (!text || !text->isEmpty())
+            draft.blocks.push_back(std::move(block));
+    }
+    return draft;
+}
+
+QString draftText(const TPageBlocksDraft& draft)
+{
+    QStringList blocks;
+    for (const TBlockDraft& block : draft.blocks) {
+        QString text = blockText(block);
+        if (!text.isEmpty())
+            blocks.append(std::move(text));
+    }
+    return joinLines(blocks);
 }
 
 TWrittenBlocks pageObjectsText(QWidget& page, TBlockWriteSettings settings)
 {
-    TWrittenBlocks written;
-    settings.neededPictures = &written.pictures;
-    QStringList blocks;
-    for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QString block = blockTextOf(*child, settings);
-        if (!block.isEmpty())
-            blocks.append(block);
-    }
-    written.text = joinLines(blocks);
-    return written;
+    TPageBlocksDraft draft = draftPageObjects(page, std::move(settings));
+    return {draftText(draft), std::move(draft.pictures)};
 }
 
 void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSettings& settings,

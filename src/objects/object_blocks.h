@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dfm_document.h"
 #include "keyed_pictures.h"
 #include "platform/picture.h"
 
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <variant>
+#include <vector>
 
 class QWidget;
 class TImage;
@@ -42,6 +45,16 @@ TWrittenBlocks objectBlockText(QWidget& control, TBlockWriteSettings settings);
 // The blocks of every child control of a page window, in child order, each
 // followed by CR LF.
 TWrittenBlocks pageObjectsText(QWidget& page, TBlockWriteSettings settings);
+
+// The same in two steps: what the blocks hold is taken from the controls,
+// a component block as its object (the text of keyed blocks at once); the
+// text is made of that later, with no control needed, so on any thread.
+struct TPageBlocksDraft {
+    std::vector<std::variant<QString, TDfmObject>> blocks;
+    TPictureFiles pictures;
+};
+TPageBlocksDraft draftPageObjects(QWidget& page, TBlockWriteSettings settings);
+QString draftText(const TPageBlocksDraft& draft);
 
 enum class TBlockReader { Designer, Player, PageTemplate };
 

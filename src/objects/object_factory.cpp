@@ -116,10 +116,20 @@ QString TObjectFactory::nameObject(QWidget& object, const QWidget& page) const
         throw std::invalid_argument(std::string("not an object: ") +
                                     object.metaObject()->className());
     const QString paletteName = QLatin1String(kindEntry->paletteName);
-    const QSet<int> taken = takenNumbers(page, object, paletteName);
-    int number = 1;
-    while (taken.contains(number))
+    TTakenNumbers alone;
+    TTakenNumbers* taken = &alone;
+    if (&page == m_namingPage) {
+        auto found = m_taken.find(paletteName);
+        if (found == m_taken.end())
+            found = m_taken.insert(paletteName, {takenNumbers(page, object, paletteName), 1});
+        taken = &*found;
+    } else {
+        alone.numbers = takenNumbers(page, object, paletteName);
+    }
+    int number = taken->lowestFree;
+    while (taken->numbers.contains(number))
         ++number;
+    taken->lowestFree = number + 1;
     const QString name = paletteName + QString::number(number);
     object.setObjectName(name);
     if (m_settings.objectNamed)

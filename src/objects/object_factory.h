@@ -2,7 +2,9 @@
 
 #include "object_factory_grid.h"
 
+#include <QHash>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -39,6 +41,20 @@ public:
     // that is no object.
     QString nameObject(QWidget& object, const QWidget& page) const;
 
+    // From now on the names given on that page count the page's names once
+    // per kind and then the names given: for many objects named in a row
+    // (a paste) while nothing else names or renames the page's objects.
+    void nameInOneGoOn(const QWidget& page) { m_namingPage = &page; }
+
 private:
+    // A kind's numbers taken on the naming page when first counted; none
+    // below lowestFree is free, the numbers given since included.
+    struct TTakenNumbers {
+        QSet<int> numbers;
+        int lowestFree = 1;
+    };
+
     TObjectFactorySettings m_settings;
+    const QWidget* m_namingPage = nullptr;
+    mutable QHash<QString, TTakenNumbers> m_taken;
 };

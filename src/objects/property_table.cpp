@@ -7,43 +7,55 @@ struct TCollectRule {
     const TFreshValues* fresh = nullptr;
 };
 
+// The leaves below a table, as a snapshot counts them.
+size_t leafCount(const TPropTable& table)
+{
+    size_t count = 0;
+    for (const TProp& prop : table.props())
+        count += prop.nested ? leafCount(*prop.nested) : 1;
+    return count;
+}
+
 QString pathOf(const QString& prefix, const QString& name)
 {
     return prefix.isEmpty() ? name : prefix + name;
 }
 
 // Whether writing puts the property down: its storing rule says so, or (a
-// leaf) its value is not what a fresh object of the class holds. A leaf's
-// value taken for that comparison is handed back, so that it is taken once.
-bool isWritten(const TProp& prop, const void* target, const QString& path,
-               const TFreshValues* fresh, std::optional<TDfmValue>& value)
+// leaf) its value is not what a fresh object of the class holds, the leaf
+// at that place of its snapshot. A leaf's value taken for that comparison
+// is handed back, so that it is taken once.
+bool isWritten(const TProp& prop, const void* target, size_t leaf, const TFreshValues* fresh,
+               std::optional<TDfmValue>& value)
 {
     if (prop.neverWritten)
         return false;
     if (!prop.isStored || prop.isStored(target))
         return true;
-    if (!fresh || prop.nested)
-        return false;
-    const auto found = fresh->constFind(path);
-    if (found == fresh->cend())
+    if (!fresh || prop.nested || leaf >= fresh->size())
         return false;
     value = prop.current(target);
-    return !(*found == *value);
+    return !((*fresh)[leaf] == *value);
 }
 
-void collect(const TPropTable& table, const void* target, const QString& prefix,
-             TCollectRule rule, std::vector<TDfmProperty>& out)
+// `leaf` counts the leaves passed in snapshot order, written or not: the
+// place of a leaf's fresh value.
+void collect(const TPropTable& table, const void* target, const QString& prefix, TCollectRule rule,
+             size_t& leaf, std::vector<TDfmProperty>& out)
 {
     for (const TProp& prop : table.props()) {
-        QString path = pathOf(prefix, prop.name);
         std::optional<TDfmValue> value;
-        if (rule.storedOnly && !isWritten(prop, target, path, rule.fresh, value))
-            continue;
-        if (prop.nested) {
-            const void* child = prop.child(const_cast<void*>(target));
-            collect(*prop.nested, child, path + u'.', rule, out);
+        if (rule.storedOnly && !isWritten(prop, target, leaf, rule.fresh, value)) {
+            leaf += prop.nested ? leafCount(*prop.nested) : 1;
             continue;
         }
+        QString path = pathOf(prefix, prop.name);
+        if (prop.nested) {
+            const void* child = prop.child(const_cast<void*>(target));
+            collect(*prop.nested, child, path + u'.', rule, leaf, out);
+            continue;
+        }
+        ++leaf;
         out.push_back({std::move(path), value ? std::move(*value) : prop.current(target), 0});
     }
 }
@@ -94,28 +106,33 @@ std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* 
                                            const TFreshValues* fresh)
 {
     std::vector<TDfmProperty> out;
-    collect(table, target, {}, {true, fresh}, out);
+    size_t leaf = 0;
+    collect(table, target, {}, {true, fresh}, leaf, out);
     return out;
 }
 
 std::vector<TDfmProperty> propertySnapshot(const TPropTable& table, const void* target)
 {
     std::vector<TDfmProperty> out;
-    collect(table, target, {}, {}, out);
+    size_t leaf = 0;
+    collect(table, target, {}, {}, leaf, out);
     return out;
 }
 
 void assignProperty(const TPropTable& table, void* target, const TDfmProperty& property,
                     const QString& className)
 {
-    // Most paths name a property of the object itself: no list for them.
-    const QStringList names = property.path.contains(u'.') ? property.path.split(u'.')
-                                                           : QStringList{property.path};
+    // Most paths name a property of the object itself: taken whole, with no
+    // list of names made for them.
+    const QString& path = property.path;
     const TPropTable* current = &table;
     void* object = target;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const TProp* prop = current->find(names[i]);
-        const bool last = i + 1 == names.size();
+    for (qsizetype start = 0;;) {
+        const qsizetype dot = path.indexOf(u'.', start);
+        const bool last = dot < 0;
+        const qsizetype end = last ? path.size() : dot;
+        const TProp* prop = start == 0 && last ? current->find(path)
+                                               : current->find(path.sliced(start, end - start));
         if (!prop || (prop->nested != nullptr) == last)
             throw TDfmError(property.line,
                             QStringLiteral("%1 has no property %2").arg(className, property.path));
@@ -130,5 +147,6 @@ void assignProperty(const TPropTable& table, void* target, const TDfmProperty& p
         }
         object = prop->child(object);
         current = prop->nested;
+        start = dot + 1;
     }
 }

@@ -75,8 +75,8 @@ struct TPropPath {
 std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString& path);
 
 // The value of every leaf of an object as a reader would start from it,
-// by dotted path.
-using TFreshValues = QHash<QString, TDfmValue>;
+// in the order of its property snapshot.
+using TFreshValues = std::vector<TDfmValue>;
 
 // The properties that the storing rules select, in write order, with dotted
 // paths for nested objects. Given the values a freshly made object of the

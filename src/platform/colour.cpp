@@ -153,13 +153,20 @@ std::optional<TColor> parseInteger(QStringView text)
 
 bool colourToIdent(TColor colour, QString& name)
 {
-    for (const NamedColour& entry : namedColours) {
-        if (entry.value == colour) {
-            name = QLatin1String(entry.name);
-            return true;
-        }
-    }
-    return false;
+    // Made once: every object written names several colours. The first
+    // name of a colour in the list is its name.
+    static const QHash<TColor, QString> byColour = [] {
+        QHash<TColor, QString> index;
+        for (const NamedColour& entry : namedColours)
+            if (!index.contains(entry.value))
+                index.insert(entry.value, QLatin1String(entry.name));
+        return index;
+    }();
+    const auto found = byColour.constFind(colour);
+    if (found == byColour.cend())
+        return false;
+    name = *found;
+    return true;
 }
 
 bool identToColour(const QString& name, TColor& colour)

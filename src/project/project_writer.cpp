@@ -14,6 +14,10 @@
 #include "project_lines.h"
 
 #include <QDir>
+#include <QThread>
+#include <QThreadPool>
+
+#include <vector>
 
 namespace {
 
@@ -56,29 +60,57 @@ QString pathInProjectFolder(const TPictureFile& picture)
     return picture.storedPath.mid(prefix.size()).replace(u'\\', u'/');
 }
 
+// What a page puts into the project folder.
+struct TPageFiles {
+    QString objectFile;
+    TPageBlocksDraft objects;
+    QByteArray packedObjects;
+    std::vector<std::pair<QString, QByteArray>> pictures;
+};
+
+TPageBlocksDraft pageObjects(const TPageToWrite& page, const QString& baseFolder)
+{
+    TBlockWriteSettings settings;
+    settings.baseFolder = baseFolder;
+    settings.prefix = page.page->TabName;
+    try {
+        return page.window ? draftPageObjects(*page.window, settings) : TPageBlocksDraft{};
+    } catch (const TDfmError& error) {
+        throw TProjectError(QStringLiteral("%1: %2").arg(page.page->TabName, error.describe()));
+    }
+}
+
 } // namespace
 
 void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
                   const std::vector<TPageToWrite>& pages, TSaveFileSystem& fileSystem)
 {
+    const QByteArray projectFile = packLines(projectLines(hintSettings, pages));
+    std::vector<TPageFiles> pageFiles(pages.size());
+    {
+        // Only taking the objects' properties needs the widgets: a few
+        // worker threads make each page's text of them, encode and compress
+        // it while this thread takes the next page's. The pool waits for
+        // them when it goes, also when writing fails.
+        QThreadPool packers;
+        packers.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 3));
+        for (size_t i = 0; i < pages.size(); ++i) {
+            TPageFiles& files = pageFiles[i];
+            files.objects = pageObjects(pages[i], baseFolder);
+            files.objectFile = objectFileName(pages[i].page->TabName);
+            for (const TPictureFile& picture : files.objects.pictures)
+                files.pictures.emplace_back(pathInProjectFolder(picture), picture.bytes);
+            packers.start([&files] { files.packedObjects = packText(draftText(files.objects)); });
+        }
+    }
     // A later page of the same TabName replaces an earlier one, as it
     // would on disc.
     TProjectFolderFiles files;
-    files.insert(projectFileName(), packLines(projectLines(hintSettings, pages)));
-    for (const TPageToWrite& page : pages) {
-        TBlockWriteSettings settings;
-        settings.baseFolder = baseFolder;
-        settings.prefix = page.page->TabName;
-        TWrittenBlocks objects;
-        try {
-            if (page.window)
-                objects = pageObjectsText(*page.window, settings);
-        } catch (const TDfmError& error) {
-            throw TProjectError(QStringLiteral("%1: %2").arg(page.page->TabName, error.describe()));
-        }
-        files.insert(objectFileName(page.page->TabName), packText(objects.text));
-        for (const TPictureFile& picture : objects.pictures)
-            files.insert(pathInProjectFolder(picture), picture.bytes);
+    files.insert(projectFileName(), projectFile);
+    for (const TPageFiles& page : pageFiles) {
+        files.insert(page.objectFile, page.packedObjects);
+        for (const auto& [path, bytes] : page.pictures)
+            files.insert(path, bytes);
     }
     commitProjectFolder(baseFolder, files, fileSystem);
 }

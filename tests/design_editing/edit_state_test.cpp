@@ -146,13 +146,13 @@ TEST_F(EditState, ALockedObjectsGrabsAreHollow)
     ASSERT_TRUE(label);
     select({label});
     const TMover* frame = resizer().frameOf(label);
-    const QImage unlocked = frame->grabs[0]->grab().toImage();
+    const QImage unlocked = glass().grab(frame->grabs[0]->geometry()).toImage();
     EXPECT_EQ(unlocked.pixel(2, 2), unlocked.pixel(0, 0));
     actions().lock->trigger();
     ASSERT_TRUE(frame->locked);
-    for (TSizer* grab : frame->grabs) {
+    for (const auto& grab : frame->grabs) {
         EXPECT_EQ(grab->colour(), m_form->settings().LColor);
-        const QImage image = grab->grab().toImage();
+        const QImage image = glass().grab(grab->geometry()).toImage();
         EXPECT_EQ(image.pixel(0, 0), unlocked.pixel(0, 0)) << "the edge keeps the colour";
         EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(Qt::white));
     }

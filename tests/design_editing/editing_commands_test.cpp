@@ -31,7 +31,7 @@ QStringList childNames(const QWidget& form)
 {
     QStringList names;
     for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!qobject_cast<const TSizer*>(child) && !qobject_cast<const TDesignGlass*>(child))
+        if (!qobject_cast<const TDesignGlass*>(child))
             names += child->objectName();
     return names;
 }
@@ -80,8 +80,8 @@ TEST_F(EditingCommands, PasteStepsOneGridFurtherEachTimeAndSelectsTheClones)
     // The clones lie beneath the glass, their grabs above it.
     EXPECT_EQ(current().findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constLast(), &glass());
     const TMover& frame = *resizer().frameOf(second[0]);
-    for (const TSizer* grab : frame.grabs)
-        EXPECT_EQ(current().childAt(grab->geometry().center()), grab);
+    for (const auto& grab : frame.grabs)
+        EXPECT_EQ(resizer().grabAt(grab->geometry().center()), grab.get());
     EXPECT_EQ(current().childAt(second[0]->geometry().center()), &glass());
 }
 

@@ -36,6 +36,23 @@ inline void drag(QWidget& target, QPoint from, QPoint to, Qt::MouseButton button
     sendMouse(target, QEvent::MouseButtonRelease, to, button, modifiers);
 }
 
+// A drag of a grab on the glass that paints it, its points from the grab's
+// top left corner.
+inline void drag(QWidget& glass, const TSizer& grab, QPoint from, QPoint to)
+{
+    drag(glass, grab.pos() + from, grab.pos() + to);
+}
+
+// How many grabs the window shows.
+inline int shownGrabs(const TResizer& resizer)
+{
+    int count = 0;
+    for (const auto& frame : resizer.frames())
+        for (const auto& grab : frame->grabs)
+            count += grab ? 1 : 0;
+    return count;
+}
+
 inline void click(QWidget& target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     drag(target, at, at, Qt::LeftButton, modifiers);

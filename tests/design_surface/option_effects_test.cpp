@@ -77,7 +77,7 @@ TEST_F(OptionEffects, DesignColoursReachTheGrabsShown)
     });
     actions().designColor->trigger();
     ASSERT_EQ(m_form->settings().NColor, clBlue);
-    for (const TSizer* grab : frame->grabs)
+    for (const auto& grab : frame->grabs)
         EXPECT_EQ(grab->colour(), clBlue);
 }
 

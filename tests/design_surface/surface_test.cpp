@@ -143,15 +143,15 @@ TEST_F(DesignSurface, GrabsExistOnlyForSelectedFramesInTheirColour)
     m_form->applySettings();
     QWidget* first = place(kindButton, {40, 40});
     QWidget* second = place(kindButton, {200, 40});
-    EXPECT_EQ(m_form->findChildren<TSizer*>().size(), 8);
+    EXPECT_EQ(shownGrabs(resizer()), 8);
     EXPECT_EQ(resizer().frameOf(first)->grabs[0], nullptr);
     resizer().toggleSelected(*resizer().frameOf(first));
-    EXPECT_EQ(m_form->findChildren<TSizer*>().size(), 16);
+    EXPECT_EQ(shownGrabs(resizer()), 16);
     EXPECT_EQ(resizer().frameOf(first)->grabs[0]->colour(), clGray);
     resizer().setLocked(*resizer().frameOf(second), true);
     EXPECT_EQ(resizer().frameOf(second)->grabs[7]->colour(), clRed);
     resizer().clearSelection();
-    EXPECT_TRUE(m_form->findChildren<TSizer*>().isEmpty());
+    EXPECT_EQ(shownGrabs(resizer()), 0);
     const QRect bounds = second->geometry();
     EXPECT_EQ(resizer().frameOf(second)->grabs[0], nullptr);
     resizer().selectOnly(resizer().frameOf(second));
@@ -170,21 +170,22 @@ TEST_F(DesignSurface, ManyFramesSelectedAtOnceGetTheirGrabsInPlaceAndOnTop)
         frames.push_back(resizer().frameOf(object));
     }
     resizer().selectFrames(frames);
-    EXPECT_EQ(m_form->findChildren<TSizer*>().size(), 8 * 40);
+    EXPECT_EQ(shownGrabs(resizer()), 8 * 40);
     for (const TMover* frame : frames) {
         const auto positions = grabPositions(frame->bounds());
         for (int g = 0; g < grabCount; ++g) {
-            const TSizer* grab = frame->grabs[size_t(g)];
+            const TSizer* grab = frame->grabs[size_t(g)].get();
             ASSERT_NE(grab, nullptr);
             EXPECT_EQ(grab->pos(), positions[size_t(g)]);
             EXPECT_EQ(grab->colour(), clGray);
-            EXPECT_TRUE(grab->isVisible());
-            EXPECT_EQ(m_form->childAt(grab->geometry().center()), grab);
+            EXPECT_TRUE(glass().isVisible());
+            EXPECT_EQ(m_form->childAt(grab->geometry().center()), &glass());
+            EXPECT_EQ(resizer().grabAt(grab->geometry().center()), grab);
         }
     }
     EXPECT_TRUE(glass().updatesEnabled()) << "the layer repaints again after the batch";
     resizer().selectFrames({frames.front()});
-    EXPECT_EQ(m_form->findChildren<TSizer*>().size(), 8);
+    EXPECT_EQ(shownGrabs(resizer()), 8);
     EXPECT_EQ(frames.front()->grabs[0]->colour(), m_settings.NColor);
 }
 
@@ -252,7 +253,7 @@ TEST_F(SurfaceDrags, ALockedObjectStaysWhereItIs)
     // Its grabs do not resize it either.
     resizer().selectOnly(resizer().frameOf(m_object));
     TSizer& grab = *resizer().frameOf(m_object)->grabs[grabBottomRight];
-    drag(grab, {2, 2}, {42, 42});
+    drag(glass(), grab, {2, 2}, {42, 42});
     EXPECT_EQ(m_object->geometry(), QRect(lockedAt, QSize(80, 24)));
 }
 
@@ -260,18 +261,42 @@ TEST_F(SurfaceDrags, GrabsResizeBySnappedStepsAndNormalise)
 {
     click(glass(), {50, 40});
     TMover& frame = *resizer().frameOf(m_object);
-    drag(*frame.grabs[grabBottomRight], {2, 2}, {21, 13});
+    drag(glass(), *frame.grabs[grabBottomRight], {2, 2}, {21, 13});
     EXPECT_EQ(m_object->geometry(), QRect(40, 32, 96, 32));
     EXPECT_EQ(frame.grabs[grabBottomRight]->pos(), grabPositions(m_object->geometry())[7]);
-    drag(*frame.grabs[grabLeft], {2, 2}, {-14, 2});
+    drag(glass(), *frame.grabs[grabLeft], {2, 2}, {-14, 2});
     EXPECT_EQ(m_object->geometry(), QRect(24, 32, 112, 32));
     // Past the opposite corner: the rectangle comes out the right way round.
-    drag(*frame.grabs[grabTopLeft], {2, 2}, {130, 50});
+    drag(glass(), *frame.grabs[grabTopLeft], {2, 2}, {130, 50});
     EXPECT_EQ(m_object->geometry(), QRect(136, 64, 16, 16));
     // Resizing is not kept inside the page.
-    drag(*frame.grabs[grabBottomRight], {2, 2}, {602, 402});
+    drag(glass(), *frame.grabs[grabBottomRight], {2, 2}, {602, 402});
     EXPECT_EQ(m_object->geometry(), QRect(136, 64, 616, 416));
     EXPECT_EQ(frame.hint, "Button1\nOrigin: 136,64\nSize: 616x416");
+}
+
+// The glass stands for the grabs: over one it shows which way the grab
+// resizes, and a press of another button on one does nothing at all, not
+// even a click on the empty page the grab juts out over.
+TEST_F(SurfaceDrags, OverAGrabTheGlassShowsItsCursorAndOnlyTheLeftButtonActs)
+{
+    click(glass(), {50, 40});
+    const TSizer& grab = *resizer().frameOf(m_object)->grabs[grabTopLeft];
+    const QPoint outsideTheObject = grab.pos() + QPoint(1, 1);
+    ASSERT_FALSE(m_object->geometry().contains(outsideTheObject));
+    sendMouse(glass(), QEvent::MouseMove, outsideTheObject, Qt::NoButton);
+    EXPECT_EQ(glass().cursor().shape(), Qt::SizeFDiagCursor);
+    sendMouse(glass(), QEvent::MouseMove, m_object->geometry().center(), Qt::NoButton);
+    EXPECT_EQ(glass().cursor().shape(), Qt::SizeAllCursor);
+    drag(glass(), outsideTheObject, outsideTheObject - QPoint(20, 20), Qt::RightButton);
+    EXPECT_EQ(m_form->selectedObjects(), QList<QWidget*>{m_object});
+    EXPECT_EQ(m_object->geometry(), QRect(40, 32, 80, 24));
+    drag(glass(), grab, {1, 1}, {-7, -7});
+    EXPECT_EQ(m_object->geometry(), QRect(32, 24, 88, 32));
+    // The menu a right press opens takes the release: the next click still acts.
+    sendMouse(glass(), QEvent::MouseButtonPress, grab.pos() + QPoint(1, 1), Qt::RightButton);
+    click(glass(), {400, 300});
+    EXPECT_TRUE(m_form->selectedObjects().isEmpty());
 }
 
 TEST_F(DesignSurface, AnAutoSizedLabelShowsGrabsButIgnoresThem)
@@ -281,16 +306,16 @@ TEST_F(DesignSurface, AnAutoSizedLabelShowsGrabsButIgnoresThem)
     const QRect before = label->geometry();
     TMover& frame = *resizer().frameOf(label);
     ASSERT_NE(frame.grabs[0], nullptr);
-    drag(*frame.grabs[grabBottomRight], {2, 2}, {42, 42});
+    drag(glass(), *frame.grabs[grabBottomRight], {2, 2}, {42, 42});
     EXPECT_EQ(label->geometry(), before);
     // An auto-sized Edit keeps its height: only the side grabs work.
     QWidget* edit = place(kindEdit, {40, 200});
     ASSERT_TRUE(objectPropertyIsTrue(*edit, "AutoSize"));
     const QRect editBefore = edit->geometry();
     TMover& editFrame = *resizer().frameOf(edit);
-    drag(*editFrame.grabs[grabBottomRight], {2, 2}, {42, 42});
+    drag(glass(), *editFrame.grabs[grabBottomRight], {2, 2}, {42, 42});
     EXPECT_EQ(edit->geometry(), editBefore);
-    drag(*editFrame.grabs[grabRight], {2, 2}, {18, 18});
+    drag(glass(), *editFrame.grabs[grabRight], {2, 2}, {18, 18});
     EXPECT_EQ(edit->geometry(), editBefore.adjusted(0, 0, 16, 0));
 }
 

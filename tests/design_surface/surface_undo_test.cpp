@@ -37,7 +37,7 @@ TEST_F(DesignerSurfaceUndo, UndoingEverythingSavesTheProjectAsBeforeAndRedoAsAft
     TMover& frame = *current().resizer().frameOf(button);
     chooseInObjectList(*button);
     ASSERT_EQ(current().selectedObjects(), QList<QWidget*>{button});
-    drag(*frame.grabs[grabBottomRight], {2, 2}, {34, 18});
+    drag(glass(), *frame.grabs[grabBottomRight], {2, 2}, {34, 18});
     // Both in one drag.
     click(glass(), label->geometry().center(), Qt::ControlModifier);
     ASSERT_EQ(current().selectedObjects().size(), 2);

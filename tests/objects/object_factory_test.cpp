@@ -254,6 +254,34 @@ TEST(ObjectFactory, ReportsEveryNameItGivesToTheObjectList)
     EXPECT_EQ(listed, expected);
 }
 
+// A paste names its copies in one go: each copy joins the page under the
+// name it was copied with and is named at once, as one by one.
+TEST(ObjectFactory, NamingInOneGoGivesTheNamesOneByOneWould)
+{
+    const auto namesGiven = [](bool inOneGo) {
+        QWidget page;
+        addObject(page, "TMLabel", "Label1");
+        addObject(page, "TMLabel", "Label3");
+        addObject(page, "TMButton", "Label5");
+        addObject(page, "TMButton", "Button2");
+        TObjectFactory factory;
+        if (inOneGo)
+            factory.nameInOneGoOn(page);
+        QStringList names;
+        const std::pair<const char*, const char*> copies[] = {
+            {"TMLabel", "Label3"}, {"TMButton", "Button2"}, {"TMLabel", "Label1"},
+            {"TMLabel", "Label7"}, {"TMButton", "Label5"},  {"TMLabel", "Label2"},
+            {"TMLabel", "Label3"}};
+        for (const auto& [className, copiedName] : copies)
+            names += factory.nameObject(*addObject(page, className, copiedName), page);
+        return names;
+    };
+    const QStringList oneByOne = namesGiven(false);
+    EXPECT_EQ(oneByOne, QStringList({"Label2", "Button1", "Label4", "Label6", "Button3", "Label7",
+                                     "Label8"}));
+    EXPECT_EQ(namesGiven(true), oneByOne);
+}
+
 TEST(ObjectFactory, RenamingAnObjectIgnoresItsOwnName)
 {
     QWidget page;
