@@ -248,13 +248,7 @@ void TResizer::frameMousePress(TMover& frame, Qt::MouseButton button,
     if (!frame.selected)
         selectOnly(&frame);
     const bool drags = button == Qt::LeftButton;
-    for (const auto& each : m_frames) {
-        if (!each->selected || each->locked)
-            continue;
-        each->moving = drags;
-        each->startBounds = each->target = TEdges::of(each->bounds());
-    }
-    m_dragStart = point;
+    startOnSelected(&TMover::moving, drags, point);
     m_dragging = drags;
 }
 
@@ -304,15 +298,20 @@ void TResizer::frameMouseRelease(Qt::MouseButton button, Qt::KeyboardModifiers m
         Q_EMIT moved();
 }
 
-void TResizer::grabMousePress(QPoint point)
+void TResizer::startOnSelected(bool TMover::*what, bool value, QPoint point)
 {
-    m_dragStart = point;
     for (const auto& frame : m_frames) {
         if (!frame->selected || frame->locked)
             continue;
-        frame->sizing = true;
+        (*frame).*what = value;
         frame->startBounds = frame->target = TEdges::of(frame->bounds());
     }
+    m_dragStart = point;
+}
+
+void TResizer::grabMousePress(QPoint point)
+{
+    startOnSelected(&TMover::sizing, true, point);
     m_dragging = true;
     Q_EMIT outlinesChanged(outlineRegion());
 }

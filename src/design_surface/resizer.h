@@ -117,6 +117,9 @@ Q_SIGNALS:
     void outlinesChanged(const QRect& region);
 
 private:
+    // Sets the flag of every selected, unlocked frame, which starts from
+    // where it is now, and notes where the drag starts.
+    void startOnSelected(bool TMover::*what, bool value, QPoint point);
     void showGrabs(TMover& frame, TGrabRepaint& repaint);
     void hideGrabs(TMover& frame, TGrabRepaint& repaint);
     void placeGrabs(TMover& frame, TGrabRepaint& repaint);

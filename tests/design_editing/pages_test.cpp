@@ -56,6 +56,17 @@ protected:
                 m_form->pageTabs().setCurrentIndex(i);
     }
 
+    // Preview Page, and the preview window it shows.
+    TAutoRunForm* previewPage()
+    {
+        m_form->actions().previewPage->trigger();
+        TAutoRunForm* preview = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TAutoRunForm*>(window); found && found->isVisible())
+                preview = found;
+        return preview;
+    }
+
     TDesignerFolder m_folder;
     TRecordingMessageService m_messages;
     TRecordingDialogService m_dialogs;
@@ -201,11 +212,7 @@ TEST_F(DesignerPages, PreviewShowsThePageWithClonesOfItsObjects)
     TEditForm& form = *m_form->designPages().currentForm();
     m_form->palette().chooseTool(kindLabel);
     click(*form.findChild<TDesignGlass*>(), {40, 48});
-    m_form->actions().previewPage->trigger();
-    TAutoRunForm* preview = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<TAutoRunForm*>(window); found && found->isVisible())
-            preview = found;
+    TAutoRunForm* preview = previewPage();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->session()->previewMode());
     EXPECT_EQ(preview->windowModality(), Qt::ApplicationModal);
@@ -227,11 +234,7 @@ TEST_F(DesignerPages, TheScreenBackgroundPreviewFillsTheScreenWithoutBorder)
 {
     addPage(TPageKind::Screen);
     showTab("ScreenPage");
-    m_form->actions().previewPage->trigger();
-    TAutoRunForm* preview = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<TAutoRunForm*>(window); found && found->isVisible())
-            preview = found;
+    TAutoRunForm* preview = previewPage();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(preview->windowFlags() & Qt::FramelessWindowHint);
