@@ -13,13 +13,19 @@
 #include "storage/page_kind.h"
 
 #include <QHeaderView>
+#include <QSet>
 
 namespace {
 
-// Rows after which an object that sizes itself takes its content's size.
-bool changesContentSize(const QString& label)
+// Rows after which an object that sizes itself takes its content's size:
+// those of the fields its content is made of and drawn in, and AutoSize.
+bool changesContentSize(const TRowDefinition& row)
 {
-    return label == u"Caption" || label == u"Font" || label == u"AutoSize" || label == u"Text";
+    static const QSet<QString> contentFields{
+        QStringLiteral("Caption"),    QStringLiteral("Text"),  QStringLiteral("Text.Lines"),
+        QStringLiteral("Lines"),      QStringLiteral("Font"),  QStringLiteral("FontOut"),
+        QStringLiteral("AutoSize")};
+    return contentFields.contains(row.field);
 }
 
 // The rows that show where an object lies and how large it is.
@@ -359,8 +365,8 @@ TRowEditPlace TPropertyGrid::editPlace(int row) const
     // Only an object that sizes itself takes its content's size.
     const bool sizesItself = m_target.isObject() && m_target.object() &&
                              selfSizingOf(*m_target.object()) != TSelfSizing::None;
-    const QString& label = m_sheet.definitions[static_cast<size_t>(row)]->label;
-    return {baseFolder(), changesContentSize(label) && sizesItself, m_edit};
+    const TRowDefinition& definition = *m_sheet.definitions[static_cast<size_t>(row)];
+    return {baseFolder(), changesContentSize(definition) && sizesItself, m_edit};
 }
 
 void TPropertyGrid::reshapeActionRows(int head)
