@@ -18,10 +18,7 @@ const TFreshValues& freshValuesOf(const TClassInfo& info)
     auto found = known.find(&info);
     if (found == known.end()) {
         const std::unique_ptr<QWidget> fresh(info.create());
-        TFreshValues values;
-        for (TDfmProperty& property : propertySnapshot(info.table(), info.target(fresh.get())))
-            values.push_back(std::move(property.value));
-        found = known.emplace(&info, std::move(values)).first;
+        found = known.try_emplace(&info, info.table(), info.target(fresh.get())).first;
     }
     return found->second;
 }
