@@ -20,35 +20,54 @@ void appendLatin1(QByteArray& out, const QString& text)
 
 class TextEncoder {
 public:
-    QByteArray take() { return std::move(m_out); }
+    // Appends to `out`, at the given nesting level.
+    TextEncoder(QByteArray& out, int level)
+        : m_out(out)
+        , m_level(level)
+    {
+    }
 
     void writeObject(const TDfmObject& object)
     {
-        m_out += "object ";
-        if (!object.name.isEmpty()) {
-            appendLatin1(m_out, object.name);
-            m_out += ": ";
-        }
-        appendLatin1(m_out, object.className);
+        writeObjectStart(object.name, object.className);
         ++m_level;
-        for (const TDfmProperty& property : object.properties) {
-            newLine();
-            appendLatin1(m_out, property.path);
-            m_out += " = ";
-            writeValue(property.value);
-        }
+        for (const TDfmProperty& property : object.properties)
+            writeProperty(property.path, property.value);
         for (const TDfmObject& child : object.children) {
             newLine();
             writeObject(child);
         }
         --m_level;
+        writeObjectEnd();
+    }
+
+    void writeObjectStart(const QString& name, const QString& className)
+    {
+        m_out += "object ";
+        if (!name.isEmpty()) {
+            appendLatin1(m_out, name);
+            m_out += ": ";
+        }
+        appendLatin1(m_out, className);
+    }
+
+    void writeProperty(const QString& path, const TDfmValue& value)
+    {
+        newLine();
+        appendLatin1(m_out, path);
+        m_out += " = ";
+        writeValue(value);
+    }
+
+    void writeObjectEnd()
+    {
         newLine();
         m_out += "end";
     }
 
 private:
-    QByteArray m_out;
-    int m_level = 0;
+    QByteArray& m_out;
+    int m_level;
 
     void newLine()
     {
@@ -162,7 +181,23 @@ private:
 
 QByteArray writeDfmText(const TDfmObject& object)
 {
-    TextEncoder encoder;
-    encoder.writeObject(object);
-    return encoder.take() + "\r\n";
+    QByteArray text;
+    TextEncoder(text, 0).writeObject(object);
+    text += "\r\n";
+    return text;
+}
+
+void appendDfmObjectStart(QByteArray& out, const QString& name, const QString& className)
+{
+    TextEncoder(out, 0).writeObjectStart(name, className);
+}
+
+void appendDfmProperty(QByteArray& out, const QString& path, const TDfmValue& value)
+{
+    TextEncoder(out, 1).writeProperty(path, value);
+}
+
+void appendDfmObjectEnd(QByteArray& out)
+{
+    TextEncoder(out, 0).writeObjectEnd();
 }

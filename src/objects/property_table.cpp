@@ -47,29 +47,32 @@ void flatten(const TPropTable& table, const void* fresh, const QString& prefix,
         if (prop.access)
             leaf.freshValue = prop.access->keep(fresh);
         leaf.freshText = prop.current(fresh);
-        leaf.storedWhenFresh = !prop.neverWritten && (!prop.isStored || prop.isStored(fresh));
+        leaf.storedWhenFresh = !prop.isStored || prop.isStored(fresh);
     }
 }
 
-// What a leaf is written with; nothing when writing leaves it out.
-std::optional<TDfmValue> writtenValue(const TPropStep& step, const void* target)
+enum class TWritten { No, AsFresh, AsMade };
+
+// Whether writing puts the leaf down, and with what: its fresh value, or
+// the one made of it into `made`.
+TWritten written(const TPropStep& step, const void* target, std::optional<TDfmValue>& made)
 {
     const TProp& prop = *step.prop;
-    if (!prop.isStored)
-        return prop.current(target);
-    // The rule goes by the value alone: the fresh value is decided already,
-    // and compared in its own type, no text is made for it.
+    if (!prop.isStored) {
+        made = prop.current(target);
+        return TWritten::AsMade;
+    }
+    // The rule goes by the value alone: for the fresh value it is decided
+    // already, and comparing in the value's own type makes no text.
     if (prop.access && prop.access->holds(target, step.freshValue))
-        return step.storedWhenFresh ? std::optional(step.freshText) : std::nullopt;
-    TDfmValue value = prop.current(target);
-    if (prop.isStored(target) || !(value == step.freshText))
-        return value;
-    return std::nullopt;
+        return step.storedWhenFresh ? TWritten::AsFresh : TWritten::No;
+    made = prop.current(target);
+    return prop.isStored(target) || !(*made == step.freshText) ? TWritten::AsMade : TWritten::No;
 }
 
 // The steps [begin, end) of `target` that writing puts down.
-void collectWritten(const std::vector<TPropStep>& steps, size_t begin, size_t end,
-                    const void* target, std::vector<TDfmProperty>& out)
+void visitWritten(const std::vector<TPropStep>& steps, size_t begin, size_t end,
+                  const void* target, const TTakeWritten& take)
 {
     for (size_t i = begin; i < end; ++i) {
         const TPropStep& step = steps[i];
@@ -78,11 +81,21 @@ void collectWritten(const std::vector<TPropStep>& steps, size_t begin, size_t en
             i += step.nestedSteps;
         } else if (prop.nested) {
             if (!prop.isStored || prop.isStored(target))
-                collectWritten(steps, i + 1, i + 1 + step.nestedSteps,
-                               prop.child(const_cast<void*>(target)), out);
+                visitWritten(steps, i + 1, i + 1 + step.nestedSteps,
+                             prop.child(const_cast<void*>(target)), take);
             i += step.nestedSteps;
-        } else if (std::optional<TDfmValue> value = writtenValue(step, target)) {
-            out.push_back({step.path, std::move(*value), 0});
+        } else {
+            std::optional<TDfmValue> made;
+            switch (written(step, target, made)) {
+            case TWritten::No:
+                break;
+            case TWritten::AsFresh:
+                take(i, nullptr);
+                break;
+            case TWritten::AsMade:
+                take(i, &*made);
+                break;
+            }
         }
     }
 }
@@ -133,8 +146,11 @@ TFreshValues::TFreshValues(const TPropTable& table, const void* fresh)
     : m_table(&table)
 {
     flatten(table, fresh, {}, m_steps);
-    for (const TPropStep& step : m_steps)
-        m_storedWhenFresh += step.storedWhenFresh ? 1 : 0;
+}
+
+void forEachWritten(const TFreshValues& fresh, const void* target, const TTakeWritten& take)
+{
+    visitWritten(fresh.steps(), 0, fresh.steps().size(), target, take);
 }
 
 std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* target,
@@ -147,9 +163,10 @@ std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* 
     }
     if (&fresh->table() != &table)
         throw std::logic_error("fresh values of another table");
-    // Room for what most objects write, a little more than a fresh one.
-    out.reserve(fresh->storedWhenFresh() + 8);
-    collectWritten(fresh->steps(), 0, fresh->steps().size(), target, out);
+    forEachWritten(*fresh, target, [&](size_t at, const TDfmValue* value) {
+        const TPropStep& step = fresh->steps()[at];
+        out.push_back({step.path, value ? *value : step.freshText, 0});
+    });
     return out;
 }
 

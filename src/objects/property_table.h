@@ -98,14 +98,17 @@ public:
 
     const TPropTable& table() const { return *m_table; }
     const std::vector<TPropStep>& steps() const { return m_steps; }
-    // How many leaves writing a fresh object puts down.
-    size_t storedWhenFresh() const { return m_storedWhenFresh; }
 
 private:
     const TPropTable* m_table;
     std::vector<TPropStep> m_steps;
-    size_t m_storedWhenFresh = 0;
 };
+
+// Hands each leaf that writing an object puts down (see storedProperties)
+// to `take`, in write order: the place of its step and its value, null for
+// the step's fresh one.
+using TTakeWritten = std::function<void(size_t step, const TDfmValue* value)>;
+void forEachWritten(const TFreshValues& fresh, const void* target, const TTakeWritten& take);
 
 // The properties that the storing rules select, in write order, with dotted
 // paths for nested objects. Given the values a freshly made object of the

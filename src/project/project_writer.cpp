@@ -100,7 +100,10 @@ void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
             files.objectFile = objectFileName(pages[i].page->TabName);
             for (const TPictureFile& picture : files.objects.pictures)
                 files.pictures.emplace_back(pathInProjectFolder(picture), picture.bytes);
-            packers.start([&files] { files.packedObjects = packText(draftText(files.objects)); });
+            packers.start([&files] {
+                files.packedObjects = packText(draftText(files.objects));
+                files.objects = {}; // freed here, not on the widgets' thread
+            });
         }
     }
     // A later page of the same TabName replaces an earlier one, as it
