@@ -10,12 +10,14 @@
 namespace {
 
 // What writing the objects of one class starts from: the values a freshly
-// made object holds, and the line of component text of each leaf with its
-// fresh value, which most objects write as it is.
+// made object holds, and each leaf's line of component text up to its
+// value and with its fresh value, which most objects write as it is.
 struct TClassWriting {
     TFreshValues fresh;
-    std::vector<QByteArray> freshLines; // by step; empty for a nested one
-    qsizetype freshTextSize = 0;        // the fresh lines together
+    // By step; empty for a nested one.
+    std::vector<QByteArray> names;
+    std::vector<QByteArray> freshLines;
+    qsizetype freshTextSize = 0; // the fresh lines together
 };
 
 // Made once per class: the values do not change while the program runs.
@@ -27,11 +29,15 @@ const TClassWriting& writingOf(const TClassInfo& info)
     auto found = known.find(&info);
     if (found == known.end()) {
         const std::unique_ptr<QWidget> fresh(info.create());
-        TClassWriting writing{TFreshValues(info.table(), info.target(fresh.get())), {}};
+        TClassWriting writing{TFreshValues(info.table(), info.target(fresh.get())), {}, {}};
         for (const TPropStep& step : writing.fresh.steps()) {
+            QByteArray& name = writing.names.emplace_back();
             QByteArray& line = writing.freshLines.emplace_back();
-            if (!step.prop->nested)
-                appendDfmProperty(line, step.path, step.freshText);
+            if (step.prop->nested)
+                continue;
+            appendDfmPropertyName(name, step.path);
+            line = name;
+            appendDfmValue(line, step.freshText);
             writing.freshTextSize += line.size();
         }
         found = known.emplace(&info, std::move(writing)).first;
@@ -69,15 +75,16 @@ QByteArray componentBlockText(QWidget& component)
 {
     const TClassInfo& info = classInfoOf(component);
     const TClassWriting& writing = writingOf(info);
-    const std::vector<TPropStep>& steps = writing.fresh.steps();
     QByteArray text;
     text.reserve(writing.freshTextSize + 256);
     appendDfmObjectStart(text, component.objectName(), info.className);
     forEachWritten(writing.fresh, info.target(&component), [&](size_t step, const TDfmValue* value) {
-        if (value)
-            appendDfmProperty(text, steps[step].path, *value);
-        else
+        if (value) {
+            text += writing.names[step];
+            appendDfmValue(text, *value);
+        } else {
             text += writing.freshLines[step];
+        }
     });
     appendDfmObjectEnd(text);
     return text;

@@ -2,6 +2,9 @@
 
 #include "platform/byte_string.h"
 
+#include <array>
+#include <charconv>
+
 namespace {
 
 constexpr int LineLength = 64;
@@ -53,10 +56,15 @@ public:
 
     void writeProperty(const QString& path, const TDfmValue& value)
     {
+        writePropertyName(path);
+        writeValue(value);
+    }
+
+    void writePropertyName(const QString& path)
+    {
         newLine();
         appendLatin1(m_out, path);
         m_out += " = ";
-        writeValue(value);
     }
 
     void writeObjectEnd()
@@ -65,21 +73,11 @@ public:
         m_out += "end";
     }
 
-private:
-    QByteArray& m_out;
-    int m_level;
-
-    void newLine()
-    {
-        m_out += "\r\n";
-        m_out.append(m_level * 2, ' ');
-    }
-
     void writeValue(const TDfmValue& value)
     {
         switch (value.kind) {
         case TDfmValue::Kind::Integer:
-            m_out += QByteArray::number(value.integer);
+            writeInteger(value.integer);
             break;
         case TDfmValue::Kind::Identifier:
             appendLatin1(m_out, value.text);
@@ -97,6 +95,23 @@ private:
             writeList(value.items);
             break;
         }
+    }
+
+private:
+    QByteArray& m_out;
+    int m_level;
+
+    void newLine()
+    {
+        m_out += "\r\n";
+        m_out.append(m_level * 2, ' ');
+    }
+
+    void writeInteger(qint64 value)
+    {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        m_out.append(digits.data(), end - digits.data());
     }
 
     // Splits the string into quoted runs and #nn codes, at most 64 bytes a
@@ -195,6 +210,16 @@ void appendDfmObjectStart(QByteArray& out, const QString& name, const QString& c
 void appendDfmProperty(QByteArray& out, const QString& path, const TDfmValue& value)
 {
     TextEncoder(out, 1).writeProperty(path, value);
+}
+
+void appendDfmPropertyName(QByteArray& out, const QString& path)
+{
+    TextEncoder(out, 1).writePropertyName(path);
+}
+
+void appendDfmValue(QByteArray& out, const TDfmValue& value)
+{
+    TextEncoder(out, 1).writeValue(value);
 }
 
 void appendDfmObjectEnd(QByteArray& out)

@@ -15,4 +15,7 @@ QByteArray writeDfmText(const TDfmObject& object);
 // without the line end after it.
 void appendDfmObjectStart(QByteArray& out, const QString& name, const QString& className);
 void appendDfmProperty(QByteArray& out, const QString& path, const TDfmValue& value);
+// A property line in its two parts: up to " = ", then the value.
+void appendDfmPropertyName(QByteArray& out, const QString& path);
+void appendDfmValue(QByteArray& out, const TDfmValue& value);
 void appendDfmObjectEnd(QByteArray& out);

@@ -58,16 +58,14 @@ enum class TWritten { No, AsFresh, AsMade };
 TWritten written(const TPropStep& step, const void* target, std::optional<TDfmValue>& made)
 {
     const TProp& prop = *step.prop;
-    if (!prop.isStored) {
-        made = prop.current(target);
-        return TWritten::AsMade;
-    }
-    // The rule goes by the value alone: for the fresh value it is decided
+    // A rule goes by the value alone: for the fresh value it is decided
     // already, and comparing in the value's own type makes no text.
     if (prop.access && prop.access->holds(target, step.freshValue))
         return step.storedWhenFresh ? TWritten::AsFresh : TWritten::No;
     made = prop.current(target);
-    return prop.isStored(target) || !(*made == step.freshText) ? TWritten::AsMade : TWritten::No;
+    if (!prop.isStored || prop.isStored(target) || !(*made == step.freshText))
+        return TWritten::AsMade;
+    return TWritten::No;
 }
 
 // The steps [begin, end) of `target` that writing puts down.
