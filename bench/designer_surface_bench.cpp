@@ -13,15 +13,15 @@
 // Preview of 5000 objects at most 60 times that of 100.
 #include "bench_designer.h"
 #include "bench_timing.h"
-#include "designer/design_context.h"
-#include "designer/design_pages.h"
-#include "designer/designer_actions.h"
-#include "designer/designer_document.h"
-#include "designer/editing_commands.h"
-#include "designer/design_glass.h"
-#include "designer/edit_form.h"
-#include "designer/grab_controller.h"
-#include "designer/grab_geometry.h"
+#include "design_core/design_context.h"
+#include "design_core/designer_document.h"
+#include "design_editing/designer_actions.h"
+#include "design_editing/edit_menu.h"
+#include "design_surface/design_glass.h"
+#include "design_surface/design_pages.h"
+#include "design_surface/edit_form.h"
+#include "design_surface/grab_geometry.h"
+#include "design_surface/resizer.h"
 #include "objects/object_kinds.h"
 #include "storage/page_record.h"
 
@@ -286,7 +286,7 @@ double plainWindow(int count, QSize size)
 double selectAll(TSeriesPage& page)
 {
     page.clearSelection();
-    return timedUntilIdle([&] { page.designer().editingCommands().selectAll(); });
+    return timedUntilIdle([&] { page.designer().editMenu().selectAll(); });
 }
 
 // A rubber band from the empty bottom right corner round every object.
@@ -305,7 +305,7 @@ double bandSelection(TSeriesPage& page)
 // Every object copied, then pasted; the paste is undone afterwards.
 double pasteAll(TSeriesPage& page)
 {
-    TEditingCommands& commands = page.designer().editingCommands();
+    TEditMenu& commands = page.designer().editMenu();
     commands.selectAll();
     commands.copy();
     const double seconds = timedUntilIdle([&] { commands.paste(); });

@@ -3,10 +3,10 @@
 // dialogs show the templates of the designer folder, when one is given.
 //
 //   dialog-gallery FOLDER [DESIGNER_FOLDER]
-#include "designer/action_editor_form.h"
-#include "designer/new_project_form.h"
-#include "designer/page_group_form.h"
-#include "designer/project_options_form.h"
+#include "design_editors/project_options_form.h"
+#include "design_editors/start_action.h"
+#include "design_templates/new_project_form.h"
+#include "design_templates/page_group_form.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,8 +7,8 @@
 //
 //   disc-save-bench [BUILD_BIN_DIR]
 #include "bench_timing.h"
-#include "designer/disc_files.h"
-#include "designer/player_files.h"
+#include "design_disc/disc_files.h"
+#include "design_disc/player_files.h"
 
 #include <QCoreApplication>
 #include <QDir>

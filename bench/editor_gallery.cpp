@@ -4,10 +4,10 @@
 // and the image editor.
 //
 //   editor-gallery FOLDER
-#include "designer/colour_editor.h"
-#include "designer/image_editor.h"
-#include "designer/rich_text_editor.h"
-#include "designer/text_editor.h"
+#include "design_editors/color_form.h"
+#include "design_editors/image_editor_form.h"
+#include "design_editors/rich_text_box_form.h"
+#include "design_editors/text_form.h"
 
 #include <QApplication>
 #include <QDir>

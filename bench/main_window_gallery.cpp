@@ -4,10 +4,10 @@
 // twice the size).
 //
 //   main-window-gallery FOLDER DESIGNER_FOLDER [EXAMPLE]
+#include "design_core/designer_settings.h"
+#include "design_surface/object_palette.h"
 #include "designer/command_tool_bar.h"
-#include "designer/designer_settings.h"
 #include "designer/main_form.h"
-#include "designer/object_palette.h"
 #include "project/project_error.h"
 
 #include <QApplication>

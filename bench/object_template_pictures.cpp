@@ -7,8 +7,8 @@
 //
 // PACKED_LIBRARY is Option/Objects of the build's designer folder (the
 // templates packed); OUTPUT_LIBRARY is usually assets/Option/Objects.
-#include "designer/object_template_library.h"
-#include "designer/object_template_picture.h"
+#include "design_templates/object_template_library.h"
+#include "design_templates/object_template_picture.h"
 #include "objects/dfm_value.h"
 #include "objects/object_blocks.h"
 #include "project/project_files.h"

@@ -4,9 +4,9 @@
 // ICONS folder of the same group under the output folder.
 //
 //   page-template-pictures DESIGNER_FOLDER OUTPUT_PAGES_FOLDER
-#include "designer/page_template_file.h"
-#include "designer/page_template_library.h"
-#include "designer/template_preview.h"
+#include "design_templates/page_template_file.h"
+#include "design_templates/page_template_library.h"
+#include "design_templates/template_preview.h"
 #include "project/project_error.h"
 
 #include <QApplication>

@@ -4,11 +4,11 @@
 // the ratio says what the grid's sheets, rules and cells cost beyond the
 // rows themselves. With a folder argument it also writes pictures of the
 // grid showing a Label, a SlideShow and the page, for a person to look at.
-#include "designer/designer_document.h"
-#include "designer/design_context.h"
-#include "designer/designer_settings.h"
-#include "designer/edit_form.h"
-#include "designer/property_grid/property_grid.h"
+#include "design_core/design_context.h"
+#include "design_core/designer_document.h"
+#include "design_core/designer_settings.h"
+#include "design_grid/property_grid.h"
+#include "design_surface/edit_form.h"
 #include "objects/object_factory.h"
 #include "objects/object_kinds.h"
 

@@ -1,7 +1,7 @@
 # The player's runtime: the player with the Qt libraries and plugins it needs
 # and the script that starts it, gathered once per build into
 # bin/${disc_player_folder} as they lie on a disc, so that a save only copies
-# them (src/designer/player_files.h). Without patchelf the folder is not made
+# them (src/design_disc/player_files.h). Without patchelf the folder is not made
 # and saves carry the plain player, as before.
 
 set(disc_player_folder disc-player)
@@ -14,7 +14,7 @@ target_compile_definitions(quill_discbuild PRIVATE
   QUILL_START_ORDER_LIST="${disc_runtime_folder}/${disc_start_order}")
 find_program(PATCHELF patchelf)
 if(PATCHELF)
-  target_compile_definitions(quill_designer PRIVATE
+  target_compile_definitions(quill_design_disc PRIVATE
     QUILL_DISC_PLAYER_FOLDER="${disc_player_folder}"
     QUILL_DISC_RUNTIME_FOLDER="${disc_runtime_folder}")
 else()

@@ -3,8 +3,8 @@
 // Any project is either read or refused with TProjectError, and a refused
 // one leaves no page or tab behind. The input is laid out as
 // layOutProjectFolder says.
-#include "designer/design_pages.h"
-#include "designer/designer_document.h"
+#include "design_core/designer_document.h"
+#include "design_surface/design_pages.h"
 #include "designer/project_opening.h"
 #include "fuzz_project_layout.h"
 #include "fuzz_support.h"

@@ -33,7 +33,7 @@ add_custom_target(app_icons DEPENDS ${icon_pngs})
 install(FILES ${app_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/quillmere DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Tells the designer that its folder is not the user's (src/designer/designer_folders.h).
+# Tells the designer that its folder is not the user's (src/design_core/designer_folders.h).
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/installed-system-wide DESTINATION ${QUILL_DESIGNER_INSTALL_DIR})
 # The command-line tool loads its commands library from beside its own file
 # (the link resolved), so both live in the designer's folder and PATH gets a

@@ -3,7 +3,7 @@
 #include "designer/main_form.h"
 #include "path_functions.h"
 #include "player/auto_run_form.h"
-#include "templates/convert_form.h"
+#include "template_conversion/convert_form.h"
 
 #include <QApplication>
 

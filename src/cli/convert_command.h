@@ -1,6 +1,6 @@
 #pragma once
 
-#include "templates/template_conversion.h"
+#include "template_conversion/template_conversion.h"
 
 #include <QString>
 #include <QTextStream>

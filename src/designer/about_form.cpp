@@ -1,6 +1,6 @@
 #include "about_form.h"
 
-#include "designer_icon.h"
+#include "design_core/designer_icon.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "command_tool_bar.h"
 
-#include "designer_actions.h"
-#include "tool_icons.h"
+#include "design_core/tool_icons.h"
+#include "design_editing/designer_actions.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,36 +1,36 @@
 #include "main_form.h"
 
 #include "about_form.h"
-#include "action_editor_form.h"
+#include "cd_icon_choice.h"
 #include "command_tool_bar.h"
 #include "controls/application_hints.h"
-#include "design_pages.h"
-#include "designer_document.h"
-#include "designer_icon.h"
-#include "disc_check_report.h"
-#include "edit_form.h"
-#include "grab_controller.h"
-#include "disc_image_window.h"
-#include "editing_commands.h"
-#include "help_commands.h"
+#include "design_core/designer_document.h"
+#include "design_core/designer_icon.h"
+#include "design_disc/disc_check_report.h"
+#include "design_disc/disc_image_window.h"
+#include "design_editing/edit_menu.h"
+#include "design_editing/object_list.h"
+#include "design_editing/page_menu.h"
+#include "design_editors/project_options_form.h"
+#include "design_editors/start_action.h"
+#include "design_grid/property_grid.h"
+#include "design_grid/property_pane.h"
+#include "design_grid/stored_file_pick.h"
+#include "design_surface/design_pages.h"
+#include "design_surface/edit_form.h"
+#include "design_surface/object_palette.h"
+#include "design_surface/resizer.h"
+#include "design_templates/object_template_menu.h"
+#include "design_templates/page_template_menu.h"
+#include "design_templates/template_strip.h"
+#include "help_menu.h"
 #include "info_new_form.h"
-#include "object_list.h"
-#include "object_palette.h"
-#include "object_template_commands.h"
-#include "option_commands.h"
+#include "option_menu.h"
 #include "project/project_error.h"
-#include "project_options_form.h"
-#include "page_commands.h"
-#include "page_template_commands.h"
-#include "cd_icon_command.h"
-#include "property_grid/property_grid.h"
-#include "property_grid/stored_file_pick.h"
-#include "property_pane.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 #include "splash_form.h"
-#include "template_strip.h"
-#include "templates/convert_form.h"
+#include "template_conversion/convert_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +112,7 @@ void TMainForm::buildWindow()
     statusBar()->addWidget(m_folderPanel, 1);
     m_splash = new TSplashForm(this);
     m_infoNewForm = new TInfoNewForm(this);
-    m_optionCommands = new TOptionCommands(m_settings, m_actions, this);
+    m_optionMenu = new TOptionMenu(m_settings, m_actions, this);
     m_projectOptions = new TProjectOptionsForm(this);
     m_checkReport = new TDiscCheckReport(this);
     connect(m_checkReport, &TDiscCheckReport::problemChosen, this, &TMainForm::goToObject);
@@ -122,7 +122,7 @@ void TMainForm::buildWindow()
         return folder ? pickStoredFolder(base, m_actionEditor)
                       : pickStoredFile(base, {}, QString(), m_actionEditor);
     });
-    m_optionCommands->showChecks();
+    m_optionMenu->showChecks();
 }
 
 QWidget* TMainForm::buildClientArea()
@@ -180,12 +180,11 @@ void TMainForm::connectCommands()
     connect(a.startAction, &QAction::triggered, this, &TMainForm::editCurrentStartAction);
     connect(a.clickAction, &QAction::triggered, this, &TMainForm::editSelectedClickAction);
     setViewToggles();
-    connect(m_optionCommands, &TOptionCommands::pageLookChanged, this, [this] {
+    connect(m_optionMenu, &TOptionMenu::pageLookChanged, this, [this] {
         if (TEditForm* form = m_designPages->currentForm())
             form->applySettings();
     });
-    connect(m_optionCommands, &TOptionCommands::workspaceColourChanged, this,
-            &TMainForm::paintWorkspace);
+    connect(m_optionMenu, &TOptionMenu::workspaceColourChanged, this, &TMainForm::paintWorkspace);
     connect(a.help, &QAction::triggered, this, [this] { openHelpFile(m_folders.designerFolder); });
     connect(a.templateConversion, &QAction::triggered, this, [this] {
         TConvertForm conversion(this);
@@ -239,47 +238,43 @@ void TMainForm::connectDesignSurface()
     };
     context.contextMenu = m_objectMenu;
     connect(m_designPages.get(), &TDesignPages::selectionChanged, this, &TMainForm::showSelection);
-    m_pageCommands = new TPageCommands(
+    m_pageMenu = new TPageMenu(
         *m_designPages, [this]() -> TDesignerDocument& { return document(); },
         [this] { pageChanged(); }, this);
-    connect(m_actions.addPage, &QAction::triggered, m_pageCommands, &TPageCommands::addPage);
-    connect(m_actions.deletePage, &QAction::triggered, m_pageCommands, &TPageCommands::deletePage);
-    connect(m_actions.previewPage, &QAction::triggered, m_pageCommands,
-            &TPageCommands::previewPage);
-    m_pageTemplates = new TPageTemplateCommands(
+    connect(m_actions.addPage, &QAction::triggered, m_pageMenu, &TPageMenu::addPage);
+    connect(m_actions.deletePage, &QAction::triggered, m_pageMenu, &TPageMenu::deletePage);
+    connect(m_actions.previewPage, &QAction::triggered, m_pageMenu, &TPageMenu::previewPage);
+    m_pageTemplateMenu = new TPageTemplateMenu(
         {*m_designPages, [this]() -> TDesignerDocument& { return document(); },
-         [this] { pageChanged(); },
-         [this] { m_objectList->choose(TObjectList::pageEntry); }, m_folders.designerFolder,
-         this});
-    m_pageCommands->setTemplatePageAdder(
-        [this](TPageKind kind) { m_pageTemplates->addPageFromTemplate(kind); });
-    connect(m_actions.loadFromTemplate, &QAction::triggered, m_pageTemplates,
-            &TPageTemplateCommands::loadFromTemplate);
-    connect(m_actions.pageTemplateGroup, &QAction::triggered, m_pageTemplates,
-            &TPageTemplateCommands::manageTemplates);
-    connectEditingCommands();
-    m_objectTemplateCommands = new TObjectTemplateCommands(
-        *m_templateStrip,
-        {[this] { return m_designPages->currentForm(); },
-         [this] { return document().baseFolder(); }},
-        this);
-    m_objectTemplateCommands->connectActions(m_actions.objectTemplateGroup);
+         [this] { pageChanged(); }, [this] { m_objectList->choose(TObjectList::pageEntry); },
+         m_folders.designerFolder, this});
+    m_pageMenu->setTemplatePageAdder(
+        [this](TPageKind kind) { m_pageTemplateMenu->addPageFromTemplate(kind); });
+    connect(m_actions.loadFromTemplate, &QAction::triggered, m_pageTemplateMenu,
+            &TPageTemplateMenu::loadFromTemplate);
+    connect(m_actions.pageTemplateGroup, &QAction::triggered, m_pageTemplateMenu,
+            &TPageTemplateMenu::manageTemplates);
+    connectEditMenu();
+    m_objectTemplateMenu = new TObjectTemplateMenu(*m_templateStrip,
+                                                   {[this] { return m_designPages->currentForm(); },
+                                                    [this] { return document().baseFolder(); }},
+                                                   this);
+    m_objectTemplateMenu->connectActions(m_actions.objectTemplateGroup);
 }
 
 // The editing commands and the object list follow the current page, its
 // selection and every step of the undo stack.
-void TMainForm::connectEditingCommands()
+void TMainForm::connectEditMenu()
 {
     m_objectList = new TObjectList(m_propertyPane->objectList());
-    m_editingCommands = new TEditingCommands(
-        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); },
-        this);
-    connect(m_editingCommands, &TEditingCommands::done, this, &TMainForm::refresh);
+    m_editMenu = new TEditMenu(
+        m_actions, *m_designPages, *m_objectList, [this] { return centralWidget()->size(); }, this);
+    connect(m_editMenu, &TEditMenu::done, this, &TMainForm::refresh);
     connect(m_objectList, &TObjectList::chosen, this, &TMainForm::refresh);
     connect(&m_undoGroup, &QUndoGroup::indexChanged, this, [this] {
         m_objectList->rebuild(m_designPages->currentForm());
         m_objectList->followSelection();
-        m_editingCommands->refreshAvailability();
+        m_editMenu->refreshAvailability();
     });
     for (QMenu* menu : {m_actions.editMenu, m_objectMenu})
         connect(menu, &QMenu::aboutToShow, this, &TMainForm::refresh);
@@ -291,7 +286,7 @@ void TMainForm::showSelection(TEditForm& form)
     if (&form != m_designPages->currentForm())
         return;
     m_objectList->followSelection();
-    m_editingCommands->refreshAvailability();
+    m_editMenu->refreshAvailability();
     selectionChanged(form.selectedObjects());
 }
 
@@ -345,7 +340,7 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::finishStart()
 {
-    m_optionCommands->showChecks();
+    m_optionMenu->showChecks();
     TApplicationHints& hints = TApplicationHints::instance();
     hints.HintPause = 500;
     hints.HintHidePause = 2000;

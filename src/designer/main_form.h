@@ -1,8 +1,8 @@
 #pragma once
 
-#include "designer_actions.h"
-#include "designer_folders.h"
-#include "designer_settings.h"
+#include "design_core/designer_folders.h"
+#include "design_core/designer_settings.h"
+#include "design_editing/designer_actions.h"
 #include "project_opening.h"
 
 #include <QMainWindow>
@@ -21,15 +21,15 @@ class TDiscCheckReport;
 class QMenu;
 class TDesignPages;
 class TEditForm;
-class TEditingCommands;
+class TEditMenu;
 class TObjectList;
-class TPageCommands;
-class TPageTemplateCommands;
+class TPageMenu;
+class TPageTemplateMenu;
 class TDesignerDocument;
 class TInfoNewForm;
 class TObjectPalette;
-class TObjectTemplateCommands;
-class TOptionCommands;
+class TObjectTemplateMenu;
+class TOptionMenu;
 class TProjectOptionsForm;
 class TStartAction;
 class TPropertyPane;
@@ -79,7 +79,7 @@ public:
     // The page tabs with the design windows; their selectionChanged signal
     // tells which page or objects the author works on.
     TDesignPages& designPages() const { return *m_designPages; }
-    TEditingCommands& editingCommands() const { return *m_editingCommands; }
+    TEditMenu& editMenu() const { return *m_editMenu; }
     TObjectList& objectList() const { return *m_objectList; }
     TInfoNewForm& infoNewForm() const { return *m_infoNewForm; }
     // What the check found at the last save; beside the design area while open.
@@ -143,7 +143,7 @@ private:
     void setViewToggles();
     void connectDesignSurface();
     void showSelection(TEditForm& form);
-    void connectEditingCommands();
+    void connectEditMenu();
     // The page named `pageName` becomes the current one and, when the name
     // is given, its object of that name the one selected.
     void goToObject(const QString& pageName, const QString& objectName);
@@ -164,17 +164,17 @@ private:
     QLabel* m_folderPanel = nullptr;
     TSplashForm* m_splash = nullptr;
     TInfoNewForm* m_infoNewForm = nullptr;
-    TOptionCommands* m_optionCommands = nullptr;
+    TOptionMenu* m_optionMenu = nullptr;
     TProjectOptionsForm* m_projectOptions = nullptr;
     TDiscCheckReport* m_checkReport = nullptr;
     TStartAction* m_actionEditor = nullptr;
     std::unique_ptr<TDesignPages> m_designPages;
-    TPageCommands* m_pageCommands = nullptr;
-    TPageTemplateCommands* m_pageTemplates = nullptr;
+    TPageMenu* m_pageMenu = nullptr;
+    TPageTemplateMenu* m_pageTemplateMenu = nullptr;
     QMenu* m_objectMenu = nullptr;
     TObjectList* m_objectList = nullptr;
-    TEditingCommands* m_editingCommands = nullptr;
-    TObjectTemplateCommands* m_objectTemplateCommands = nullptr;
+    TEditMenu* m_editMenu = nullptr;
+    TObjectTemplateMenu* m_objectTemplateMenu = nullptr;
     std::unique_ptr<TDesignerDocument> m_document;
     TUnreadProjects m_unreadProjects;
     QTimer m_startTimer;

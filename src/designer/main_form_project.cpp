@@ -2,30 +2,30 @@
 // Save and Run, and the steps they share.
 #include "main_form.h"
 
-#include "action_editing.h"
 #include "command_tool_bar.h"
-#include "design_pages.h"
-#include "designer_document.h"
-#include "designer_icon.h"
-#include "edit_form.h"
-#include "hint_settings_command.h"
-#include "new_project_form.h"
-#include "page_commands.h"
-#include "page_template_commands.h"
-#include "disc_check_report.h"
-#include "editing_commands.h"
-#include "object_list.h"
-#include "object_list_entry.h"
-#include "project/page_name_lists.h"
+#include "design_core/designer_document.h"
+#include "design_core/designer_icon.h"
+#include "design_core/hint_settings_command.h"
+#include "design_disc/disc_check_report.h"
+#include "design_disc/player_files.h"
+#include "design_editing/action_editing.h"
+#include "design_editing/edit_menu.h"
+#include "design_editing/object_list.h"
+#include "design_editing/object_list_entry.h"
+#include "design_editing/page_menu.h"
+#include "design_editors/copy_file_form.h"
+#include "design_editors/project_options_form.h"
+#include "design_grid/property_grid.h"
+#include "design_grid/property_pane.h"
+#include "design_surface/design_pages.h"
+#include "design_surface/edit_form.h"
+#include "design_templates/new_project_form.h"
+#include "design_templates/page_template_menu.h"
 #include "platform/stored_path.h"
-#include "player_files.h"
+#include "project/page_name_lists.h"
 #include "project/project_error.h"
 #include "project_opening.h"
-#include "project_options_form.h"
 #include "project_saving.h"
-#include "property_grid/property_grid.h"
-#include "property_pane.h"
-#include "select_folder_dialog.h"
 #include "services/dialog_service.h"
 #include "services/message_service.h"
 #include "services/shell_service.h"
@@ -70,7 +70,7 @@ void TMainForm::refresh()
             m_pageTabs->setTabText(index, page->PageName);
     }
     m_designPages->fitDesignArea(page);
-    m_editingCommands->refreshAvailability();
+    m_editMenu->refreshAvailability();
 }
 
 void TMainForm::pageChanged()
@@ -201,8 +201,10 @@ void TMainForm::newProject()
 void TMainForm::runNewProjectWizard(const QString& baseFolder, const QString& proposedFolder)
 {
     TNewProjectForm wizard(
-        {[this](TPageKind kind) { return m_pageTemplates->chooseTemplate(kind); },
-         [this](const TPageTemplateEntry& entry) { return m_pageTemplates->checkTemplate(entry); }},
+        {[this](TPageKind kind) { return m_pageTemplateMenu->chooseTemplate(kind); },
+         [this](const TPageTemplateEntry& entry) {
+             return m_pageTemplateMenu->checkTemplate(entry);
+         }},
         this);
     wizard.folderEdit().setText(QDir::toNativeSeparators(proposedFolder));
     if (execDialog(wizard))
@@ -226,9 +228,9 @@ void TMainForm::makeNewProject(const QString& baseFolder,
         for (const TNewProjectPage& page : newPages) {
             // A template that went bad since it was checked gives its row a blank page.
             if (!page.fromTemplate ||
-                !m_pageTemplates->readTemplatePage(*page.fromTemplate, made->baseFolder(),
-                                                   page.pageName, page.tabName, pages))
-                TPageCommands::addBlankPage(pages, *m_designPages, page.pageName, page.tabName);
+                !m_pageTemplateMenu->readTemplatePage(*page.fromTemplate, made->baseFolder(),
+                                                      page.pageName, page.tabName, pages))
+                TPageMenu::addBlankPage(pages, *m_designPages, page.pageName, page.tabName);
         }
         pages.subPageNames.clear();
     }

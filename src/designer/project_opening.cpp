@@ -1,7 +1,7 @@
 #include "project_opening.h"
 
-#include "design_pages.h"
-#include "designer_document.h"
+#include "design_core/designer_document.h"
+#include "design_surface/design_pages.h"
 #include "platform/save_file_system.h"
 #include "platform/stored_path.h"
 #include "project/designer_reading.h"

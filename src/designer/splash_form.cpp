@@ -1,7 +1,7 @@
 #include "splash_form.h"
 
 #include "controls/anti_aliased_label.h"
-#include "designer_icon.h"
+#include "design_core/designer_icon.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "player/auto_run_form.h"
 #include "storage/page_list.h"
 #include "support/recording_message_service.h"
-#include "templates/convert_form.h"
+#include "template_conversion/convert_form.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "designer_fixture.h"
+#include "design_support/designer_fixture.h"
 
-#include "designer/designer_document.h"
-#include "designer/new_project_form.h"
+#include "design_core/designer_document.h"
+#include "design_templates/new_project_form.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 

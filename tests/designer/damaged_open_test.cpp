@@ -1,12 +1,12 @@
 // The designer's Open, and its start on the last folder, of each damaged
 // copy of a small project: the author is told, the open project stays as it
 // was, and no save deletes a file the designer could not read.
-#include "designer_fixture.h"
+#include "design_support/designer_fixture.h"
 
-#include "designer/designer_document.h"
-#include "designer/edit_form.h"
+#include "design_core/designer_document.h"
+#include "design_editors/copy_file_form.h"
+#include "design_surface/edit_form.h"
 #include "designer/project_opening.h"
-#include "designer/select_folder_dialog.h"
 #include "fixtures/damaged/damaged_copies.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"

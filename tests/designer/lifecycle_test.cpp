@@ -1,11 +1,11 @@
-#include "designer_fixture.h"
+#include "design_support/designer_fixture.h"
 
-#include "designer/designer_document.h"
-#include "designer/edit_form.h"
-#include "designer/new_project_form.h"
+#include "design_core/designer_document.h"
+#include "design_editors/copy_file_form.h"
+#include "design_surface/edit_form.h"
+#include "design_templates/new_project_form.h"
+#include "design_templates/template_strip.h"
 #include "designer/project_opening.h"
-#include "designer/select_folder_dialog.h"
-#include "designer/template_strip.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 

@@ -1,4 +1,4 @@
-#include "designer_fixture.h"
+#include "design_support/designer_fixture.h"
 
 #include "project/project_round_trip.h" // filesUnder
 #include "support/recording_dialog_service.h"

@@ -1,9 +1,9 @@
-#include "shipped_project_fixture.h"
+#include "design_support/shipped_project_fixture.h"
 
 #include "controls/anti_aliased_label.h"
 #include "controls/my_label.h"
-#include "designer/designer_document.h"
-#include "designer/edit_form.h"
+#include "design_core/designer_document.h"
+#include "design_surface/edit_form.h"
 #include "objects/component_text.h"
 #include "storage/page_record.h"
 

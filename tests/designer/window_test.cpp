@@ -1,18 +1,18 @@
-#include "designer_fixture.h"
+#include "design_support/designer_fixture.h"
 
+#include "design_core/designer_document.h"
+#include "design_editors/design_color_form.h"
+#include "design_grid/property_pane.h"
+#include "design_surface/object_palette.h"
+#include "design_templates/template_strip.h"
 #include "designer/about_form.h"
 #include "designer/command_tool_bar.h"
-#include "designer/design_color_dialog.h"
-#include "designer/designer_document.h"
-#include "designer/help_commands.h"
+#include "designer/help_menu.h"
 #include "designer/info_new_form.h"
-#include "designer/object_palette.h"
-#include "designer/property_pane.h"
-#include "designer/template_strip.h"
 #include "support/recording_dialog_service.h"
 #include "support/recording_message_service.h"
 #include "support/recording_shell_service.h"
-#include "templates/convert_form.h"
+#include "template_conversion/convert_form.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 // A save of a shipped example with the runtime this build gathered: the
 // Windows player lands at the base folder's root, where autorun.inf names
 // it, and is copied again only when the disc's copy differs.
-#include "designer/disc_files.h"
+#include "design_disc/disc_files.h"
 
 #include <QCryptographicHash>
 #include <QFile>
