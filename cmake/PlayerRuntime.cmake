@@ -11,6 +11,7 @@ set(disc_runtime_folder AutoRunLib)
 # disc's root: the disc image lays them out first.
 set(disc_start_order start-order)
 target_compile_definitions(quill_discbuild PRIVATE
+  QUILL_DISC_RUNTIME_FOLDER="${disc_runtime_folder}"
   QUILL_START_ORDER_LIST="${disc_runtime_folder}/${disc_start_order}")
 find_program(PATCHELF patchelf)
 if(PATCHELF)

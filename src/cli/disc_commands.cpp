@@ -32,17 +32,26 @@ QString placeOf(const TDiscProblem& problem)
     return QStringLiteral("page %1, object %2").arg(problem.page, problem.object);
 }
 
-// The project as the player finds it, also when a stopped save left it
-// under another name; what that save left beside it stays off the disc. A
-// folder named in another letter case goes as it is.
-std::vector<TImageStandIn> projectStandIn(const QString& baseFolder)
+// A folder that saves replace whole, as the player finds it, also when a
+// stopped save left it under another name; what that save left beside it
+// stays off the disc. A folder named in another letter case goes as it is.
+void standInFor(const TSwappedFolder& folder, const QString& name,
+                std::vector<TImageStandIn>& standIns)
 {
-    const TSwappedFolder project = projectFolderOf(baseFolder);
-    const QString side = completedSide(project, localFileSystem());
-    if (!QFileInfo(side).isDir())
-        return {};
-    return {{projectFolderName(), side,
-             {project.current, project.writing, project.ready, project.retired}}};
+    const QString side = completedSide(folder, localFileSystem());
+    if (QFileInfo(side).isDir())
+        standIns.push_back(
+            {name, side, {folder.current, folder.writing, folder.ready, folder.retired}});
+}
+
+// The project and the player runtime, the two folders a save swaps in.
+std::vector<TImageStandIn> swappedFolderStandIns(const QString& baseFolder)
+{
+    std::vector<TImageStandIn> standIns;
+    standInFor(projectFolderOf(baseFolder), projectFolderName(), standIns);
+    const QString runtime = discRuntimeFolderName();
+    standInFor(TSwappedFolder(baseFolder, runtime), runtime, standIns);
+    return standIns;
 }
 
 } // namespace
@@ -94,7 +103,7 @@ int isoCommand(const QString& baseFolder, const QString& imagePath, QTextStream&
             }
             return interrupted == 0;
         },
-        projectStandIn(folder));
+        swappedFolderStandIns(folder));
     if (shownPercent >= 0)
         errors << '\n';
     if (!error.isEmpty()) {

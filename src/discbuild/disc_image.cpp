@@ -140,6 +140,11 @@ void placeStartFilesFirst(IsoImage* image, const QStringList& files)
 
 } // namespace
 
+QString discRuntimeFolderName()
+{
+    return QStringLiteral(QUILL_DISC_RUNTIME_FOLDER);
+}
+
 QString startOrderListPath()
 {
     return QStringLiteral(QUILL_START_ORDER_LIST);

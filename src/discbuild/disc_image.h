@@ -24,6 +24,9 @@ struct TImageStandIn {
     QStringList leftOut;
 };
 
+// The folder of a disc that holds the player and its libraries.
+QString discRuntimeFolderName();
+
 // Where a disc's player runtime lists the files its start reads, in the
 // order it reads them: paths from the disc's root, one a line; a line ending
 // in "/*" stands for the files of that folder in name order.

@@ -77,11 +77,30 @@ TEST_P(StoppedSave, DumpAndCheckReadWhatThePlayerReads)
     expectUnchanged();
 }
 
+// The player's runtime is swapped in by the same steps: its folders are laid
+// out as the project's are, each holding a note of the save it came from.
+void layOutRuntimeLikeTheProject(const QMap<QString, QString>& projectFolders,
+                                 const QString& stopped, const QString& finished)
+{
+    const auto writeNote = [](const QString& folder, const QString& save) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile note(folder + QStringLiteral("/save"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+        note.write(save.toUtf8());
+    };
+    for (auto folder = projectFolders.cbegin(); folder != projectFolders.cend(); ++folder)
+        writeNote(stopped + u'/' + QString(folder.key()).replace("AutoRunSrc", "AutoRunLib"),
+                  folder.value());
+    writeNote(finished + QStringLiteral("/AutoRunLib"), QStringLiteral("basic"));
+}
+
 TEST_P(StoppedSave, TheImageHoldsTheProjectThePlayerReadsAndNothingElseOfTheSave)
 {
     const QString xorriso = QStandardPaths::findExecutable(QStringLiteral("xorriso"));
     if (xorriso.isEmpty())
         GTEST_SKIP() << "xorriso is not installed";
+    layOutRuntimeLikeTheProject(GetParam().folders, m_stopped.path(), m_finished.path());
+    m_left = filesUnder(m_stopped.path());
     QTemporaryDir out;
     const TCliRun run = runCli({"iso", m_stopped.path(), out.filePath("disc.iso")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
