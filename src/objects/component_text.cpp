@@ -4,6 +4,7 @@
 #include "dfm_text_reader.h"
 #include "dfm_text_writer.h"
 
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -45,6 +46,15 @@ const TClassWriting& writingOf(const TClassInfo& info)
     return found->second;
 }
 
+// Appends within the room reserved, without the general append's checks;
+// an object's block takes dozens of these.
+void appendWithin(QByteArray& text, const QByteArray& bytes)
+{
+    const qsizetype at = text.size();
+    text.resize(at + bytes.size());
+    std::memcpy(text.data() + at, bytes.constData(), size_t(bytes.size()));
+}
+
 const TClassInfo& classInfoOf(const QWidget& component)
 {
     const TClassInfo* info = TClassRegistry::instance().of(component);
@@ -80,10 +90,10 @@ QByteArray componentBlockText(QWidget& component)
     appendDfmObjectStart(text, component.objectName(), info.className);
     forEachWritten(writing.fresh, info.target(&component), [&](size_t step, const TDfmValue* value) {
         if (value) {
-            text += writing.names[step];
+            appendWithin(text, writing.names[step]);
             appendDfmValue(text, *value);
         } else {
-            text += writing.freshLines[step];
+            appendWithin(text, writing.freshLines[step]);
         }
     });
     appendDfmObjectEnd(text);
