@@ -4,6 +4,7 @@
 #include "property_codec.h"
 #include "property_table.h"
 
+#include <QHash>
 #include <QVariant>
 
 #include <algorithm>
@@ -37,17 +38,21 @@ public:
                              std::function<void(T&, const V&)> set, TCodec<V> codec,
                              TStoreRule<V> store = {})
     {
+        const auto state = std::make_shared<const TLeafState<V>>(
+            TLeafState<V>{std::move(get), std::move(set), std::move(codec), std::move(store)});
+        const TLeafState<V>* leaf = state.get();
         TProp prop;
         prop.name = name;
-        prop.current = [get, codec](const void* p) { return codec.toDfm(get(*cast(p))); };
-        if (store)
-            prop.isStored = [get, store](const void* p) { return store(get(*cast(p))); };
-        prop.assign = [set, codec](void* p, const TDfmValue& value) {
-            set(*cast(p), codec.fromDfm(value));
+        prop.current = [leaf](const void* p) { return leaf->codec.toDfm(leaf->get(*cast(p))); };
+        if (leaf->store)
+            prop.isStored = [leaf](const void* p) { return leaf->store(leaf->get(*cast(p))); };
+        prop.assign = [leaf](void* p, const TDfmValue& value) {
+            leaf->set(*cast(p), leaf->codec.fromDfm(value));
         };
         prop.access = std::make_shared<TValueAccess<V>>(
-            [get](const void* p) { return get(*cast(p)); },
-            [set](void* p, const V& value) { set(*cast(p), value); });
+            [leaf](const void* p) { return leaf->get(*cast(p)); },
+            [leaf](void* p, const V& value) { leaf->set(*cast(p), value); });
+        prop.state = state;
         m_entries.push_back(std::move(prop));
         return *this;
     }
@@ -96,17 +101,21 @@ public:
     TPropCatalogue& nested(const QString& name, std::function<N&(T&)> get, const TPropTable& table,
                            std::function<bool(const T&)> stored = {})
     {
+        const auto state = std::make_shared<const TNestedState<N>>(
+            TNestedState<N>{std::move(get), std::move(stored)});
+        const TNestedState<N>* held = state.get();
         TProp prop;
         prop.name = name;
         prop.nested = &table;
-        prop.child = [get](void* p) -> void* { return &get(*cast(p)); };
+        prop.child = [held](void* p) -> void* { return &held->get(*cast(p)); };
         // Constraints and Drag hand out the control itself, which has no value.
         if constexpr (std::is_copy_constructible_v<N>)
             prop.access = std::make_shared<TValueAccess<N>>(
-                [get](const void* p) { return get(*cast(const_cast<void*>(p))); },
-                [get](void* p, const N& value) { get(*cast(p)) = value; });
-        if (stored)
-            prop.isStored = [stored](const void* p) { return stored(*cast(p)); };
+                [held](const void* p) { return held->get(*cast(const_cast<void*>(p))); },
+                [held](void* p, const N& value) { held->get(*cast(p)) = value; });
+        if (held->stored)
+            prop.isStored = [held](const void* p) { return held->stored(*cast(p)); };
+        prop.state = state;
         m_entries.push_back(std::move(prop));
         return *this;
     }
@@ -154,15 +163,18 @@ public:
     // once.
     TPropTable build(const QString& order, const QString& copied = {}) const
     {
+        QHash<QString, size_t> latest;
+        latest.reserve(static_cast<qsizetype>(m_entries.size()));
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            latest.insert(m_entries[i].name, i);
         QStringList toCopy = namesOf(copied);
         TPropTable table(typeid(T));
         for (const QString& name : namesOf(order)) {
-            const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(),
-                                            [&](const TProp& e) { return e.name == name; });
-            if (found == m_entries.rend())
+            const auto found = latest.constFind(name);
+            if (found == latest.cend())
                 throw std::logic_error("property table names an unknown property: " +
                                        name.toStdString());
-            TProp prop = *found;
+            TProp prop = m_entries[*found];
             prop.copied = toCopy.removeAll(name) > 0;
             table.add(std::move(prop));
         }
@@ -173,6 +185,27 @@ public:
     }
 
 private:
+    // What the functions of a leaf entry call, made once per entry.
+    template <class V> struct TLeafState {
+        std::function<V(const T&)> get;
+        std::function<void(T&, const V&)> set;
+        TCodec<V> codec;
+        TStoreRule<V> store;
+    };
+
+    template <class N> struct TNestedState {
+        std::function<N&(T&)> get;
+        std::function<bool(const T&)> stored;
+    };
+
+    // An entry of a group or base reached from T: the entry as the group
+    // has it and the way from T to the group.
+    struct TRoute {
+        TProp inner;
+        std::function<void*(void*)> toInner;
+        const void* innerOf(const void* p) const { return toInner(const_cast<void*>(p)); }
+    };
+
     std::vector<TProp> m_entries;
 
     static QStringList namesOf(const QString& list)
@@ -189,22 +222,26 @@ private:
 
     static TProp reroute(const TProp& inner, std::function<void*(void*)> toInner)
     {
+        const auto state = std::make_shared<const TRoute>(TRoute{inner, std::move(toInner)});
+        const TRoute* route = state.get();
         TProp prop = inner;
-        const auto innerOf = [toInner](const void* p) -> const void* {
-            return toInner(const_cast<void*>(p));
-        };
         if (inner.current)
-            prop.current = [inner, innerOf](const void* p) { return inner.current(innerOf(p)); };
+            prop.current = [route](const void* p) {
+                return route->inner.current(route->innerOf(p));
+            };
         if (inner.isStored)
-            prop.isStored = [inner, innerOf](const void* p) { return inner.isStored(innerOf(p)); };
+            prop.isStored = [route](const void* p) {
+                return route->inner.isStored(route->innerOf(p));
+            };
         if (inner.assign)
-            prop.assign = [inner, toInner](void* p, const TDfmValue& v) {
-                inner.assign(toInner(p), v);
+            prop.assign = [route](void* p, const TDfmValue& v) {
+                route->inner.assign(route->toInner(p), v);
             };
         if (inner.child)
-            prop.child = [inner, toInner](void* p) { return inner.child(toInner(p)); };
+            prop.child = [route](void* p) { return route->inner.child(route->toInner(p)); };
         if (inner.access)
-            prop.access = inner.access->through(toInner);
+            prop.access = inner.access->through(route->toInner);
+        prop.state = state;
         return prop;
     }
 };

@@ -39,6 +39,12 @@ struct TProp {
     // nested object is copied whole unless its own table marks what is.
     bool copied = false;
     TDiscPath discPath = TDiscPath::None;
+    // What the functions above act through, shared by every copy of the
+    // entry: they hold a plain pointer to it, so that copying an entry
+    // (into a table, into a class that includes a group) allocates nothing.
+    // An entry's functions, and the accesses made from it, serve as long as
+    // its table lives.
+    std::shared_ptr<const void> state;
 };
 
 // The published properties of one class in their write order.
