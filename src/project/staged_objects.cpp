@@ -38,12 +38,29 @@ void TStagedObjects::moveObjectsTo(QWidget& window)
     holder.reset();
 }
 
-void readStagedObjects(const QStringList& lines, const TBlockReadSettings& settings,
-                       const QString& where, TStagedObjects& staged)
+namespace {
+
+template <class Text>
+void readStaged(const Text& text, const TBlockReadSettings& settings, const QString& where,
+                TStagedObjects& staged)
 {
     try {
-        readPageObjects(lines, *staged.holder, settings, staged);
+        readPageObjects(text, *staged.holder, settings, staged);
     } catch (const TDfmError& error) {
         throw TProjectError(QStringLiteral("%1: %2").arg(where, error.describe()));
     }
+}
+
+} // namespace
+
+void readStagedObjects(const QStringList& lines, const TBlockReadSettings& settings,
+                       const QString& where, TStagedObjects& staged)
+{
+    readStaged(lines, settings, where, staged);
+}
+
+void readStagedObjects(QByteArrayView storedText, const TBlockReadSettings& settings,
+                       const QString& where, TStagedObjects& staged)
+{
+    readStaged(storedText, settings, where, staged);
 }
