@@ -372,8 +372,8 @@ void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSe
     readStoredObjects(TEncodedLines(lines).lines, page, settings, sink);
 }
 
-void readPageObjects(QByteArrayView storedText, QWidget& page, const TBlockReadSettings& settings,
-                     TObjectReadSink& sink)
+void readPageObjectText(QByteArrayView storedText, QWidget& page,
+                        const TBlockReadSettings& settings, TObjectReadSink& sink)
 {
     std::vector<TStoredLine> lines;
     int number = 0;

@@ -95,8 +95,8 @@ void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSe
                      TObjectReadSink& sink);
 // The same for the text as stored (unpacked, not decoded): lines split at
 // CR LF, CR or LF, each string decoded once where it is read.
-void readPageObjects(QByteArrayView storedText, QWidget& page, const TBlockReadSettings& settings,
-                     TObjectReadSink& sink);
+void readPageObjectText(QByteArrayView storedText, QWidget& page,
+                        const TBlockReadSettings& settings, TObjectReadSink& sink);
 
 // The template-drop variant: the one block of an object template, placed at
 // the given point; neither the stored name nor (but for media players and

@@ -1,6 +1,8 @@
 #include "staged_objects.h"
 
 #include "objects/dfm_value.h"
+#include "platform/byte_string.h"
+#include "platform/string_list_text.h"
 #include "project_error.h"
 
 #include <vector>
@@ -42,29 +44,18 @@ void TStagedObjects::moveObjectsTo(QWidget& window)
     holder.reset();
 }
 
-namespace {
-
-template <class Text>
-void readStaged(const Text& text, const TBlockReadSettings& settings, const QString& where,
-                TStagedObjects& staged)
-{
-    try {
-        readPageObjects(text, *staged.holder, settings, staged);
-    } catch (const TDfmError& error) {
-        throw TProjectError(QStringLiteral("%1: %2").arg(where, error.describe()));
-    }
-}
-
-} // namespace
-
 void readStagedObjects(const QStringList& lines, const TBlockReadSettings& settings,
                        const QString& where, TStagedObjects& staged)
 {
-    readStaged(lines, settings, where, staged);
+    readStagedObjectText(toStoredBytes(joinLines(lines)), settings, where, staged);
 }
 
-void readStagedObjects(QByteArrayView storedText, const TBlockReadSettings& settings,
-                       const QString& where, TStagedObjects& staged)
+void readStagedObjectText(QByteArrayView storedText, const TBlockReadSettings& settings,
+                          const QString& where, TStagedObjects& staged)
 {
-    readStaged(storedText, settings, where, staged);
+    try {
+        readPageObjectText(storedText, *staged.holder, settings, staged);
+    } catch (const TDfmError& error) {
+        throw TProjectError(QStringLiteral("%1: %2").arg(where, error.describe()));
+    }
 }

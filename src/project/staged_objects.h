@@ -33,5 +33,5 @@ public:
 void readStagedObjects(const QStringList& lines, const TBlockReadSettings& settings,
                        const QString& where, TStagedObjects& staged);
 // The same from the unpacked bytes of an object file.
-void readStagedObjects(QByteArrayView storedText, const TBlockReadSettings& settings,
-                       const QString& where, TStagedObjects& staged);
+void readStagedObjectText(QByteArrayView storedText, const TBlockReadSettings& settings,
+                          const QString& where, TStagedObjects& staged);
