@@ -366,8 +366,7 @@ QString milliseconds(double value)
 void reportRatio(const Program& measured, const Program& baseline)
 {
     out() << "ratio " << measured.name << " / " << baseline.name << ": median "
-          << QString::number(median(measured.milliseconds) / median(baseline.milliseconds), 'f',
-                             2)
+          << QString::number(median(measured.milliseconds) / median(baseline.milliseconds), 'f', 2)
           << "   min "
           << QString::number(minimum(measured.milliseconds) / minimum(baseline.milliseconds), 'f',
                              2)
@@ -455,8 +454,12 @@ int main(int argc, char** argv)
     Program player{QStringLiteral("designer as player"), designerPlayer, {}, {}, {}, {}};
     Program bare{QStringLiteral("bare window"), barePath, {}, {}, {}, {}};
     Program text{QStringLiteral("text window"), barePath, {}, {}, {}, {}};
-    Program script{QStringLiteral("disc by autorun.sh"), QStringLiteral("/bin/sh"),
-                   {disc.path() + QStringLiteral("/autorun.sh")}, {}, {}, {}};
+    Program script{QStringLiteral("disc by autorun.sh"),
+                   QStringLiteral("/bin/sh"),
+                   {disc.path() + QStringLiteral("/autorun.sh")},
+                   {},
+                   {},
+                   {}};
     // The start script's last step alone: its loader, libraries and plugins.
     Program discPlayer{QStringLiteral("disc player"),
                        loader,
@@ -467,13 +470,13 @@ int main(int argc, char** argv)
                        runtimePlugins,
                        {}};
     const QStringList onRuntime{QStringLiteral("--library-path"), runtimeLibraries, barePath};
-    Program runtimeBare{QStringLiteral("bare on runtime"), loader, onRuntime, {}, runtimePlugins,
-                        {}};
-    Program runtimeText{QStringLiteral("text on runtime"), loader, onRuntime, {}, runtimePlugins,
-                        {}};
+    Program runtimeBare{
+        QStringLiteral("bare on runtime"), loader, onRuntime, {}, runtimePlugins, {}};
+    Program runtimeText{
+        QStringLiteral("text on runtime"), loader, onRuntime, {}, runtimePlugins, {}};
     const std::vector<Program*> baselines{&bare, &text, &runtimeBare, &runtimeText};
-    const std::vector<Program*> all{&player, &script, &discPlayer, &bare, &text, &runtimeBare,
-                                    &runtimeText};
+    const std::vector<Program*> all{&player, &script,      &discPlayer, &bare,
+                                    &text,   &runtimeBare, &runtimeText};
     Launcher launcher(*watcher, disc.path());
     out() << "start to first frame, " << runs << " runs of each, DISPLAY=" << display << Qt::endl;
     for (int run = 0; run < runs; ++run) {
@@ -485,8 +488,8 @@ int main(int argc, char** argv)
                 continue;
             out() << "player's first window: \"" << first->title << "\" " << first->width << 'x'
                   << first->height << Qt::endl;
-            const QStringList window{QString::number(first->width),
-                                     QString::number(first->height), first->title};
+            const QStringList window{QString::number(first->width), QString::number(first->height),
+                                     first->title};
             for (Program* baseline : baselines)
                 baseline->arguments = window;
             text.arguments += first->title;

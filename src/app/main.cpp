@@ -25,8 +25,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const TProgramPlugins plugins(path);
     setExecutablePath(path);
-    const std::unique_ptr<TRunningApp> running = startUp(path, QApplication::arguments().mid(1),
-                                                          projectRead ? &*projectRead : nullptr);
+    const std::unique_ptr<TRunningApp> running =
+        startUp(path, QApplication::arguments().mid(1), projectRead ? &*projectRead : nullptr);
     if (!running->mainWindow())
         return 0;
     running->showWindows();

@@ -2,8 +2,8 @@
 
 #include "designer/main_form.h"
 #include "path_functions.h"
-#include "player_project_preread.h"
 #include "player/auto_run_form.h"
+#include "player_project_preread.h"
 #include "template_conversion/convert_form.h"
 
 #include <QApplication>

@@ -85,8 +85,8 @@ void TPlayerProject::read(TProjectFileRead fileRead)
     });
     // Without its main page a project has nothing to show.
     if (main == content.pages.end())
-        throw TProjectError(QStringLiteral("%1: no page is the main page (TabName MainPage)")
-                                .arg(fileName));
+        throw TProjectError(
+            QStringLiteral("%1: no page is the main page (TabName MainPage)").arg(fileName));
     const TReadPage* mainPage = &*main;
     TStagedObjects staged;
     readObjects(

@@ -20,7 +20,7 @@ struct TReadPage {
     QStringList blockLines; // markers included
     QByteArray objectData;  // empty when the page has no object file
     bool objectFileMissing = false;
-    QString storedVersion;  // the block's QuillmereVer, "0" when missing
+    QString storedVersion; // the block's QuillmereVer, "0" when missing
 };
 
 struct TProjectContent {
