@@ -31,8 +31,8 @@ TProjectFolderFiles foreignFiles(const QString& folder)
             continue;
         QFile file(it.filePath());
         if (!file.open(QIODevice::ReadOnly))
-            throw TProjectError(
-                QStringLiteral("%1 cannot be read: %2").arg(it.filePath(), file.errorString()));
+            throw TProjectError(QStringLiteral("%1 cannot be read: %2")
+                                    .arg(it.filePath(), file.errorString()));
         files.insert(path, file.readAll());
     }
     return files;
@@ -47,8 +47,7 @@ void writeFolder(const QString& folder, const TProjectFolderFiles& files,
     for (const QString& path : folders)
         requireSaveStep(fileSystem.makeFolder(path), fileSystem);
     for (auto file = files.cbegin(); file != files.cend(); ++file)
-        requireSaveStep(fileSystem.writeFile(QDir(folder).filePath(file.key()), file.value()),
-                        fileSystem);
+        requireSaveStep(fileSystem.writeFile(QDir(folder).filePath(file.key()), file.value()), fileSystem);
     for (const QString& path : folders)
         requireSaveStep(fileSystem.syncFolder(path), fileSystem);
 }

@@ -55,8 +55,8 @@ QString pathInProjectFolder(const TPictureFile& picture)
 {
     const QString prefix = u'\\' + projectFolderName() + u'\\';
     if (!picture.storedPath.startsWith(prefix, Qt::CaseInsensitive))
-        throw TProjectError(QStringLiteral("%1: a page's picture outside the project folder")
-                                .arg(picture.storedPath));
+        throw TProjectError(
+            QStringLiteral("%1: a page's picture outside the project folder").arg(picture.storedPath));
     return picture.storedPath.mid(prefix.size()).replace(u'\\', u'/');
 }
 

@@ -36,14 +36,12 @@ class ProjectCommit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(
-            QFileInfo::exists(example("Example1") + "/AutoRunSrc/Images/SubPage0CreditsB.png"));
+        ASSERT_TRUE(QFileInfo::exists(example("Example1") + "/AutoRunSrc/Images/SubPage0CreditsB.png"));
         ReadProject(example("Example1")).writeTo(m_oldFolder.path());
         m_oldFiles = filesUnder(m_oldFolder.path());
 
         m_new = std::make_unique<ReadProject>(example("Example1"));
-        auto* credits =
-            m_new->pages.findByTabName("SubPage0")->Window->findChild<TMScrollText*>("Credits");
+        auto* credits = m_new->pages.findByTabName("SubPage0")->Window->findChild<TMScrollText*>("Credits");
         ASSERT_TRUE(credits);
         credits->Effect.BackGround = *TPicture::fromFileBytes(pngOf(Qt::magenta), nullptr);
         writeNew(m_newFolder.path(), localFileSystem());
@@ -55,9 +53,8 @@ protected:
 
     void writeNew(const QString& baseFolder, TSaveFileSystem& fileSystem)
     {
-        writeProject(baseFolder, m_new->hintSettings, m_new->pagesToWrite([](const A_CForm& page) {
-            return page.TabName != "ExitPage";
-        }),
+        writeProject(baseFolder, m_new->hintSettings,
+                     m_new->pagesToWrite([](const A_CForm& page) { return page.TabName != "ExitPage"; }),
                      fileSystem);
     }
 
@@ -165,8 +162,7 @@ TEST_F(ProjectCommit, RecoveryFinishesASaveStoppedBetweenItsRenames)
         const auto base = oldProject();
         QDir folder(base->path());
         writeNew(m_newFolder.path(), localFileSystem());
-        ASSERT_TRUE(
-            QDir().rename(m_newFolder.filePath("AutoRunSrc"), folder.filePath("AutoRunSrc.new")));
+        ASSERT_TRUE(QDir().rename(m_newFolder.filePath("AutoRunSrc"), folder.filePath("AutoRunSrc.new")));
         if (oldMovedAside) {
             ASSERT_TRUE(folder.rename("AutoRunSrc", "AutoRunSrc.old"));
         }
