@@ -1,9 +1,17 @@
 // Start-up time of the player against a bare Qt Widgets window: the wall time
 // from starting the process to the first frame its first top-level window
 // shows on the X server. The programs start in turn in the same run, the
-// same way and with the same environment, so that the ratio player/bare tells
-// what the player adds to the start-up cost of Qt itself. A second baseline,
-// the bare window with one line of text, tells how much of that is Qt's own
+// same way and with the same environment, so that a ratio tells what the
+// player adds to the start-up cost of Qt itself.
+//
+// What a visitor runs is the disc's player: a copy of Example1 laid out as a
+// save lays it out, with the gathered runtime, started by its start script
+// ("disc by autorun.sh") and by the script's last step alone, the loader
+// with the runtime's libraries and plugins ("disc player"). Its baseline is
+// the bare window started the same way on the runtime's Qt. The designer
+// executable under the player's name, as the build folder runs it, is timed
+// against the bare window on the system's Qt. Each bare window has a twin
+// with one line of text, which tells how much of the difference is Qt's own
 // first text: loading the font configuration and a font, which the empty
 // window never does and a page with text cannot avoid.
 //
