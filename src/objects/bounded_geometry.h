@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 // An object's position and size as stored, over a widget that holds them
 // within the window system's bounds (platform/platform_limits.h). A stored
 // number beyond them travels beside the widget, so that it is written back
@@ -20,6 +22,13 @@ inline void keepStoredGeometry(QWidget& widget, const char* name, int stored, in
 // `bound` brings a stored number into the widget's range.
 inline int storedGeometry(const QWidget& widget, const char* name, int actual, int (*bound)(qint64))
 {
+    // Most widgets keep nothing: their list of names is looked at first,
+    // since a lookup by name searches the widget's class properties before
+    // the kept ones.
+    const QList<QByteArray> keptNames = widget.dynamicPropertyNames();
+    if (std::none_of(keptNames.cbegin(), keptNames.cend(),
+                     [name](const QByteArray& kept) { return kept == name; }))
+        return actual;
     const QVariant kept = widget.property(name);
     return kept.isValid() && bound(kept.toInt()) == actual ? kept.toInt() : actual;
 }

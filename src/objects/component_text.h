@@ -16,6 +16,8 @@ std::vector<TDfmProperty> writtenProperties(const TClassInfo& info, QWidget& com
 // Writes a component of a registered class as component text: its name and
 // class on the first line, then the properties its storing rules select.
 QByteArray writeComponentText(QWidget& component);
+// The same without the line end after its "end".
+QByteArray componentBlockText(QWidget& component);
 // What that text holds, before it is written out: writeDfmText makes the
 // text of it without the component, on any thread.
 TDfmObject componentTextObject(QWidget& component);

@@ -2,6 +2,9 @@
 
 #include "platform/byte_string.h"
 
+#include <array>
+#include <charconv>
+
 namespace {
 
 constexpr int LineLength = 64;
@@ -20,47 +23,61 @@ void appendLatin1(QByteArray& out, const QString& text)
 
 class TextEncoder {
 public:
-    QByteArray take() { return std::move(m_out); }
+    // Appends to `out`, at the given nesting level.
+    TextEncoder(QByteArray& out, int level)
+        : m_out(out)
+        , m_level(level)
+    {
+    }
 
     void writeObject(const TDfmObject& object)
     {
-        m_out += "object ";
-        if (!object.name.isEmpty()) {
-            appendLatin1(m_out, object.name);
-            m_out += ": ";
-        }
-        appendLatin1(m_out, object.className);
+        writeObjectStart(object.name, object.className);
         ++m_level;
-        for (const TDfmProperty& property : object.properties) {
-            newLine();
-            appendLatin1(m_out, property.path);
-            m_out += " = ";
-            writeValue(property.value);
-        }
+        for (const TDfmProperty& property : object.properties)
+            writeProperty(property.path, property.value);
         for (const TDfmObject& child : object.children) {
             newLine();
             writeObject(child);
         }
         --m_level;
-        newLine();
-        m_out += "end";
+        writeObjectEnd();
     }
 
-private:
-    QByteArray m_out;
-    int m_level = 0;
-
-    void newLine()
+    void writeObjectStart(const QString& name, const QString& className)
     {
-        m_out += "\r\n";
-        m_out.append(m_level * 2, ' ');
+        m_out += "object ";
+        if (!name.isEmpty()) {
+            appendLatin1(m_out, name);
+            m_out += ": ";
+        }
+        appendLatin1(m_out, className);
+    }
+
+    void writeProperty(const QString& path, const TDfmValue& value)
+    {
+        writePropertyName(path);
+        writeValue(value);
+    }
+
+    void writePropertyName(const QString& path)
+    {
+        newLine();
+        appendLatin1(m_out, path);
+        m_out += " = ";
+    }
+
+    void writeObjectEnd()
+    {
+        newLine();
+        m_out += "end";
     }
 
     void writeValue(const TDfmValue& value)
     {
         switch (value.kind) {
         case TDfmValue::Kind::Integer:
-            m_out += QByteArray::number(value.integer);
+            writeInteger(value.integer);
             break;
         case TDfmValue::Kind::Identifier:
             appendLatin1(m_out, value.text);
@@ -78,6 +95,23 @@ private:
             writeList(value.items);
             break;
         }
+    }
+
+private:
+    QByteArray& m_out;
+    int m_level;
+
+    void newLine()
+    {
+        m_out += "\r\n";
+        m_out.append(m_level * 2, ' ');
+    }
+
+    void writeInteger(qint64 value)
+    {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        m_out.append(digits.data(), end - digits.data());
     }
 
     // Splits the string into quoted runs and #nn codes, at most 64 bytes a
@@ -162,7 +196,33 @@ private:
 
 QByteArray writeDfmText(const TDfmObject& object)
 {
-    TextEncoder encoder;
-    encoder.writeObject(object);
-    return encoder.take() + "\r\n";
+    QByteArray text;
+    TextEncoder(text, 0).writeObject(object);
+    text += "\r\n";
+    return text;
+}
+
+void appendDfmObjectStart(QByteArray& out, const QString& name, const QString& className)
+{
+    TextEncoder(out, 0).writeObjectStart(name, className);
+}
+
+void appendDfmProperty(QByteArray& out, const QString& path, const TDfmValue& value)
+{
+    TextEncoder(out, 1).writeProperty(path, value);
+}
+
+void appendDfmPropertyName(QByteArray& out, const QString& path)
+{
+    TextEncoder(out, 1).writePropertyName(path);
+}
+
+void appendDfmValue(QByteArray& out, const TDfmValue& value)
+{
+    TextEncoder(out, 1).writeValue(value);
+}
+
+void appendDfmObjectEnd(QByteArray& out)
+{
+    TextEncoder(out, 0).writeObjectEnd();
 }

@@ -22,7 +22,6 @@
 #include "controls/my_rich_text_box.h"
 #include "controls/my_shockwave_flash.h"
 #include "controls/picture_control.h"
-#include "dfm_text_writer.h"
 #include "keyed_blocks.h"
 #include "platform/string_list_text.h"
 
@@ -94,23 +93,20 @@ void setCaptionOf(TMyAText& text, const QString& caption)
 }
 
 // A block as taken from its control: its text, empty when the control is
-// not stored, or the object its component text is made of.
-using TBlockDraft = std::variant<QString, TDfmObject>;
+// not stored, or the bytes of its component text.
+using TBlockDraft = std::variant<QString, QByteArray>;
 
 // The text of a block: component text without the line end after its "end".
 QString blockText(const TBlockDraft& draft)
 {
     if (const auto* text = std::get_if<QString>(&draft))
         return *text;
-    QString text = QString::fromUtf8(writeDfmText(std::get<TDfmObject>(draft)));
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
-    return text;
+    return QString::fromUtf8(std::get<QByteArray>(draft));
 }
 
 TBlockDraft componentBlock(QWidget& control)
 {
-    return componentTextObject(control);
+    return componentBlockText(control);
 }
 
 // A caption that is empty after trimming goes out as one blank and comes

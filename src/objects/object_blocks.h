@@ -47,10 +47,11 @@ TWrittenBlocks objectBlockText(QWidget& control, TBlockWriteSettings settings);
 TWrittenBlocks pageObjectsText(QWidget& page, TBlockWriteSettings settings);
 
 // The same in two steps: what the blocks hold is taken from the controls,
-// a component block as its object (the text of keyed blocks at once); the
-// text is made of that later, with no control needed, so on any thread.
+// a component block as the bytes of its component text (the text of keyed
+// blocks at once); the page's text is made of that later, with no control
+// needed, so on any thread.
 struct TPageBlocksDraft {
-    std::vector<std::variant<QString, TDfmObject>> blocks;
+    std::vector<std::variant<QString, QByteArray>> blocks;
     TPictureFiles pictures;
 };
 TPageBlocksDraft draftPageObjects(QWidget& page, TBlockWriteSettings settings);

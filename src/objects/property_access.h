@@ -2,6 +2,8 @@
 
 #include "property_table.h"
 
+#include <any>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +18,12 @@ public:
     // The same access on an object from which toTarget finds the target.
     virtual std::shared_ptr<const TPropAccess>
     through(std::function<void*(void*)> toTarget) const = 0;
+    // The target's value, kept without its type, for holds() to compare
+    // later objects with.
+    virtual std::any keep(const void* target) const = 0;
+    // Whether the target holds a value equal to a kept one: comparing in
+    // the value's own type, without making its component text form.
+    virtual bool holds(const void* target, const std::any& kept) const = 0;
 };
 
 template <class V> class TValueAccess final : public TPropAccess {
@@ -28,6 +36,18 @@ public:
 
     V get(const void* target) const { return m_get(target); }
     void set(void* target, const V& value) const { m_set(target, value); }
+
+    std::any keep(const void* target) const override { return m_get(target); }
+
+    bool holds(const void* target, const std::any& kept) const override
+    {
+        if constexpr (std::equality_comparable<V>) {
+            const V* value = std::any_cast<V>(&kept);
+            return value && m_get(target) == *value;
+        } else {
+            return false;
+        }
+    }
 
     std::shared_ptr<const TPropAccess> through(std::function<void*(void*)> toTarget) const override
     {

@@ -3,6 +3,8 @@
 #include "platform/font.h"
 #include "valuenames/value_names.h"
 
+#include <QHash>
+
 #include <array>
 #include <limits>
 
@@ -67,7 +69,13 @@ TCodec<int> integerCodec()
 
 TCodec<bool> booleanCodec()
 {
-    return {[](const bool& v) { return TDfmValue::fromIdentifier(truthToText(v)); },
+    return {[](const bool& v) {
+                // Identifier values made once: every object written holds several.
+                static const std::array<TDfmValue, 2> truths{
+                    TDfmValue::fromIdentifier(truthToText(false)),
+                    TDfmValue::fromIdentifier(truthToText(true))};
+                return truths[v ? 1 : 0];
+            },
             [](const TDfmValue& value) {
                 const std::optional<bool> truth = value.kind == TDfmValue::Kind::Identifier
                                                       ? truthOfText(value.text)
@@ -180,9 +188,18 @@ TCodec<int> cursorCodec()
 TCodec<int> charsetCodec()
 {
     return {[](const int& v) {
-                QString name;
-                return charsetToIdent(v, name) ? TDfmValue::fromIdentifier(name)
-                                               : TDfmValue::fromInteger(v);
+                // Made once, by value: every object written names its fonts'
+                // character sets. Each value's first name, as charsetToIdent gives it.
+                static const QHash<int, TDfmValue> names = [] {
+                    QHash<int, TDfmValue> byValue;
+                    for (const QString& name : charsetIdents()) {
+                        int charset = 0;
+                        if (identToCharset(name, charset) && !byValue.contains(charset))
+                            byValue.insert(charset, TDfmValue::fromIdentifier(name));
+                    }
+                    return byValue;
+                }();
+                return names.value(v, TDfmValue::fromInteger(v));
             },
             [](const TDfmValue& value) {
                 if (value.kind == TDfmValue::Kind::Identifier) {

@@ -1,62 +1,100 @@
 #include "property_table.h"
 
+#include "property_access.h"
+
+#include <stdexcept>
+
 namespace {
-
-struct TCollectRule {
-    bool storedOnly = false;
-    const TFreshValues* fresh = nullptr;
-};
-
-// The leaves below a table, as a snapshot counts them.
-size_t leafCount(const TPropTable& table)
-{
-    size_t count = 0;
-    for (const TProp& prop : table.props())
-        count += prop.nested ? leafCount(*prop.nested) : 1;
-    return count;
-}
 
 QString pathOf(const QString& prefix, const QString& name)
 {
     return prefix.isEmpty() ? name : prefix + name;
 }
 
-// Whether writing puts the property down: its storing rule says so, or (a
-// leaf) its value is not what a fresh object of the class holds, the leaf
-// at that place of its snapshot. A leaf's value taken for that comparison
-// is handed back, so that it is taken once.
-bool isWritten(const TProp& prop, const void* target, size_t leaf, const TFreshValues* fresh,
-               std::optional<TDfmValue>& value)
-{
-    if (prop.neverWritten)
-        return false;
-    if (!prop.isStored || prop.isStored(target))
-        return true;
-    if (!fresh || prop.nested || leaf >= fresh->size())
-        return false;
-    value = prop.current(target);
-    return !((*fresh)[leaf] == *value);
-}
-
-// `leaf` counts the leaves passed in snapshot order, written or not: the
-// place of a leaf's fresh value.
-void collect(const TPropTable& table, const void* target, const QString& prefix, TCollectRule rule,
-             size_t& leaf, std::vector<TDfmProperty>& out)
+// Every leaf of an object, or (`storedOnly`) those that the storing rules
+// select.
+void collect(const TPropTable& table, const void* target, const QString& prefix, bool storedOnly,
+             std::vector<TDfmProperty>& out)
 {
     for (const TProp& prop : table.props()) {
-        std::optional<TDfmValue> value;
-        if (rule.storedOnly && !isWritten(prop, target, leaf, rule.fresh, value)) {
-            leaf += prop.nested ? leafCount(*prop.nested) : 1;
+        if (storedOnly && (prop.neverWritten || (prop.isStored && !prop.isStored(target))))
             continue;
-        }
         QString path = pathOf(prefix, prop.name);
         if (prop.nested) {
             const void* child = prop.child(const_cast<void*>(target));
-            collect(*prop.nested, child, path + u'.', rule, leaf, out);
+            collect(*prop.nested, child, path + u'.', storedOnly, out);
             continue;
         }
-        ++leaf;
-        out.push_back({std::move(path), value ? std::move(*value) : prop.current(target), 0});
+        out.push_back({std::move(path), prop.current(target), 0});
+    }
+}
+
+void flatten(const TPropTable& table, const void* fresh, const QString& prefix,
+             std::vector<TPropStep>& steps)
+{
+    for (const TProp& prop : table.props()) {
+        const size_t at = steps.size();
+        TPropStep& step = steps.emplace_back();
+        step.prop = &prop;
+        step.path = pathOf(prefix, prop.name);
+        if (prop.nested) {
+            flatten(*prop.nested, prop.child(const_cast<void*>(fresh)), steps[at].path + u'.',
+                    steps);
+            steps[at].nestedSteps = steps.size() - at - 1;
+            continue;
+        }
+        TPropStep& leaf = steps[at];
+        if (prop.access)
+            leaf.freshValue = prop.access->keep(fresh);
+        leaf.freshText = prop.current(fresh);
+        leaf.storedWhenFresh = !prop.isStored || prop.isStored(fresh);
+    }
+}
+
+enum class TWritten { No, AsFresh, AsMade };
+
+// Whether writing puts the leaf down, and with what: its fresh value, or
+// the one made of it into `made`.
+TWritten written(const TPropStep& step, const void* target, std::optional<TDfmValue>& made)
+{
+    const TProp& prop = *step.prop;
+    // A rule goes by the value alone: for the fresh value it is decided
+    // already, and comparing in the value's own type makes no text.
+    if (prop.access && prop.access->holds(target, step.freshValue))
+        return step.storedWhenFresh ? TWritten::AsFresh : TWritten::No;
+    made = prop.current(target);
+    if (!prop.isStored || prop.isStored(target) || !(*made == step.freshText))
+        return TWritten::AsMade;
+    return TWritten::No;
+}
+
+// The steps [begin, end) of `target` that writing puts down.
+void visitWritten(const std::vector<TPropStep>& steps, size_t begin, size_t end,
+                  const void* target, const TTakeWritten& take)
+{
+    for (size_t i = begin; i < end; ++i) {
+        const TPropStep& step = steps[i];
+        const TProp& prop = *step.prop;
+        if (prop.neverWritten) {
+            i += step.nestedSteps;
+        } else if (prop.nested) {
+            if (!prop.isStored || prop.isStored(target))
+                visitWritten(steps, i + 1, i + 1 + step.nestedSteps,
+                             prop.child(const_cast<void*>(target)), take);
+            i += step.nestedSteps;
+        } else {
+            std::optional<TDfmValue> made;
+            switch (written(step, target, made)) {
+            case TWritten::No:
+                break;
+            case TWritten::AsFresh:
+                take(i, nullptr);
+                break;
+            case TWritten::AsMade:
+                take(i, &*made);
+                break;
+            }
+        }
     }
 }
 
@@ -102,20 +140,38 @@ std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString
     return found;
 }
 
+TFreshValues::TFreshValues(const TPropTable& table, const void* fresh)
+    : m_table(&table)
+{
+    flatten(table, fresh, {}, m_steps);
+}
+
+void forEachWritten(const TFreshValues& fresh, const void* target, const TTakeWritten& take)
+{
+    visitWritten(fresh.steps(), 0, fresh.steps().size(), target, take);
+}
+
 std::vector<TDfmProperty> storedProperties(const TPropTable& table, const void* target,
                                            const TFreshValues* fresh)
 {
     std::vector<TDfmProperty> out;
-    size_t leaf = 0;
-    collect(table, target, {}, {true, fresh}, leaf, out);
+    if (!fresh) {
+        collect(table, target, {}, true, out);
+        return out;
+    }
+    if (&fresh->table() != &table)
+        throw std::logic_error("fresh values of another table");
+    forEachWritten(*fresh, target, [&](size_t at, const TDfmValue* value) {
+        const TPropStep& step = fresh->steps()[at];
+        out.push_back({step.path, value ? *value : step.freshText, 0});
+    });
     return out;
 }
 
 std::vector<TDfmProperty> propertySnapshot(const TPropTable& table, const void* target)
 {
     std::vector<TDfmProperty> out;
-    size_t leaf = 0;
-    collect(table, target, {}, {}, leaf, out);
+    collect(table, target, {}, false, out);
     return out;
 }
 

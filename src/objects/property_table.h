@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@ enum class TDiscPath { None, File, Folder };
 struct TProp {
     QString name;
     std::function<TDfmValue(const void*)> current;
+    // A leaf's rule goes by its value alone (TStoreRule).
     std::function<bool(const void*)> isStored;
     // Read from files but never written: another property carries it.
     bool neverWritten = false;
@@ -80,9 +82,39 @@ struct TPropPath {
 // Nullopt when the table has no property at the path.
 std::optional<TPropPath> findPropertyPath(const TPropTable& table, const QString& path);
 
-// The value of every leaf of an object as a reader would start from it,
-// in the order of its property snapshot.
-using TFreshValues = std::vector<TDfmValue>;
+// A property of a table or of a table nested below it, in snapshot order,
+// with what a freshly made object of the outermost table's class holds.
+struct TPropStep {
+    const TProp* prop = nullptr;
+    QString path;           // dotted, from the outermost table
+    size_t nestedSteps = 0; // a nested property: the steps of its table's properties, next
+    // A leaf's value in its own type and as component text, and whether
+    // its storing rule selects that value.
+    std::any freshValue;
+    TDfmValue freshText;
+    bool storedWhenFresh = false;
+};
+
+// What a freshly made object of a class holds, which every object written
+// is compared with (a reader starts from a fresh object); made once per
+// class.
+class TFreshValues {
+public:
+    TFreshValues(const TPropTable& table, const void* fresh);
+
+    const TPropTable& table() const { return *m_table; }
+    const std::vector<TPropStep>& steps() const { return m_steps; }
+
+private:
+    const TPropTable* m_table;
+    std::vector<TPropStep> m_steps;
+};
+
+// Hands each leaf that writing an object puts down (see storedProperties)
+// to `take`, in write order: the place of its step and its value, null for
+// the step's fresh one.
+using TTakeWritten = std::function<void(size_t step, const TDfmValue* value)>;
+void forEachWritten(const TFreshValues& fresh, const void* target, const TTakeWritten& take);
 
 // The properties that the storing rules select, in write order, with dotted
 // paths for nested objects. Given the values a freshly made object of the

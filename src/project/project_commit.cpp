@@ -63,21 +63,64 @@ void requireSaveStep(bool done, const TSaveFileSystem& fileSystem)
 void commitProjectFolder(const QString& baseFolder, const TProjectFolderFiles& files,
                          TSaveFileSystem& fileSystem)
 {
+    TProjectFolderCommit(baseFolder, fileSystem).commit(files);
+}
+
+TProjectFolderCommit::TProjectFolderCommit(const QString& baseFolder, TSaveFileSystem& fileSystem)
+    : m_baseFolder(baseFolder)
+    , m_fileSystem(fileSystem)
+{
     requireSaveStep(fileSystem.makeFolder(baseFolder), fileSystem);
     recoverInterruptedSave(baseFolder, fileSystem);
     const TSwappedFolder folders = projectFolderOf(baseFolder);
     requireSaveStep(fileSystem.removeTree(folders.writing), fileSystem);
+    requireSaveStep(fileSystem.makeFolder(folders.writing), fileSystem);
+}
 
-    TProjectFolderFiles content = foreignFiles(folders.current);
-    content.insert(files);
+void TProjectFolderCommit::writeEarly(const QString& path, const QByteArray& bytes)
+{
+    const std::lock_guard oneStepAtATime(m_step);
+    if (m_failure)
+        return;
     try {
-        writeFolder(folders.writing, content, fileSystem);
+        requireSaveStep(
+            m_fileSystem.writeFile(QDir(projectFolderOf(m_baseFolder).writing).filePath(path), bytes),
+            m_fileSystem);
+        m_written.insert(path, bytes);
+    } catch (...) {
+        m_failure = std::current_exception();
+    }
+}
+
+void TProjectFolderCommit::throwIfEarlyWriteFailed() const
+{
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+}
+
+void TProjectFolderCommit::commit(const TProjectFolderFiles& files)
+{
+    const TSwappedFolder folders = projectFolderOf(m_baseFolder);
+    try {
+        TProjectFolderFiles content = foreignFiles(folders.current);
+        content.insert(files);
+        TProjectFolderFiles toWrite;
+        for (auto file = content.cbegin(); file != content.cend(); ++file)
+            if (const auto written = m_written.constFind(file.key());
+                written == m_written.cend() || *written != file.value())
+                toWrite.insert(file.key(), file.value());
+        writeFolder(folders.writing, toWrite, m_fileSystem);
     } catch (const TProjectError&) {
-        fileSystem.removeTree(folders.writing);
+        abandon();
         throw;
     }
-    if (const QString error = swapFolderIn(folders, baseFolder, fileSystem); !error.isEmpty())
+    if (const QString error = swapFolderIn(folders, m_baseFolder, m_fileSystem); !error.isEmpty())
         throw TProjectError(error);
+}
+
+void TProjectFolderCommit::abandon()
+{
+    m_fileSystem.removeTree(projectFolderOf(m_baseFolder).writing);
 }
 
 void recoverInterruptedSave(const QString& baseFolder, TSaveFileSystem& fileSystem)

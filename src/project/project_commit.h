@@ -4,6 +4,9 @@
 #include <QMap>
 #include <QString>
 
+#include <exception>
+#include <mutex>
+
 class TSaveFileSystem;
 struct TSwappedFolder;
 
@@ -27,6 +30,35 @@ void requireSaveStep(bool done, const TSaveFileSystem& fileSystem);
 // the old project is then still the one a reader finds.
 void commitProjectFolder(const QString& baseFolder, const TProjectFolderFiles& files,
                          TSaveFileSystem& fileSystem);
+
+// The same in steps, for a writer that has some files ready before others:
+// those are written into the new folder at once, from any thread, while the
+// rest is still being made. The file system takes one step at a time, and
+// none after a step has failed.
+class TProjectFolderCommit {
+public:
+    // Readies the new folder beside the old one. Throws TProjectError.
+    TProjectFolderCommit(const QString& baseFolder, TSaveFileSystem& fileSystem);
+
+    // Writes a file of the new folder now; a failure is kept for
+    // throwIfEarlyWriteFailed.
+    void writeEarly(const QString& path, const QByteArray& bytes);
+    // Throws what stopped an early write, once every early write is done.
+    void throwIfEarlyWriteFailed() const;
+    // Writes the rest of the folder's `files` (what was written early with
+    // other bytes too) and swaps the folder in. Throws TProjectError.
+    void commit(const TProjectFolderFiles& files);
+    // Takes the new folder away, for a writer that stops before commit
+    // with a TProjectError.
+    void abandon();
+
+private:
+    QString m_baseFolder;
+    TSaveFileSystem& m_fileSystem;
+    std::mutex m_step;
+    TProjectFolderFiles m_written;
+    std::exception_ptr m_failure;
+};
 
 // Finishes or undoes a save that was stopped, as far as the file system
 // lets it (a read-only medium changes nothing); the player and the designer

@@ -14,6 +14,7 @@
 #include "project_lines.h"
 
 #include <QDir>
+#include <QHash>
 #include <QThread>
 #include <QThreadPool>
 
@@ -85,26 +86,42 @@ TPageBlocksDraft pageObjects(const TPageToWrite& page, const QString& baseFolder
 void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
                   const std::vector<TPageToWrite>& pages, TSaveFileSystem& fileSystem)
 {
-    const QByteArray projectFile = packLines(projectLines(hintSettings, pages));
+    // A later page of the same TabName replaces an earlier one, as it
+    // would on disc: only the last one's file is written early.
     std::vector<TPageFiles> pageFiles(pages.size());
-    {
+    QHash<QString, size_t> lastPageOfFile;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pageFiles[i].objectFile = objectFileName(pages[i].page->TabName);
+        lastPageOfFile.insert(pageFiles[i].objectFile, i);
+    }
+    const QByteArray projectFile = packLines(projectLines(hintSettings, pages));
+    TProjectFolderCommit folder(baseFolder, fileSystem);
+    try {
         // Only taking the objects' properties needs the widgets: a few
-        // worker threads make each page's text of them, encode and compress
-        // it while this thread takes the next page's. The pool waits for
-        // them when it goes, also when writing fails.
+        // worker threads make each page's text of them, encode, compress
+        // and write it while this thread takes the next page's. The pool
+        // waits for them when it goes, also when taking fails.
         QThreadPool packers;
         packers.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 3));
         for (size_t i = 0; i < pages.size(); ++i) {
             TPageFiles& files = pageFiles[i];
             files.objects = pageObjects(pages[i], baseFolder);
-            files.objectFile = objectFileName(pages[i].page->TabName);
             for (const TPictureFile& picture : files.objects.pictures)
                 files.pictures.emplace_back(pathInProjectFolder(picture), picture.bytes);
-            packers.start([&files] { files.packedObjects = packText(draftText(files.objects)); });
+            const bool last = lastPageOfFile.value(files.objectFile) == i;
+            packers.start([&files, &folder, last] {
+                files.packedObjects = packText(draftText(files.objects));
+                files.objects = {}; // freed here, not on the widgets' thread
+                if (last)
+                    folder.writeEarly(files.objectFile, files.packedObjects);
+            });
         }
+        packers.waitForDone();
+        folder.throwIfEarlyWriteFailed();
+    } catch (const TProjectError&) {
+        folder.abandon();
+        throw;
     }
-    // A later page of the same TabName replaces an earlier one, as it
-    // would on disc.
     TProjectFolderFiles files;
     files.insert(projectFileName(), projectFile);
     for (const TPageFiles& page : pageFiles) {
@@ -112,7 +129,7 @@ void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,
         for (const auto& [path, bytes] : page.pictures)
             files.insert(path, bytes);
     }
-    commitProjectFolder(baseFolder, files, fileSystem);
+    folder.commit(files);
 }
 
 void writeProject(const QString& baseFolder, TCustomHintLabel& hintSettings,

@@ -1,5 +1,6 @@
 #include "project_round_trip.h"
 
+#include "controls/my_label.h"
 #include "objects/scroll_text_object.h"
 #include "project/project_commit.h"
 #include "project/project_error.h"
@@ -124,6 +125,22 @@ TEST_F(ProjectCommit, AFaultAtAnyStepLeavesOneWholeProject)
             }
         }
     }
+}
+
+// The pages before it are written into the new folder while the last one
+// is taken; that one fails, and nothing of the new folder stays.
+TEST_F(ProjectCommit, APageThatCannotBeWrittenLeavesTheOldProjectAlone)
+{
+    const auto base = oldProject();
+    const std::vector<TPageToWrite> pages =
+        m_new->pagesToWrite([](const A_CForm& page) { return page.TabName != "ExitPage"; });
+    ASSERT_GT(pages.size(), 1u);
+    // Its class is not one component text names.
+    new TMyLabel(pages.back().window);
+    EXPECT_THROW(writeProject(base->path(), m_new->hintSettings, pages, localFileSystem()),
+                 TProjectError);
+    EXPECT_EQ(filesUnder(base->path()), m_oldFiles);
+    EXPECT_FALSE(QFileInfo::exists(base->filePath("AutoRunSrc.writing")));
 }
 
 TEST_F(ProjectCommit, FilesOutsideThePicturesAndPagesAreCarriedOver)
