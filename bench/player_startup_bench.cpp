@@ -1,9 +1,17 @@
 // Start-up time of the player against a bare Qt Widgets window: the wall time
 // from starting the process to the first frame its first top-level window
 // shows on the X server. The programs start in turn in the same run, the
-// same way and with the same environment, so that the ratio player/bare tells
-// what the player adds to the start-up cost of Qt itself. A second baseline,
-// the bare window with one line of text, tells how much of that is Qt's own
+// same way and with the same environment, so that a ratio tells what the
+// player adds to the start-up cost of Qt itself.
+//
+// What a visitor runs is the disc's player: a copy of Example1 laid out as a
+// save lays it out, with the gathered runtime, started by its start script
+// ("disc by autorun.sh") and by the script's last step alone, the loader
+// with the runtime's libraries and plugins ("disc player"). Its baseline is
+// the bare window started the same way on the runtime's Qt. The designer
+// executable under the player's name, as the build folder runs it, is timed
+// against the bare window on the system's Qt. Each bare window has a twin
+// with one line of text, which tells how much of the difference is Qt's own
 // first text: loading the font configuration and a font, which the empty
 // window never does and a page with text cannot avoid.
 //
@@ -38,6 +46,8 @@
 #include <xcb/xcb.h>
 
 #include <poll.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -78,6 +88,25 @@ struct FirstFrame {
     QString title;
 };
 
+qint64 parentProcess(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
+
+bool isSameOrDescendant(qint64 candidate, qint64 ancestor)
+{
+    for (qint64 pid = candidate; pid > 1; pid = parentProcess(pid))
+        if (pid == ancestor)
+            return true;
+    return false;
+}
+
 class FrameWatcher {
 public:
     // Connects to $DISPLAY; on failure returns nothing and says why in error.
@@ -96,6 +125,8 @@ private:
     explicit FrameWatcher(xcb_connection_t* connection);
     xcb_atom_t atom(const char* name) const;
     void watch(xcb_window_t window);
+    // The window's process is pid or one it started (the disc's start
+    // script runs the player as its child).
     bool belongsTo(xcb_window_t window, qint64 pid) const;
     FirstFrame describe(xcb_window_t window, double milliseconds) const;
     // Handles one event; returns the window whose first frame it reports.
@@ -172,7 +203,8 @@ bool FrameWatcher::belongsTo(xcb_window_t window, qint64 pid) const
         nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(uint32_t))
         return false;
-    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == pid;
+    return isSameOrDescendant(*static_cast<const uint32_t*>(xcb_get_property_value(reply.get())),
+                              pid);
 }
 
 FirstFrame FrameWatcher::describe(xcb_window_t window, double milliseconds) const
@@ -270,7 +302,9 @@ bool copyFolder(const QString& from, const QString& to)
 struct Program {
     QString name;
     QString path;
-    QStringList arguments;
+    QStringList launch;    // what is started before the program's own arguments (a loader's)
+    QStringList arguments; // the program's own, set from the player's first window
+    QProcessEnvironment extraEnvironment;
     std::vector<double> milliseconds;
 };
 
@@ -287,19 +321,24 @@ public:
     std::optional<FirstFrame> measure(Program& program)
     {
         QProcess process;
-        process.setProcessEnvironment(m_environment);
+        QProcessEnvironment environment = m_environment;
+        environment.insert(program.extraEnvironment);
+        process.setProcessEnvironment(environment);
+        // A group of its own, so that a start script's children end with it.
+        process.setChildProcessModifier([] { ::setpgid(0, 0); });
         process.setWorkingDirectory(m_workingFolder);
         process.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer clock;
         clock.start();
-        process.start(program.path, program.arguments);
+        process.start(program.path, program.launch + program.arguments);
         QString error;
         std::optional<FirstFrame> frame;
         if (process.waitForStarted())
             frame = m_watcher.waitForFirstFrame(process, clock, error);
         else
             error = process.errorString();
-        process.kill();
+        if (process.processId() > 0)
+            ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished();
         if (!frame) {
             err() << program.name << ": " << error << Qt::endl;
@@ -332,24 +371,37 @@ QString milliseconds(double value)
     return QString::number(value, 'f', 1) + QStringLiteral(" ms");
 }
 
-void reportRatio(const Program& player, const Program& baseline, const QString& name)
+void reportRatio(const Program& measured, const Program& baseline)
 {
-    out() << "ratio player/" << name << ": median "
-          << QString::number(median(player.milliseconds) / median(baseline.milliseconds), 'f', 2)
+    out() << "ratio " << measured.name << " / " << baseline.name << ": median "
+          << QString::number(median(measured.milliseconds) / median(baseline.milliseconds), 'f', 2)
           << "   min "
-          << QString::number(minimum(player.milliseconds) / minimum(baseline.milliseconds), 'f', 2)
+          << QString::number(minimum(measured.milliseconds) / minimum(baseline.milliseconds), 'f',
+                             2)
           << Qt::endl;
 }
 
-void report(const Program& player, const Program& bare, const Program& text)
+// Lays out a disc as a save does: the project, and the runtime's files at
+// the paths its manifest gives, the manifest last in AutoRunLib.
+bool layOutDisc(const QString& example, const QString& runtime, const QString& disc)
 {
-    for (const Program* program : {&player, &bare, &text}) {
-        out() << program->name.leftJustified(12) << " median "
-              << milliseconds(median(program->milliseconds)) << "   min "
-              << milliseconds(minimum(program->milliseconds)) << Qt::endl;
+    if (!copyFolder(example, disc))
+        return false;
+    QFile manifest(runtime + QStringLiteral("/manifest"));
+    if (!manifest.open(QIODevice::ReadOnly))
+        return false;
+    while (!manifest.atEnd()) {
+        const QString line = QString::fromUtf8(manifest.readLine()).trimmed();
+        const QString path = line.section(u' ', 2);
+        if (path.isEmpty())
+            continue;
+        const QString target = disc + u'/' + path;
+        if (!QDir().mkpath(QFileInfo(target).path()) ||
+            !QFile::copy(runtime + u'/' + path, target) ||
+            !QFile::setPermissions(target, QFile(runtime + u'/' + path).permissions()))
+            return false;
     }
-    reportRatio(player, bare, QStringLiteral("bare"));
-    reportRatio(player, text, QStringLiteral("text window"));
+    return QFile::copy(manifest.fileName(), disc + QStringLiteral("/AutoRunLib/manifest"));
 }
 
 } // namespace
@@ -383,33 +435,84 @@ int main(int argc, char** argv)
 
     const QString binFolder = QCoreApplication::applicationDirPath();
     const QString example = binFolder + QStringLiteral("/Example1");
-    QTemporaryDir disc;
-    const QString playerPath = disc.path() + QStringLiteral("/autorun");
-    if (!disc.isValid() || !copyFolder(example, disc.path()) ||
-        !QFile::link(binFolder + QStringLiteral("/Quillmere"), playerPath)) {
+    // The designer under the player's name, beside the project, as the
+    // build folder runs it.
+    QTemporaryDir designerDisc;
+    const QString designerPlayer = designerDisc.path() + QStringLiteral("/autorun");
+    if (!designerDisc.isValid() || !copyFolder(example, designerDisc.path()) ||
+        !QFile::link(binFolder + QStringLiteral("/Quillmere"), designerPlayer)) {
         err() << "player-startup-bench: cannot make a disc folder from " << example << Qt::endl;
         return 1;
     }
+    // What a visitor runs: the saved disc, started by its start script.
+    QTemporaryDir disc;
+    const QString runtime = binFolder + QStringLiteral("/disc-player");
+    if (!disc.isValid() || !layOutDisc(example, runtime, disc.path())) {
+        err() << "player-startup-bench: cannot lay out a disc from " << example << " and "
+              << runtime << Qt::endl;
+        return 1;
+    }
+    const QString runtimeLibraries = disc.path() + QStringLiteral("/AutoRunLib/lib");
+    QProcessEnvironment runtimePlugins;
+    runtimePlugins.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                          disc.path() + QStringLiteral("/AutoRunLib/plugins"));
+    const QString loader = QStringLiteral("/lib64/ld-linux-x86-64.so.2");
+    const QString barePath = binFolder + QStringLiteral("/bare-window");
 
-    Program player{QStringLiteral("player"), playerPath, {}, {}};
-    Program bare{QStringLiteral("bare window"), binFolder + QStringLiteral("/bare-window"), {}, {}};
-    Program text{QStringLiteral("text window"), bare.path, {}, {}};
+    Program player{QStringLiteral("designer as player"), designerPlayer, {}, {}, {}, {}};
+    Program bare{QStringLiteral("bare window"), barePath, {}, {}, {}, {}};
+    Program text{QStringLiteral("text window"), barePath, {}, {}, {}, {}};
+    Program script{QStringLiteral("disc by autorun.sh"),
+                   QStringLiteral("/bin/sh"),
+                   {disc.path() + QStringLiteral("/autorun.sh")},
+                   {},
+                   {},
+                   {}};
+    // The start script's last step alone: its loader, libraries and plugins.
+    Program discPlayer{QStringLiteral("disc player"),
+                       loader,
+                       {QStringLiteral("--library-path"), runtimeLibraries,
+                        QStringLiteral("--argv0"), disc.path() + QStringLiteral("/autorun"),
+                        disc.path() + QStringLiteral("/AutoRunLib/autorun")},
+                       {},
+                       runtimePlugins,
+                       {}};
+    const QStringList onRuntime{QStringLiteral("--library-path"), runtimeLibraries, barePath};
+    Program runtimeBare{
+        QStringLiteral("bare on runtime"), loader, onRuntime, {}, runtimePlugins, {}};
+    Program runtimeText{
+        QStringLiteral("text on runtime"), loader, onRuntime, {}, runtimePlugins, {}};
+    const std::vector<Program*> baselines{&bare, &text, &runtimeBare, &runtimeText};
+    const std::vector<Program*> all{&player, &script,      &discPlayer, &bare,
+                                    &text,   &runtimeBare, &runtimeText};
     Launcher launcher(*watcher, disc.path());
     out() << "start to first frame, " << runs << " runs of each, DISPLAY=" << display << Qt::endl;
     for (int run = 0; run < runs; ++run) {
-        const std::optional<FirstFrame> first = launcher.measure(player);
-        if (!first)
-            return 1;
-        if (run == 0) {
+        for (Program* program : all) {
+            const std::optional<FirstFrame> first = launcher.measure(*program);
+            if (!first)
+                return 1;
+            if (run > 0 || program != &player)
+                continue;
             out() << "player's first window: \"" << first->title << "\" " << first->width << 'x'
                   << first->height << Qt::endl;
-            bare.arguments = {QString::number(first->width), QString::number(first->height),
-                              first->title};
-            text.arguments = bare.arguments + QStringList{first->title};
+            const QStringList window{QString::number(first->width), QString::number(first->height),
+                                     first->title};
+            for (Program* baseline : baselines)
+                baseline->arguments = window;
+            text.arguments += first->title;
+            runtimeText.arguments += first->title;
         }
-        if (!launcher.measure(bare) || !launcher.measure(text))
-            return 1;
     }
-    report(player, bare, text);
+    for (const Program* program : all) {
+        out() << program->name.leftJustified(20) << " median "
+              << milliseconds(median(program->milliseconds)) << "   min "
+              << milliseconds(minimum(program->milliseconds)) << Qt::endl;
+    }
+    reportRatio(discPlayer, runtimeBare);
+    reportRatio(discPlayer, runtimeText);
+    reportRatio(script, runtimeBare);
+    reportRatio(player, bare);
+    reportRatio(player, text);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The player alone, as discs carry it: it links nothing of the designer.
 #include "path_functions.h"
+#include "player_project_preread.h"
 #include "player_start.h"
 #include "run_role.h"
 
@@ -23,13 +24,14 @@ int main(int argc, char** argv)
 #ifndef _WIN32
     const TFontConfigWarmUp fontConfig;
 #endif
+    TPlayerProjectPreread projectRead(path);
     QApplication application(argc, argv);
 #ifndef _WIN32
     const TProgramPlugins plugins(path);
 #endif
     setExecutablePath(path);
     TPlayerRun run;
-    startPlayer(run, path, QApplication::arguments().mid(1));
+    startPlayer(run, path, QApplication::arguments().mid(1), projectRead);
     run.showPages();
     // A visitor who turned down the agreement ends the run before it starts.
     if (run.hasEnded())

@@ -2,13 +2,11 @@
 
 #include "controls/custom_hint_label.h"
 #include "path_functions.h"
-#include "platform/save_file_system.h"
-#include "platform/stored_path.h"
 #include "player/auto_run_form.h"
 #include "player/page_sequence.h"
 #include "player/player_project.h"
 #include "player/player_session.h"
-#include "project/project_commit.h"
+#include "player_project_preread.h"
 #include "project/project_error.h"
 #include "project/project_reader.h"
 #include "run_role.h"
@@ -38,7 +36,8 @@ void TPlayerRun::showPages() const
     pageWindow->show();
 }
 
-void startPlayer(TPlayerRun& run, const QString& executablePath, const QStringList& parameters)
+void startPlayer(TPlayerRun& run, const QString& executablePath, const QStringList& parameters,
+                 TPlayerProjectPreread& projectRead)
 {
     run.baseFolder = folderOfPath(executablePath);
     run.pageWindow = std::make_unique<TAutoRunForm>();
@@ -56,17 +55,12 @@ void startPlayer(TPlayerRun& run, const QString& executablePath, const QStringLi
     // Ends every page loop and the application's own, wherever the run is.
     QObject::connect(run.playerSession.get(), &TPlayerSession::ended, qApp,
                      [] { QCoreApplication::exit(0); });
-    // A save that was stopped may have left the project beside its folder.
-    // Where the medium cannot be changed (a CD, a locked stick), the project
-    // is read from where the recovery would have put it.
-    recoverInterruptedSave(run.baseFolder, localFileSystem());
-    readStoppedSaveInPlace(run.baseFolder);
-    run.projectFilePath =
-        resolveStoredPath(run.baseFolder, QStringLiteral("\\AutoRunSrc\\AutoRunSrc.bin"));
-    const bool hasProject = QFileInfo::exists(run.projectFilePath);
+    TPlayerProjectFile file = projectRead.take();
+    run.projectFilePath = file.path;
+    const bool hasProject = file.exists;
     if (hasProject) {
         try {
-            run.playerProject->read(run.projectFilePath);
+            run.playerProject->read(std::move(file.data));
         } catch (const TProjectError& error) {
             run.projectError = error.message();
             run.projectErrorTitle = readableMainPageCaption(run.projectFilePath);

@@ -9,6 +9,7 @@ class TAutoRunForm;
 class TCustomHintLabel;
 class TPageList;
 class TPlayerProject;
+class TPlayerProjectPreread;
 class TPlayerSession;
 
 // The windows and state the player brings up at start. Members are destroyed
@@ -35,5 +36,7 @@ struct TPlayerRun {
     bool hasEnded() const;
 };
 
-// Reads the project beside the executable into `run` and makes its windows.
-void startPlayer(TPlayerRun& run, const QString& executablePath, const QStringList& parameters);
+// Takes the project that `projectRead` read beside the executable into `run`
+// and makes its windows.
+void startPlayer(TPlayerRun& run, const QString& executablePath, const QStringList& parameters,
+                 TPlayerProjectPreread& projectRead);

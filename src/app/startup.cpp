@@ -3,9 +3,12 @@
 #include "designer/main_form.h"
 #include "path_functions.h"
 #include "player/auto_run_form.h"
+#include "player_project_preread.h"
 #include "template_conversion/convert_form.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace {
 
@@ -49,14 +52,19 @@ void TRunningApp::showWindows() const
         showPages();
 }
 
-std::unique_ptr<TRunningApp> startUp(const QString& executablePath, const QStringList& parameters)
+std::unique_ptr<TRunningApp> startUp(const QString& executablePath, const QStringList& parameters,
+                                     TPlayerProjectPreread* projectRead)
 {
     auto app = std::make_unique<TRunningApp>();
     app->executableFileName = fileNameOfPath(executablePath);
     app->role = chooseRole(app->executableFileName, parameters);
     if (app->role == TRunRole::Designer || app->role == TRunRole::Converter)
         startDesigner(*app, executablePath, parameters);
-    else if (app->role == TRunRole::Player)
-        startPlayer(*app, executablePath, parameters);
+    else if (app->role == TRunRole::Player) {
+        std::optional<TPlayerProjectPreread> readNow;
+        if (!projectRead)
+            projectRead = &readNow.emplace(executablePath);
+        startPlayer(*app, executablePath, parameters, *projectRead);
+    }
     return app;
 }

@@ -11,6 +11,7 @@
 class QWidget;
 class TConvertForm;
 class TMainForm;
+class TPlayerProjectPreread;
 
 // The windows and state one role brings up at start: the player's (empty for
 // the designer) and the designer's. The designer's go first.
@@ -33,5 +34,8 @@ struct TRunningApp : TPlayerRun {
 };
 
 // Brings up the role that the executable's file name and the parameters
-// choose; creates nothing when the name names no role.
-std::unique_ptr<TRunningApp> startUp(const QString& executablePath, const QStringList& parameters);
+// choose; creates nothing when the name names no role. The player takes its
+// project from `projectRead` where the caller started the read early, and
+// reads it now otherwise.
+std::unique_ptr<TRunningApp> startUp(const QString& executablePath, const QStringList& parameters,
+                                     TPlayerProjectPreread* projectRead = nullptr);

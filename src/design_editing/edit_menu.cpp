@@ -95,11 +95,11 @@ void TEditMenu::connectActions()
     for (const auto& [action, handler] : plain)
         connect(action, &QAction::triggered, this, handler);
     for (const auto& [command, action] : a.aligns)
-        connect(action, &QAction::triggered, this, [this, command] { align(command); });
+        connect(action, &QAction::triggered, this, [this, command = command] { align(command); });
     for (const auto& [command, action] : a.sizes)
-        connect(action, &QAction::triggered, this, [this, command] { size(command); });
+        connect(action, &QAction::triggered, this, [this, command = command] { size(command); });
     for (const auto& [command, action] : a.nudges)
-        connect(action, &QAction::triggered, this, [this, command] { nudge(command); });
+        connect(action, &QAction::triggered, this, [this, command = command] { nudge(command); });
 }
 
 bool TEditMenu::canPaste() const

@@ -12,7 +12,6 @@
 #include "storage/page_list.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 
 namespace {
@@ -74,14 +73,20 @@ TPlayerProject::~TPlayerProject()
 
 void TPlayerProject::read(const QString& projectFile)
 {
-    TProjectContent content = readProjectFile(projectFile, m_baseFolder);
+    read(readProjectFileData(projectFile, m_baseFolder));
+}
+
+void TPlayerProject::read(TProjectFileRead fileRead)
+{
+    const QString fileName = fileRead.fileName;
+    TProjectContent content = finishProjectRead(std::move(fileRead));
     const auto main = std::find_if(content.pages.begin(), content.pages.end(), [](const auto& p) {
         return pageKindOf(p.record.TabName) == TPageKind::Main;
     });
     // Without its main page a project has nothing to show.
     if (main == content.pages.end())
-        throw TProjectError(QStringLiteral("%1: no page is the main page (TabName MainPage)")
-                                .arg(QFileInfo(projectFile).fileName()));
+        throw TProjectError(
+            QStringLiteral("%1: no page is the main page (TabName MainPage)").arg(fileName));
     const TReadPage* mainPage = &*main;
     TStagedObjects staged;
     readObjects(

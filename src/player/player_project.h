@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/project_reader.h"
 #include "storage/page_list.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ public:
     // leaves the pages, the window and the settings as they were. The
     // object files of the other pages are checked when they are built.
     void read(const QString& projectFile);
+    // The same, from the file's data as readProjectFileData read it
+    // (possibly on another thread).
+    void read(TProjectFileRead fileRead);
 
     // The window of a page that has not been shown yet, built from its
     // pending entry; the existing window when it was built before; null

@@ -64,31 +64,59 @@ TReadPage readPageBlock(const QStringList& block, const QString& where)
     return page;
 }
 
-TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder)
+namespace {
+
+void readInto(TProjectFileRead& read, const QString& projectFile, const QString& baseFolder)
 {
-    const QString name = QFileInfo(projectFile).fileName();
     QFile file(projectFile);
     if (!file.open(QIODevice::ReadOnly))
         throw TProjectError(QStringLiteral("%1: the project file cannot be read").arg(projectFile));
-    const QStringList lines = unpackWholeLines(file.readAll(), name);
+    const QStringList lines = unpackWholeLines(file.readAll(), read.fileName);
     if (lines.isEmpty())
-        throw TProjectError(QStringLiteral("%1: it unpacks to nothing").arg(name));
-    const TProjectText text = splitProjectText(lines);
+        throw TProjectError(QStringLiteral("%1: it unpacks to nothing").arg(read.fileName));
+    TProjectText text = splitProjectText(lines);
     if (text.pageBlocks.empty())
-        throw TProjectError(QStringLiteral("%1: it holds no page").arg(name));
-    TProjectContent content;
-    if (text.header)
-        content.hintSettings = readHintSettings(*text.header, name);
+        throw TProjectError(QStringLiteral("%1: it holds no page").arg(read.fileName));
+    read.header = std::move(text.header);
     int number = 0;
     for (const QStringList& block : text.pageBlocks) {
         TReadPage page =
-            readPageBlock(block, QStringLiteral("%1: page %2").arg(name).arg(++number));
+            readPageBlock(block, QStringLiteral("%1: page %2").arg(read.fileName).arg(++number));
         const std::optional<QByteArray> objects = objectFileOf(baseFolder, page.record.TabName);
         page.objectData = objects.value_or(QByteArray());
         page.objectFileMissing = !objects;
-        content.pages.push_back(std::move(page));
+        read.pages.push_back(std::move(page));
     }
+}
+
+} // namespace
+
+TProjectFileRead readProjectFileData(const QString& projectFile, const QString& baseFolder)
+{
+    TProjectFileRead read;
+    read.fileName = QFileInfo(projectFile).fileName();
+    try {
+        readInto(read, projectFile, baseFolder);
+    } catch (const TProjectError&) {
+        read.fault = std::current_exception();
+    }
+    return read;
+}
+
+TProjectContent finishProjectRead(TProjectFileRead read)
+{
+    TProjectContent content;
+    if (read.header)
+        content.hintSettings = readHintSettings(*read.header, read.fileName);
+    if (read.fault)
+        std::rethrow_exception(read.fault);
+    content.pages = std::move(read.pages);
     return content;
+}
+
+TProjectContent readProjectFile(const QString& projectFile, const QString& baseFolder)
+{
+    return finishProjectRead(readProjectFileData(projectFile, baseFolder));
 }
 
 QByteArray objectTextOf(const QByteArray& objectData, bool objectFileMissing,

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TCustomHintLabel;
@@ -18,7 +20,7 @@ struct TReadPage {
     QStringList blockLines; // markers included
     QByteArray objectData;  // empty when the page has no object file
     bool objectFileMissing = false;
-    QString storedVersion;  // the block's QuillmereVer, "0" when missing
+    QString storedVersion; // the block's QuillmereVer, "0" when missing
 };
 
 struct TProjectContent {
@@ -29,6 +31,26 @@ struct TProjectContent {
     TProjectContent(TProjectContent&&) noexcept;
     ~TProjectContent();
 };
+
+// What readProjectFile reads before it makes anything of the project: the
+// file unpacked and split, each page block with its object file. It makes no
+// widget, so it may be read on any thread, before the application exists.
+struct TProjectFileRead {
+    QString fileName;
+    std::optional<QStringList> header; // the project settings' lines
+    std::vector<TReadPage> pages;      // those before a malformed one
+    // The TProjectError of a file that could not be read or of a malformed
+    // page block. Told only after the project settings read before it, so
+    // that a project with faults in both is told as readProjectFile tells it.
+    std::exception_ptr fault;
+};
+
+// The first part of readProjectFile; its faults are kept in the result.
+TProjectFileRead readProjectFileData(const QString& projectFile, const QString& baseFolder);
+
+// The rest, on the GUI thread: the project settings (a widget), then the
+// fault kept in `read` is thrown.
+TProjectContent finishProjectRead(TProjectFileRead read);
 
 // Reads the project file of a base folder and the object files of its
 // pages. Every key and the hint settings are checked here, so a malformed

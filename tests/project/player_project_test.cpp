@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <future>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +140,54 @@ TEST(PlayerProject, AMalformedProjectChangesNothing)
     EXPECT_EQ(session.pages.count(), 0);
     EXPECT_EQ(session.window.windowTitle(), "AutoRunForm");
     EXPECT_TRUE(session.window.pageObjects().isEmpty());
+}
+
+// The project file's data is read on a thread of its own at start-up; the
+// faults it finds are still told after those of the project settings, which
+// are read on the GUI thread, as one read in order tells them.
+TEST(PlayerProject, FaultsOfAFileReadOnAnotherThreadAreToldInOrder)
+{
+    struct Case {
+        const char* settingsLine; // replaces "  HintColor = clInfoBk"
+        const char* widthLine;    // replaces the last page's " Width = 300"
+        QString fault;
+    };
+    const Case cases[] = {
+        {"  HintColor = clNoSuchColour", " Width = 3OO",
+         "AutoRunSrc.bin: project settings, line 3: HintColor: 'clNoSuchColour' is not a colour"},
+        {"  HintColor = clInfoBk", " Width = 3OO",
+         "AutoRunSrc.bin: page 3, key Width: '3OO' is not a number"},
+        {"  HintColor = clNoSuchColour", " Width = 300",
+         "AutoRunSrc.bin: project settings, line 3: HintColor: 'clNoSuchColour' is not a colour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.toStdString());
+        const TPackedFixture fixture("basic");
+        QStringList lines = *readPackedLines(fixture.projectFile());
+        const qsizetype settings = lines.indexOf("  HintColor = clInfoBk");
+        const qsizetype width = lines.lastIndexOf(" Width = 300");
+        ASSERT_GE(settings, 0);
+        ASSERT_GE(width, 0);
+        lines[settings] = c.settingsLine;
+        lines[width] = c.widthLine;
+        QFile file(fixture.projectFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(packLines(lines));
+        file.close();
+
+        TProjectFileRead data =
+            std::async(std::launch::async, [&] {
+                return readProjectFileData(fixture.projectFile(), fixture.baseFolder());
+            }).get();
+        PlayerSession session(fixture.baseFolder());
+        try {
+            session.project.read(std::move(data));
+            ADD_FAILURE() << "no error";
+        } catch (const TProjectError& error) {
+            EXPECT_EQ(error.message(), c.fault);
+        }
+        EXPECT_EQ(session.pages.count(), 0);
+    }
 }
 
 } // namespace
