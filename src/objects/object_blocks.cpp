@@ -23,6 +23,7 @@
 #include "controls/my_shockwave_flash.h"
 #include "controls/picture_control.h"
 #include "keyed_blocks.h"
+#include "platform/byte_string.h"
 #include "platform/string_list_text.h"
 
 #include <QScopeGuard>
@@ -126,22 +127,34 @@ TBlockDraft captionedBlock(QWidget& control)
     return block;
 }
 
-std::vector<TObjectBlock> frameBlocks(const QStringList& lines)
+// A line as stored, before it is decoded, and its number in the text.
+struct TStoredLine {
+    QByteArrayView bytes;
+    int number = 0;
+};
+
+// One framed block of stored lines: its "object" line first, its "end"
+// line last.
+struct TStoredBlock {
+    std::vector<TStoredLine> lines;
+    int number = 0;
+};
+
+std::vector<TStoredBlock> frameBlocks(const std::vector<TStoredLine>& lines)
 {
-    std::vector<TObjectBlock> blocks;
+    std::vector<TStoredBlock> blocks;
     qsizetype objectAt = -1;
     qsizetype endAt = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].startsWith(QLatin1String("object")))
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        if (lines[size_t(i)].bytes.startsWith("object"))
             objectAt = i;
-        if (lines[i].startsWith(QLatin1String("end")))
+        if (lines[size_t(i)].bytes.startsWith("end"))
             endAt = i;
         if (objectAt < 0 || objectAt >= endAt)
             continue;
-        TObjectBlock block;
+        TStoredBlock block;
         block.number = int(blocks.size()) + 1;
-        for (qsizetype j = objectAt; j <= endAt; ++j)
-            block.lines.push_back({lines[j], int(j) + 1});
+        block.lines.assign(lines.begin() + objectAt, lines.begin() + endAt + 1);
         blocks.push_back(std::move(block));
         objectAt = endAt = -1;
     }
@@ -150,22 +163,35 @@ std::vector<TObjectBlock> frameBlocks(const QStringList& lines)
 
 // Stored event assignments ("OnClick = Button1Click") name handlers that do
 // not exist here.
-void dropEventLines(TObjectBlock& block)
+void dropEventLines(TStoredBlock& block)
 {
-    std::erase_if(block.lines, [](const TBlockLine& line) { return isEventLine(line.text); });
+    std::erase_if(block.lines, [](const TStoredLine& line) { return isEventLine(line.bytes); });
 }
 
-std::unique_ptr<QWidget> readComponentBlock(const TObjectBlock& block)
+// The block with its first `count` lines decoded, for the readers of keyed
+// blocks and for naming the block in messages.
+TObjectBlock decodedBlock(const TStoredBlock& stored, size_t count)
+{
+    TObjectBlock block;
+    block.number = stored.number;
+    for (size_t i = 0; i < count && i < stored.lines.size(); ++i)
+        block.lines.push_back(
+            {fromStoredBytes(stored.lines[i].bytes.toByteArray()), stored.lines[i].number});
+    return block;
+}
+
+std::unique_ptr<QWidget> readComponentBlock(const TStoredBlock& block)
 {
     // The block's lines as the component text of one object, each ended by
-    // CR LF, made in one buffer.
+    // CR LF, made in one buffer from the stored bytes: its strings are
+    // decoded once, by the component text reader.
     qsizetype length = 0;
-    for (const TBlockLine& line : block.lines)
-        length += line.text.size() + 2;
+    for (const TStoredLine& line : block.lines)
+        length += line.bytes.size() + 2;
     QByteArray text;
     text.reserve(length);
-    for (const TBlockLine& line : block.lines) {
-        text += line.text.toUtf8();
+    for (const TStoredLine& line : block.lines) {
+        text += line.bytes;
         text += "\r\n";
     }
     try {
@@ -174,9 +200,27 @@ std::unique_ptr<QWidget> readComponentBlock(const TObjectBlock& block)
         const int at = error.line() >= 1 && size_t(error.line()) <= block.lines.size()
                            ? block.lines[size_t(error.line()) - 1].number
                            : block.lines.front().number;
-        throw block.error(at, error.message());
+        throw decodedBlock(block, 1).error(at, error.message());
     }
 }
+
+// Lines given as text, as the stored bytes a component block is read from
+// (lines decoded from valid UTF-8 give the same lines back), kept alive
+// for the views of the lines.
+struct TEncodedLines {
+    std::vector<QByteArray> bytes;
+    std::vector<TStoredLine> lines;
+
+    explicit TEncodedLines(const QStringList& text)
+    {
+        bytes.reserve(size_t(text.size()));
+        lines.reserve(size_t(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            bytes.push_back(toStoredBytes(text[i]));
+            lines.push_back({bytes.back(), int(i) + 1});
+        }
+    }
+};
 
 // Undoes the blank of writing, and saves the text that hovering restores.
 void repair(QWidget& object)
@@ -292,19 +336,21 @@ TWrittenBlocks pageObjectsText(QWidget& page, TBlockWriteSettings settings)
     return {draftText(draft), std::move(draft.pictures)};
 }
 
-void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSettings& settings,
-                     TObjectReadSink& sink)
+namespace {
+
+void readStoredObjects(const std::vector<TStoredLine>& lines, QWidget& page,
+                       const TBlockReadSettings& settings, TObjectReadSink& sink)
 {
     const bool designer = settings.reader == TBlockReader::Designer;
-    for (TObjectBlock& block : frameBlocks(lines)) {
+    for (TStoredBlock& block : frameBlocks(lines)) {
         if (!designer)
             dropEventLines(block);
-        const QString className = block.className();
+        const QString className = decodedBlock(block, 1).className();
         if (designer && className == QLatin1String("TMHtml"))
             continue;
         std::unique_ptr<QWidget> object;
         if (const TKeyedReader read = keyedReaderOf(className, Qt::CaseSensitive)) {
-            object = read(block, {settings, std::nullopt});
+            object = read(decodedBlock(block, block.lines.size()), {settings, std::nullopt});
         } else {
             dropEventLines(block);
             object = readComponentBlock(block);
@@ -318,19 +364,35 @@ void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSe
     }
 }
 
+} // namespace
+
+void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSettings& settings,
+                     TObjectReadSink& sink)
+{
+    readStoredObjects(TEncodedLines(lines).lines, page, settings, sink);
+}
+
+void readPageObjectText(QByteArrayView storedText, QWidget& page,
+                        const TBlockReadSettings& settings, TObjectReadSink& sink)
+{
+    std::vector<TStoredLine> lines;
+    int number = 0;
+    forEachStoredLine(storedText, [&](QByteArrayView line) { lines.push_back({line, ++number}); });
+    readStoredObjects(lines, page, settings, sink);
+}
+
 QWidget* readDroppedObject(const QStringList& lines, QWidget& page, QPoint at,
                            const TBlockReadSettings& settings)
 {
-    TObjectBlock block;
-    block.number = 1;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        block.lines.push_back({lines[i], int(i) + 1});
+    const TEncodedLines encoded(lines);
+    TStoredBlock block{encoded.lines, 1};
     dropEventLines(block);
     if (block.lines.empty())
         throw TDfmError(0, QStringLiteral("an object template without lines"));
     std::unique_ptr<QWidget> object;
-    if (const TKeyedReader read = keyedReaderOf(block.className(), Qt::CaseInsensitive)) {
-        object = read(block, {settings, at});
+    if (const TKeyedReader read =
+            keyedReaderOf(decodedBlock(block, 1).className(), Qt::CaseInsensitive)) {
+        object = read(decodedBlock(block, block.lines.size()), {settings, at});
     } else {
         object = readComponentBlock(block);
         object->setObjectName(QString());

@@ -93,6 +93,10 @@ public:
 // half-apply read onto a window of their own first.
 void readPageObjects(const QStringList& lines, QWidget& page, const TBlockReadSettings& settings,
                      TObjectReadSink& sink);
+// The same for the text as stored (unpacked, not decoded): lines split at
+// CR LF, CR or LF, each string decoded once where it is read.
+void readPageObjectText(QByteArrayView storedText, QWidget& page,
+                        const TBlockReadSettings& settings, TObjectReadSink& sink);
 
 // The template-drop variant: the one block of an object template, placed at
 // the given point; neither the stored name nor (but for media players and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Stored files are bytes in the "system code page". We write UTF-8; a reader
@@ -20,3 +21,23 @@ bool isValidUtf8(const QByteArray& bytes);
 // undefined bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D as U+0081 and so on), the rest
 // as Latin-1.
 QString fromWindows1252(const QByteArray& bytes);
+
+// Hands each line of stored bytes to `take`, split at CR LF, CR or LF; a
+// last line without its break counts, an empty end does not.
+template <typename Take> void forEachStoredLine(QByteArrayView bytes, Take&& take)
+{
+    qsizetype start = 0;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const char c = bytes[at];
+        if (c != '\r' && c != '\n') {
+            ++at;
+            continue;
+        }
+        take(bytes.sliced(start, at - start));
+        at += (c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ? 2 : 1;
+        start = at;
+    }
+    if (start < bytes.size())
+        take(bytes.sliced(start));
+}

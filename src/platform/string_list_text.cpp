@@ -30,10 +30,35 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-bool isEventLine(QStringView line)
+namespace {
+
+uint codeOf(QChar c)
+{
+    return c.unicode();
+}
+
+// Bytes above 0x7F are no blanks: compared unsigned.
+uint codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+template <class View> bool startsAsEvent(View line)
 {
     qsizetype start = 0;
-    while (start < line.size() && line[start] <= u' ')
+    while (start < line.size() && codeOf(line[start]) <= ' ')
         ++start;
-    return line.mid(start).startsWith(u"On");
+    return line.size() - start >= 2 && codeOf(line[start]) == 'O' && codeOf(line[start + 1]) == 'n';
+}
+
+} // namespace
+
+bool isEventLine(QStringView line)
+{
+    return startsAsEvent(line);
+}
+
+bool isEventLine(QByteArrayView line)
+{
+    return startsAsEvent(line);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -16,3 +17,5 @@ QStringList splitLines(const QString& text);
 // blanks and control characters removed, begins with "On". Readers drop
 // them, since the handlers they name do not exist here.
 bool isEventLine(QStringView line);
+// The same for a line as stored (any encoding keeps ASCII as it is).
+bool isEventLine(QByteArrayView line);

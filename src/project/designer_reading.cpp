@@ -94,8 +94,8 @@ QStringList readProjectIntoDesigner(const QString& projectFile, const QString& b
     std::vector<std::unique_ptr<TStagedObjects>> staged;
     for (const TReadPage& page : content.pages) {
         staged.push_back(std::make_unique<TStagedObjects>());
-        readStagedObjects(
-            objectLinesOf(page.objectData, page.objectFileMissing, page.record.TabName),
+        readStagedObjectText(
+            objectTextOf(page.objectData, page.objectFileMissing, page.record.TabName),
             designerSettings(baseFolder, page.record.Version),
             QStringLiteral("%1, objects").arg(page.record.TabName), *staged.back());
     }

@@ -28,13 +28,18 @@ QStringList unpackLines(const QByteArray& packed)
     return decodeProjectLines(unpacked(packed, ignored));
 }
 
-QStringList unpackWholeLines(const QByteArray& packed, const QString& name)
+QByteArray unpackWholeBytes(const QByteArray& packed, const QString& name)
 {
     TDecompressReport report;
-    const QByteArray plain = unpacked(packed, report);
+    QByteArray plain = unpacked(packed, report);
     if (!report.whole())
         throw TProjectError(QStringLiteral("%1: %2").arg(name, report.fault()));
-    return decodeProjectLines(plain);
+    return plain;
+}
+
+QStringList unpackWholeLines(const QByteArray& packed, const QString& name)
+{
+    return decodeProjectLines(unpackWholeBytes(packed, name));
 }
 
 std::optional<QStringList> readPackedLines(const QString& path)

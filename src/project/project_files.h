@@ -26,6 +26,8 @@ QStringList unpackLines(const QByteArray& packed);
 // damaged, followed by more bytes or no container at all throws
 // TProjectError "`name`: fault".
 QStringList unpackWholeLines(const QByteArray& packed, const QString& name);
+// The same as the unpacked bytes, not yet split into lines nor decoded.
+QByteArray unpackWholeBytes(const QByteArray& packed, const QString& name);
 // The container of plain bytes.
 QByteArray packBytes(QByteArray plain);
 QByteArray packLines(const QStringList& lines);

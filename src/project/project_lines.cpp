@@ -26,26 +26,6 @@ const QString& markerText(size_t index)
     return texts[index];
 }
 
-// Hands each line of the bytes to `take`, split at CR LF, CR or LF; a last
-// line without its break counts, an empty end does not.
-template <typename Take> void forEachLine(QByteArrayView bytes, Take&& take)
-{
-    qsizetype start = 0;
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-        const char c = bytes[at];
-        if (c != '\r' && c != '\n') {
-            ++at;
-            continue;
-        }
-        take(bytes.sliced(start, at - start));
-        at += (c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ? 2 : 1;
-        start = at;
-    }
-    if (start < bytes.size())
-        take(bytes.sliced(start));
-}
-
 } // namespace
 
 QString headerStartMarker()
@@ -99,7 +79,7 @@ QByteArray encodeProjectText(const QString& text)
     const QByteArray plain = toStoredBytes(text);
     QByteArray bytes;
     bytes.reserve(plain.size() + plain.size() / 16 + 2);
-    forEachLine(plain, [&](QByteArrayView line) {
+    forEachStoredLine(plain, [&](QByteArrayView line) {
         const auto marker = std::find(storedMarkers.begin(), storedMarkers.end(), line);
         bytes += marker == storedMarkers.end() ? line
                                                : QByteArrayView(markerBytes()[size_t(
@@ -112,6 +92,6 @@ QByteArray encodeProjectText(const QString& text)
 QStringList decodeProjectLines(const QByteArray& bytes)
 {
     QStringList lines;
-    forEachLine(bytes, [&](QByteArrayView line) { lines += fromStoredBytes(line.toByteArray()); });
+    forEachStoredLine(bytes, [&](QByteArrayView line) { lines += fromStoredBytes(line.toByteArray()); });
     return lines;
 }

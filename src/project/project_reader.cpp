@@ -8,6 +8,7 @@
 #include "platform/stored_path.h"
 #include "project_error.h"
 #include "project_files.h"
+#include "project_lines.h"
 #include "project_text.h"
 #include "storage/page_kind.h"
 
@@ -118,12 +119,18 @@ TProjectContent readProjectFile(const QString& projectFile, const QString& baseF
     return finishProjectRead(readProjectFileData(projectFile, baseFolder));
 }
 
-QStringList objectLinesOf(const QByteArray& objectData, bool objectFileMissing,
-                          const QString& tabName)
+QByteArray objectTextOf(const QByteArray& objectData, bool objectFileMissing,
+                        const QString& tabName)
 {
     if (objectFileMissing)
         return {};
-    return unpackWholeLines(objectData, projectFolderName() + u'/' + tabName);
+    return unpackWholeBytes(objectData, projectFolderName() + u'/' + tabName);
+}
+
+QStringList objectLinesOf(const QByteArray& objectData, bool objectFileMissing,
+                          const QString& tabName)
+{
+    return decodeProjectLines(objectTextOf(objectData, objectFileMissing, tabName));
 }
 
 QString readableMainPageCaption(const QString& projectFile)

@@ -65,6 +65,9 @@ TProjectContent readProjectFile(const QString& projectFile, const QString& baseF
 // the file does not unpack whole.
 QStringList objectLinesOf(const QByteArray& objectData, bool objectFileMissing,
                           const QString& tabName);
+// The same as the unpacked bytes of the object file, empty when it is missing.
+QByteArray objectTextOf(const QByteArray& objectData, bool objectFileMissing,
+                        const QString& tabName);
 
 // The Caption of the main page as far as the project file can be read at
 // all, damaged or malformed, to title what a visitor is told about it;

@@ -1,6 +1,8 @@
 #include "staged_objects.h"
 
 #include "objects/dfm_value.h"
+#include "platform/byte_string.h"
+#include "platform/string_list_text.h"
 #include "project_error.h"
 
 #include <vector>
@@ -20,7 +22,10 @@ void TStagedObjects::backImageRead(TImage& image)
 // holder joins the destination's window first, in one walk, so that each
 // object then moves within one window and its move walks nothing. Leaving
 // the window again would walk that window's chain: the emptied holder is
-// freed there instead, which unlinks it alone.
+// freed there instead, which unlinks it alone. It joins beside the
+// destination rather than inside it: a destination with a palette or font
+// of its own would otherwise pass them to every object twice, once through
+// the holder and once as the object moves.
 void TStagedObjects::moveObjectsTo(QWidget& window)
 {
     if (!holder)
@@ -30,7 +35,8 @@ void TStagedObjects::moveObjectsTo(QWidget& window)
     shown.reserve(size_t(children.size()));
     for (const QWidget* child : children)
         shown.push_back(!child->isHidden());
-    holder->setParent(&window);
+    QWidget* beside = window.isWindow() ? nullptr : window.parentWidget();
+    holder->setParent(beside ? beside : &window);
     for (qsizetype i = 0; i < children.size(); ++i) {
         children[i]->setParent(&window);
         children[i]->setVisible(shown[size_t(i)]);
@@ -41,8 +47,14 @@ void TStagedObjects::moveObjectsTo(QWidget& window)
 void readStagedObjects(const QStringList& lines, const TBlockReadSettings& settings,
                        const QString& where, TStagedObjects& staged)
 {
+    readStagedObjectText(toStoredBytes(joinLines(lines)), settings, where, staged);
+}
+
+void readStagedObjectText(QByteArrayView storedText, const TBlockReadSettings& settings,
+                          const QString& where, TStagedObjects& staged)
+{
     try {
-        readPageObjects(lines, *staged.holder, settings, staged);
+        readPageObjectText(storedText, *staged.holder, settings, staged);
     } catch (const TDfmError& error) {
         throw TProjectError(QStringLiteral("%1: %2").arg(where, error.describe()));
     }

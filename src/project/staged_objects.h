@@ -32,3 +32,6 @@ public:
 // names `where` and the block.
 void readStagedObjects(const QStringList& lines, const TBlockReadSettings& settings,
                        const QString& where, TStagedObjects& staged);
+// The same from the unpacked bytes of an object file.
+void readStagedObjectText(QByteArrayView storedText, const TBlockReadSettings& settings,
+                          const QString& where, TStagedObjects& staged);
