@@ -257,9 +257,7 @@ void TResizer::frameMouseMove(QPoint point)
     if (!m_dragging)
         return;
     const QRect before = outlineRegion();
-    QPoint delta = point - m_dragStart;
-    if (settings().SnaptoGrid)
-        delta = snapDelta(delta, settings().GridX, settings().GridY);
+    const QPoint delta = draggedBy(point);
     for (const auto& frame : m_frames) {
         if (!frame->moving || frame->locked)
             continue;
@@ -309,6 +307,12 @@ void TResizer::startOnSelected(bool TMover::*what, bool value, QPoint point)
     m_dragStart = point;
 }
 
+QPoint TResizer::draggedBy(QPoint point) const
+{
+    const QPoint delta = point - m_dragStart;
+    return settings().SnaptoGrid ? snapDelta(delta, settings().GridX, settings().GridY) : delta;
+}
+
 void TResizer::grabMousePress(QPoint point)
 {
     startOnSelected(&TMover::sizing, true, point);
@@ -321,9 +325,7 @@ void TResizer::grabMouseMove(int grabIndex, QPoint point)
     if (!m_dragging)
         return;
     const QRect before = outlineRegion();
-    QPoint delta = point - m_dragStart;
-    if (settings().SnaptoGrid)
-        delta = snapDelta(delta, settings().GridX, settings().GridY);
+    const QPoint delta = draggedBy(point);
     const bool sideways = grabIndex == grabLeft || grabIndex == grabRight;
     for (const auto& frame : m_frames) {
         if (!frame->sizing || frame->locked || !frame->object || !mayResize(*frame->object))

@@ -120,6 +120,8 @@ private:
     // Sets the flag of every selected, unlocked frame, which starts from
     // where it is now, and notes where the drag starts.
     void startOnSelected(bool TMover::*what, bool value, QPoint point);
+    // How far a drag has come at `point`, on the grid when it snaps.
+    QPoint draggedBy(QPoint point) const;
     void showGrabs(TMover& frame, TGrabRepaint& repaint);
     void hideGrabs(TMover& frame, TGrabRepaint& repaint);
     void placeGrabs(TMover& frame, TGrabRepaint& repaint);
