@@ -7,6 +7,7 @@
 #include "project/project_commit.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 
@@ -33,8 +34,12 @@ TPlayerProjectFile readBeside(const QString& executablePath)
 } // namespace
 
 TPlayerProjectPreread::TPlayerProjectPreread(const QString& executablePath)
-    : m_read(std::async(std::launch::async, readBeside, executablePath))
 {
+    // Qt takes the first thread that meets its thread data for the main
+    // thread; the worker's files would be that meeting if they came first,
+    // and the application made after them would run off the main thread.
+    QThread::currentThread();
+    m_read = std::async(std::launch::async, readBeside, executablePath);
 }
 
 TPlayerProjectPreread::~TPlayerProjectPreread() = default;
